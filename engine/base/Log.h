@@ -1,0 +1,62 @@
+// Engine log: levels, "=====" banners, a debug switch and pluggable sinks.
+#pragma once
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class LogLevel { Info, Warning, Error };
+
+struct LogEntry {
+    LogLevel level;
+    std::string message;
+};
+
+class Log {
+public:
+    using Sink = std::function<void(const LogEntry&)>;
+
+    static void Info(std::string_view message);
+    static void Warning(std::string_view message);
+    static void Error(std::string_view message);
+    // Writes "===== title =====" at info level, the game's debugging banner.
+    static void Banner(std::string_view title);
+
+    // The engine's debug log switch: when off, nothing is written anywhere.
+    static void SetEnabled(bool enabled);
+    static bool IsEnabled();
+
+    // Console output (stderr); tests and tools may silence it.
+    static void SetConsoleEnabled(bool enabled);
+
+    static int AddSink(Sink sink);
+    static void RemoveSink(int id);
+
+    static void Write(LogLevel level, std::string_view message);
+};
+
+// Collects every log entry written while it lives; for tests.
+class LogCapture {
+public:
+    LogCapture();
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    std::vector<LogEntry> Entries() const;
+    // True when some entry contains the text (at the given level, if any).
+    bool Contains(std::string_view text, std::optional<LogLevel> level = std::nullopt) const;
+    int Count(std::string_view text, std::optional<LogLevel> level = std::nullopt) const;
+    void Clear();
+
+private:
+    int sinkId_;
+    mutable std::mutex mutex_;
+    std::vector<LogEntry> entries_;
+};
+
+}  // namespace engine
