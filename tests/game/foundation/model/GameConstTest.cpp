@@ -1,12 +1,16 @@
-#include "game/foundation/model/GameConst.h"
-
 #include <gtest/gtest.h>
 
+#include "game/foundation/model/GameConst.h"
 #include "game/foundation/model/GameState.h"
 
 TEST(GameConst, NoAdsRatioRoundsHalvesToEven) {
-    struct Case { int coins; bool owned; int expected; };
-    for (const Case& c : {Case{5, true, 8}, Case{3, true, 4}, Case{10, true, 15}, Case{5, false, 5}, Case{0, true, 0}}) {
+    struct Case {
+        int coins;
+        bool owned;
+        int expected;
+    };
+    for (const Case& c :
+         {Case{5, true, 8}, Case{3, true, 4}, Case{10, true, 15}, Case{5, false, 5}, Case{0, true, 0}}) {
         EXPECT_EQ(GameConst::ApplyNoAdsRatio(c.coins, c.owned), c.expected) << c.coins;
     }
 }

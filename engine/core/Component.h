@@ -1,0 +1,109 @@
+// Component: a piece of behaviour or data attached to a GameObject, with the
+// engine's lifecycle callbacks. Behaviour: a component that can be enabled and
+// disabled and that owns routines and delayed calls; most game components
+// derive from it.
+//
+// Lifecycle: Inject (scene objects and factory-made objects only) -> Awake
+// (once, when the object is first active) -> OnEnable -> Start (before the
+// first Update) -> Update / LateUpdate each frame -> OnDisable -> OnDestroy.
+// When a scene loads, every Awake/OnEnable of the scene runs before any of its
+// Start. An exception escaping a callback is logged with the component type and
+// callback name; the frame goes on.
+#pragma once
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/DelayedCalls.h"
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+class DiContainer;
+class GameObject;
+class Transform;
+class Engine;
+
+class Component : public Object {
+public:
+    Component();
+    ~Component() override;
+
+    GameObject& gameObject() const { return *gameObject_; }
+    Transform& transform() const;
+    const std::string& tag() const;
+    bool CompareTag(std::string_view tag) const;
+
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    std::vector<T*> GetComponents() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent(bool includeInactive = false) const;
+
+    // Active in the hierarchy and (for a Behaviour) enabled: the state in which callbacks run.
+    bool isActiveAndEnabled() const;
+    // The concrete type's short name, as log lines show it.
+    std::string TypeName() const;
+
+    // Receives the scene's (or factory's) bindings; runs before Awake.
+    virtual void Inject(DiContainer& container) { (void)container; }
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool paused) { (void)paused; }
+    virtual void OnApplicationFocus(bool focused) { (void)focused; }
+
+protected:
+    bool enabled_ = true;
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    friend class Behaviour;
+    GameObject* gameObject_ = nullptr;
+    bool live_ = false;           // lifecycle callbacks may run (false while its scene is being built)
+    bool awoken_ = false;         // Awake has run
+    bool enabledCalled_ = false;  // OnEnable ran last (rather than OnDisable)
+    bool started_ = false;
+    bool startQueued_ = false;
+    bool destroyQueued_ = false;
+    bool updates_ = true;  // takes part in Update/LateUpdate
+    int updateIndex_ = -1;
+};
+
+class Behaviour : public Component {
+public:
+    bool enabled() const { return enabled_; }
+    bool IsEnabled() const { return enabled_; }
+    // OnEnable/OnDisable fire on a change while the object is active.
+    void SetEnabled(bool enabled);
+
+    // Starts a routine owned by this behaviour; it runs at once up to its
+    // first wait. On an inactive object nothing starts (logged).
+    RoutineHandle StartRoutine(Routine routine, std::string name = {});
+    void StopRoutine(const RoutineHandle& handle);
+    void StopAllRoutines();
+
+    // Calls `call` after `delay` seconds of game time (or real time), unless
+    // cancelled or this behaviour is destroyed first. Keeps running while the
+    // object is inactive.
+    DelayedCallHandle Invoke(std::function<void()> call, float delay, bool realtime = false);
+    void CancelInvokes();
+    bool IsInvoking() const;
+};
+
+}  // namespace engine
+
+#include "engine/core/GameObject.h"

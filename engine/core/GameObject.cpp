@@ -1,0 +1,156 @@
+#include "engine/core/GameObject.h"
+
+#include <stdexcept>
+
+#include "engine/base/Log.h"
+#include "engine/core/Engine.h"
+
+namespace engine {
+
+GameObject::GameObject(std::string name) : Object(std::move(name)) {}
+
+GameObject::~GameObject() {
+    // Components go first, while the object they point at still exists.
+    while (!components_.empty()) components_.pop_back();
+}
+
+GameObject& GameObject::Create(std::string name, Transform* parent) {
+    return CreateWithTransform(std::move(name), std::make_unique<Transform>(), parent);
+}
+
+GameObject& GameObject::CreateWithTransform(std::string name, std::unique_ptr<Transform> transform,
+                                            Transform* parent) {
+    return Engine::Instance().NewObject(std::move(name), std::move(transform), parent);
+}
+
+void GameObject::SetName(std::string name) {
+    Object::SetName(name);
+    for (auto& c : components_) c->SetName(name);
+}
+
+Scene* GameObject::scene() const {
+    const Transform* t = transform_;
+    while (t->parent()) t = t->parent();
+    return t->gameObject().scene_;
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component) {
+    Component& c = *component;
+    c.gameObject_ = this;
+    c.SetName(name());
+    components_.push_back(std::move(component));
+    Engine::Instance().OnComponentAttached(c);
+}
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    RefreshActive();
+}
+
+void GameObject::RefreshActive() {
+    const Transform* parent = transform_->parent();
+    bool parentActive = parent ? parent->gameObject().activeInHierarchy() : true;
+    bool now = activeSelf_ && parentActive;
+    if (now == activeInHierarchy_) return;
+    // Flags first for the whole tree, so every callback sees the final state.
+    struct Walk {
+        static void Apply(GameObject& go, bool parentActive) {
+            go.activeInHierarchy_ = go.activeSelf_ && parentActive;
+            for (auto* child : go.transform_->children()) Apply(child->gameObject(), go.activeInHierarchy_);
+        }
+    };
+    Walk::Apply(*this, parentActive);
+    if (Engine* engine = Engine::Current()) engine->ReconcileTree(*this, !now);
+}
+
+Component* GameObject::FindInTree(MatchFn match, bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy_) return nullptr;
+    for (auto& c : components_)
+        if (match(c.get())) return c.get();
+    for (auto* child : transform_->children())
+        if (Component* found = child->gameObject().FindInTree(match, includeInactive)) return found;
+    return nullptr;
+}
+
+void GameObject::CollectInTree(MatchFn match, bool includeInactive, std::vector<Component*>& out) const {
+    if (!includeInactive && !activeInHierarchy_) return;
+    for (auto& c : components_)
+        if (match(c.get())) out.push_back(c.get());
+    for (auto* child : transform_->children()) child->gameObject().CollectInTree(match, includeInactive, out);
+}
+
+Component* GameObject::FindInParents(MatchFn match, bool includeInactive) const {
+    for (const Transform* t = transform_; t; t = t->parent()) {
+        const GameObject& go = t->gameObject();
+        if (!includeInactive && !go.activeInHierarchy_) continue;
+        for (auto& c : go.components_)
+            if (match(c.get())) return c.get();
+    }
+    return nullptr;
+}
+
+GameObject* GameObject::Find(std::string_view path) const {
+    Transform* t = transform_->Find(path);
+    return t ? &t->gameObject() : nullptr;
+}
+
+GameObject* GameObject::FindWithName(std::string_view nameOrPath) {
+    size_t slash = nameOrPath.find('/');
+    std::string_view first = nameOrPath.substr(0, slash);
+    std::string_view rest =
+        slash == std::string_view::npos ? std::string_view{} : nameOrPath.substr(slash + 1);
+    for (GameObject* go : Engine::Instance().AllObjects()) {
+        if (!go->IsAlive() || go->name() != first) continue;
+        if (slash != std::string_view::npos && go->transform().parent()) continue;  // a path starts at a root
+        GameObject* found = rest.empty() ? go : go->Find(rest);
+        if (found && found->activeInHierarchy()) return found;
+    }
+    return nullptr;
+}
+
+void Destroy(Object* object, float delay) {
+    if (!object || !object->IsAlive()) return;
+    Engine& engine = Engine::Instance();
+    if (delay > 0.f) {
+        Ref<Object> ref(object);
+        engine.delayedCalls().Schedule(
+            [ref] {
+                if (Object* o = ref.Get()) Destroy(o);
+            },
+            delay, false, nullptr, "Destroy");
+        return;
+    }
+    engine.QueueDestroy(*object);
+}
+
+void DontDestroyOnLoad(Object* object) {
+    if (!object) return;
+    GameObject* go = dynamic_cast<GameObject*>(object);
+    if (!go)
+        if (auto* c = dynamic_cast<Component*>(object)) go = &c->gameObject();
+    if (!go) return;
+    Engine::Instance().MarkDontDestroyOnLoad(*go);
+}
+
+GameObject& Instantiate(const Prefab& prefab, Transform* parent) {
+    if (!prefab) {
+        Log::Error("Instantiate: the template is empty");
+        throw std::invalid_argument("Instantiate: empty template");
+    }
+    return Engine::Instance().BuildObject([&]() -> GameObject& { return prefab(parent); }, nullptr);
+}
+
+std::vector<Component*> FindComponents(bool (*match)(const Component*), bool includeInactive) {
+    std::vector<Component*> out;
+    for (GameObject* go : Engine::Instance().AllObjects()) {
+        if (!go->IsAlive() || (!includeInactive && !go->activeInHierarchy())) continue;
+        for (size_t i = 0; i < go->componentCount(); ++i) {
+            Component* c = go->GetComponentAt(i);
+            if (c->IsAlive() && match(c)) out.push_back(c);
+        }
+    }
+    return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+// A key-value store that lives in memory only; for tests and as the last
+// resort when no file can be opened.
+#pragma once
+#include <map>
+
+#include "engine/store/KeyValueStore.h"
+
+namespace engine {
+
+class MemoryKeyValueStore : public KeyValueStore {
+public:
+    bool Put(const std::string& key, const StoredValue& value) override;
+    std::optional<StoredValue> Find(const std::string& key) override;
+    bool HasKey(const std::string& key) override;
+    bool DeleteKey(const std::string& key) override;
+    bool DeleteAll() override;
+    std::vector<std::string> Keys() override;
+
+    // Number of Put calls so far; lets tests see that a value was written, not just present.
+    int WriteCount() const { return writes_; }
+
+private:
+    std::map<std::string, StoredValue> entries_;
+    int writes_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,105 @@
+// The UI event system: turns pointer input (mouse or one finger) into press,
+// begin-drag, drag, release, end-drag and click events sent to the top-most
+// raycast target under the pointer, bubbling up to the first object that
+// handles the event. On release, the release event comes before end-drag.
+// Input is queued and processed at the start of the next frame.
+#pragma once
+#include <deque>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+struct PointerEventData {
+    int pointerId = 0;
+    Vector2 position;       // screen pixels, y up
+    Vector2 pressPosition;  // where the press began
+    Vector2 delta;
+    bool dragging = false;
+    bool eligibleForClick = false;
+    int clickCount = 0;
+    GameObject* pointerPress = nullptr;
+    GameObject* pointerDrag = nullptr;
+    GameObject* pointerCurrentRaycast = nullptr;
+};
+
+class IPointerDownHandler {
+public:
+    virtual ~IPointerDownHandler() = default;
+    virtual void OnPointerDown(PointerEventData& eventData) = 0;
+};
+class IPointerUpHandler {
+public:
+    virtual ~IPointerUpHandler() = default;
+    virtual void OnPointerUp(PointerEventData& eventData) = 0;
+};
+class IPointerClickHandler {
+public:
+    virtual ~IPointerClickHandler() = default;
+    virtual void OnPointerClick(PointerEventData& eventData) = 0;
+};
+class IBeginDragHandler {
+public:
+    virtual ~IBeginDragHandler() = default;
+    virtual void OnBeginDrag(PointerEventData& eventData) = 0;
+};
+class IDragHandler {
+public:
+    virtual ~IDragHandler() = default;
+    virtual void OnDrag(PointerEventData& eventData) = 0;
+};
+class IEndDragHandler {
+public:
+    virtual ~IEndDragHandler() = default;
+    virtual void OnEndDrag(PointerEventData& eventData) = 0;
+};
+
+class EventSystem {
+public:
+    static EventSystem& current();
+
+    // Pixels the pointer must travel before a drag begins.
+    float pixelDragThreshold = 10.f;
+    // Only the first finger down drives the UI; later ones are ignored until it lifts.
+    bool singlePointer = true;
+
+    // Input, in screen pixels with y up (queued until Process).
+    void PointerDown(Vector2 screen, int pointerId = 0);
+    void PointerMove(Vector2 screen, int pointerId = 0);
+    void PointerUp(Vector2 screen, int pointerId = 0);
+    void Process();
+    // Forgets any pointer in progress (a scene change or a lost focus).
+    void Reset();
+
+    GameObject* currentSelectedGameObject() const { return selected_.Get(); }
+    void SetSelectedGameObject(GameObject* go) { selected_ = go; }
+    bool IsPointerDown() const { return down_; }
+
+    // The top-most raycast target under a screen point, or nullptr.
+    static GameObject* RaycastTop(Vector2 screen);
+    // Every raycast target under the point, top-most first.
+    static std::vector<GameObject*> RaycastAll(Vector2 screen);
+
+private:
+    struct Input {
+        enum Kind { Down, Move, Up } kind;
+        Vector2 position;
+        int pointerId;
+    };
+    void HandleDown(const Input& in);
+    void HandleMove(const Input& in);
+    void HandleUp(const Input& in);
+
+    std::deque<Input> queue_;
+    bool down_ = false;
+    int activePointer_ = -1;
+    PointerEventData data_;
+    Ref<GameObject> press_;
+    Ref<GameObject> drag_;
+    Ref<GameObject> selected_;
+};
+
+}  // namespace engine

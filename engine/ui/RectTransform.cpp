@@ -1,0 +1,129 @@
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+Rect RectTransform::parentRect() const {
+    if (auto* p = dynamic_cast<RectTransform*>(parent())) return p->rect();
+    return Rect{};
+}
+
+Vector2 RectTransform::AnchorReference(const Rect& pr) const {
+    float ax = anchorMin_.x + (anchorMax_.x - anchorMin_.x) * pivot_.x;
+    float ay = anchorMin_.y + (anchorMax_.y - anchorMin_.y) * pivot_.y;
+    return {pr.x + ax * pr.width, pr.y + ay * pr.height};
+}
+
+Vector2 RectTransform::AnchorBoxSize(const Rect& pr) const {
+    return {(anchorMax_.x - anchorMin_.x) * pr.width, (anchorMax_.y - anchorMin_.y) * pr.height};
+}
+
+Rect RectTransform::rect() const {
+    Vector2 s = AnchorBoxSize(parentRect()) + sizeDelta_;
+    return Rect{-pivot_.x * s.x, -pivot_.y * s.y, s.x, s.y};
+}
+
+void RectTransform::ApplyPosition() {
+    Vector2 p = AnchorReference(parentRect()) + anchoredPosition_;
+    Vector3 lp = localPosition();
+    if (lp.x == p.x && lp.y == p.y) return;
+    applying_ = true;
+    SetLocalPosition({p.x, p.y, lp.z});
+    applying_ = false;
+}
+
+void RectTransform::RefreshFromParent() { ApplyPosition(); }
+
+void RectTransform::OnTransformChanged() {
+    if (applying_) return;
+    // Someone moved localPosition directly: keep anchoredPosition in step.
+    Vector2 ref = AnchorReference(parentRect());
+    Vector3 lp = localPosition();
+    anchoredPosition_ = {lp.x - ref.x, lp.y - ref.y};
+}
+
+void RectTransform::OnParentChanged() { OnTransformChanged(); }
+
+void RectTransform::SetAnchorMin(Vector2 v) {
+    anchorMin_ = v;
+    ApplyPosition();
+}
+void RectTransform::SetAnchorMax(Vector2 v) {
+    anchorMax_ = v;
+    ApplyPosition();
+}
+void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
+    anchorMin_ = min;
+    anchorMax_ = max;
+    ApplyPosition();
+}
+void RectTransform::SetPivot(Vector2 v) {
+    pivot_ = v;
+    ApplyPosition();
+}
+void RectTransform::SetAnchoredPosition(Vector2 v) {
+    anchoredPosition_ = v;
+    ApplyPosition();
+}
+void RectTransform::SetSizeDelta(Vector2 v) {
+    sizeDelta_ = v;
+    ApplyPosition();
+}
+
+Vector2 RectTransform::offsetMin() const {
+    return {anchoredPosition_.x - sizeDelta_.x * pivot_.x, anchoredPosition_.y - sizeDelta_.y * pivot_.y};
+}
+Vector2 RectTransform::offsetMax() const {
+    return {anchoredPosition_.x + sizeDelta_.x * (1 - pivot_.x),
+            anchoredPosition_.y + sizeDelta_.y * (1 - pivot_.y)};
+}
+
+void RectTransform::SetOffsetMin(Vector2 v) {
+    Vector2 offset = v - offsetMin();
+    sizeDelta_ -= offset;
+    anchoredPosition_ += Vector2{offset.x * (1 - pivot_.x), offset.y * (1 - pivot_.y)};
+    ApplyPosition();
+}
+
+void RectTransform::SetOffsetMax(Vector2 v) {
+    Vector2 offset = v - offsetMax();
+    sizeDelta_ += offset;
+    anchoredPosition_ += Vector2{offset.x * pivot_.x, offset.y * pivot_.y};
+    ApplyPosition();
+}
+
+void RectTransform::StretchToParent(float left, float bottom, float right, float top) {
+    anchorMin_ = {0, 0};
+    anchorMax_ = {1, 1};
+    pivot_ = {0.5f, 0.5f};
+    sizeDelta_ = {-(left + right), -(bottom + top)};
+    anchoredPosition_ = {(left - right) * 0.5f, (bottom - top) * 0.5f};
+    ApplyPosition();
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
+    Vector2 box = AnchorBoxSize(parentRect());
+    if (axis == 0)
+        sizeDelta_.x = size - box.x;
+    else
+        sizeDelta_.y = size - box.y;
+    ApplyPosition();
+}
+
+void RectTransform::GetWorldCorners(Vector3 out[4]) const {
+    Rect r = rect();
+    const Matrix2D& m = localToWorldMatrix();
+    Vector2 c[4] = {{r.xMin(), r.yMin()}, {r.xMin(), r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.yMin()}};
+    float z = position().z;
+    for (int i = 0; i < 4; ++i) {
+        Vector2 w = m.MultiplyPoint(c[i]);
+        out[i] = {w.x, w.y, z};
+    }
+}
+
+bool RectTransform::ContainsWorldPoint(Vector2 world) const {
+    Vector2 local = localToWorldMatrix().Inverse().MultiplyPoint(world);
+    Rect r = rect();
+    return local.x >= r.xMin() && local.x <= r.xMax() && local.y >= r.yMin() && local.y <= r.yMax();
+}
+
+}  // namespace engine

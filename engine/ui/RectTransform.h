@@ -1,0 +1,66 @@
+// RectTransform: a Transform laid out as a rectangle inside its parent's
+// rectangle: anchors (fractions of the parent rect), a pivot (fraction of the
+// own rect), the anchored position of the pivot relative to the anchors'
+// reference point, and the size delta (own size minus the anchor box size).
+// localPosition stays in step with anchoredPosition, so tweens and game code
+// may move either.
+#pragma once
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+class RectTransform : public Transform {
+public:
+    Vector2 anchorMin() const { return anchorMin_; }
+    Vector2 anchorMax() const { return anchorMax_; }
+    Vector2 pivot() const { return pivot_; }
+    Vector2 anchoredPosition() const { return anchoredPosition_; }
+    Vector2 sizeDelta() const { return sizeDelta_; }
+    void SetAnchorMin(Vector2 v);
+    void SetAnchorMax(Vector2 v);
+    void SetAnchors(Vector2 min, Vector2 max);
+    void SetPivot(Vector2 v);
+    void SetAnchoredPosition(Vector2 v);
+    void SetSizeDelta(Vector2 v);
+    // Offsets of the rect's corners from the anchor box corners.
+    Vector2 offsetMin() const;
+    Vector2 offsetMax() const;
+    void SetOffsetMin(Vector2 v);
+    void SetOffsetMax(Vector2 v);
+    // Stretch to fill the parent, inset by the given margins.
+    void StretchToParent(float left = 0, float bottom = 0, float right = 0, float top = 0);
+    // Size along one axis with the anchors kept (0 = horizontal, 1 = vertical).
+    void SetSizeWithCurrentAnchors(int axis, float size);
+
+    // The rect in local space (the pivot at the origin).
+    Rect rect() const;
+    Vector2 size() const { return rect().size(); }
+    // Corners in world space: bottom-left, top-left, top-right, bottom-right.
+    void GetWorldCorners(Vector3 out[4]) const;
+    // True when the world point lies inside the rect.
+    bool ContainsWorldPoint(Vector2 world) const;
+
+    // Recomputes the local position from the anchors and the parent's rect;
+    // the layout pass calls it top-down every frame.
+    void RefreshFromParent();
+    // The parent's rect, or an empty rect when the parent is no RectTransform.
+    Rect parentRect() const;
+
+protected:
+    void OnTransformChanged() override;
+    void OnParentChanged() override;
+
+private:
+    Vector2 AnchorReference(const Rect& parent) const;
+    Vector2 AnchorBoxSize(const Rect& parent) const;
+    void ApplyPosition();
+
+    Vector2 anchorMin_{0.5f, 0.5f};
+    Vector2 anchorMax_{0.5f, 0.5f};
+    Vector2 pivot_{0.5f, 0.5f};
+    Vector2 anchoredPosition_{};
+    Vector2 sizeDelta_{100.f, 100.f};
+    bool applying_ = false;
+};
+
+}  // namespace engine

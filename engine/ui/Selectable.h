@@ -1,0 +1,96 @@
+// Selectable widgets: Button (click event), Toggle and ToggleGroup. A
+// selectable reacts only while interactable, and while every CanvasGroup above
+// it is interactable. Its target graphic shows the state by colour tint or by
+// swapping sprites.
+#pragma once
+#include <string>
+
+#include "engine/base/Event.h"
+#include "engine/core/Component.h"
+#include "engine/ui/EventSystem.h"
+
+namespace engine {
+
+class Graphic;
+
+struct ColorBlock {
+    Color normalColor = Color::white();
+    Color highlightedColor = Color::FromHex(0xF5F5F5);
+    Color pressedColor = Color::FromHex(0xC8C8C8);
+    Color disabledColor = Color(0.78f, 0.78f, 0.78f, 0.5f);
+    float colorMultiplier = 1.f;
+};
+
+class Selectable : public Behaviour, public IPointerDownHandler, public IPointerUpHandler {
+public:
+    enum class Transition { None, ColorTint, SpriteSwap };
+
+    Transition transition = Transition::ColorTint;
+    Graphic* targetGraphic = nullptr;
+    ColorBlock colors;
+    // Sprite names for the sprite-swap transition (empty keeps the normal sprite).
+    std::string pressedSprite;
+    std::string disabledSprite;
+
+    bool interactable() const { return interactable_; }
+    void SetInteractable(bool on);
+    // Interactable here and in every canvas group above.
+    bool IsInteractable() const;
+    bool isPressed() const { return pressed_; }
+
+    void OnPointerDown(PointerEventData& eventData) override;
+    void OnPointerUp(PointerEventData& eventData) override;
+    void Awake() override;
+    void OnEnable() override { RefreshState(); }
+    void OnDisable() override;
+
+protected:
+    void RefreshState();
+
+private:
+    bool interactable_ = true;
+    bool pressed_ = false;
+    std::string normalSprite_;
+};
+
+class Button : public Selectable, public IPointerClickHandler {
+public:
+    Event<> onClick;
+    void OnPointerClick(PointerEventData& eventData) override;
+    // Presses the button from code (also what a click does).
+    void Press();
+};
+
+class ToggleGroup;
+
+class Toggle : public Selectable, public IPointerClickHandler {
+public:
+    Graphic* graphic = nullptr;  // shown while on
+    ToggleGroup* group = nullptr;
+    Event<bool> onValueChanged;
+
+    bool isOn() const { return isOn_; }
+    void SetIsOn(bool on);
+    void SetIsOnWithoutNotify(bool on);
+    void OnPointerClick(PointerEventData& eventData) override;
+    void SetGroup(ToggleGroup* g);
+    ~Toggle() override;
+
+private:
+    void Apply(bool on, bool notify);
+    bool isOn_ = true;
+};
+
+class ToggleGroup : public Behaviour {
+public:
+    bool allowSwitchOff = false;
+    void NotifyToggleOn(Toggle& toggle);
+    void Register(Toggle& t);
+    void Unregister(Toggle& t);
+    bool AnyTogglesOn() const;
+
+private:
+    std::vector<Toggle*> toggles_;
+};
+
+}  // namespace engine

@@ -1,0 +1,106 @@
+// Occupancy of the square board as one bit per cell, for the fit test, the drop preview's line
+// test and the analysis boards of the difficulty rules. Up to 16 x 16 cells.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "game/board/model/ShapeData.h"
+
+struct BoardCell {
+    int row = 0;
+    int col = 0;
+    bool operator==(const BoardCell&) const = default;
+};
+
+// A set of rows and columns: bit r of rows, bit c of cols.
+struct LineSet {
+    uint16_t rows = 0;
+    uint16_t cols = 0;
+
+    int RowCount() const { return __builtin_popcount(rows); }
+    int ColCount() const { return __builtin_popcount(cols); }
+    int Count() const { return RowCount() + ColCount(); }
+    bool Empty() const { return rows == 0 && cols == 0; }
+    bool HasRow(int r) const { return r >= 0 && r < 16 && ((rows >> r) & 1u); }
+    bool HasCol(int c) const { return c >= 0 && c < 16 && ((cols >> c) & 1u); }
+    bool operator==(const LineSet&) const = default;
+};
+
+class BoardBits {
+public:
+    static constexpr int kMaxSize = 16;
+
+    // size defaults to GameConst::boardSize; a size outside 1..16 is logged and clamped.
+    BoardBits();
+    explicit BoardBits(int size);
+
+    int Size() const { return size_; }
+
+    // Cells outside the board read as filled, so nothing ever fits there.
+    bool Get(int row, int col) const;
+    // Ignored outside the board.
+    void Set(int row, int col, bool filled);
+    void ClearAll();
+    void FillAll();
+    int FreeCount() const;
+    int FilledCount() const { return size_ * size_ - FreeCount(); }
+    bool IsEmpty() const { return FreeCount() == size_ * size_; }
+
+    // Bit c set = column c of that row is filled.
+    uint16_t RowBits(int row) const;
+
+    // The piece fits with its first block on (anchorRow, anchorCol): every block lands inside the
+    // board on an empty cell.
+    bool Fits(const PieceMask& piece, int anchorRow, int anchorCol) const;
+    bool Fits(const ShapeData& piece, int anchorRow, int anchorCol) const {
+        return Fits(piece.mask, anchorRow, anchorCol);
+    }
+    bool FitsAnywhere(const PieceMask& piece) const;
+    bool FitsAnywhere(const ShapeData& piece) const { return FitsAnywhere(piece.mask); }
+    // The first anchor cell, row by row and column by column, where the piece fits.
+    std::optional<BoardCell> FirstFit(const PieceMask& piece) const;
+    std::optional<BoardCell> FirstFit(const ShapeData& piece) const { return FirstFit(piece.mask); }
+    // Every anchor cell where the piece fits, row-major.
+    std::vector<BoardCell> AllFits(const PieceMask& piece) const;
+    std::vector<BoardCell> AllFits(const ShapeData& piece) const { return AllFits(piece.mask); }
+    // Per anchor row, bit c set = the piece fits with its anchor on (row, c). Rows past Size() are 0.
+    std::array<uint16_t, kMaxSize> FitMap(const PieceMask& piece) const;
+
+    // The rows and columns holding a block of the piece that would be full after placing it there
+    // (the board is not changed). Empty when the piece does not fit.
+    LineSet LinesCompletedBy(const PieceMask& piece, int anchorRow, int anchorCol) const;
+    LineSet LinesCompletedBy(const ShapeData& piece, int anchorRow, int anchorCol) const {
+        return LinesCompletedBy(piece.mask, anchorRow, anchorCol);
+    }
+    // Every full row and column of the board as it stands.
+    LineSet FullLines() const;
+
+    // Fills the piece's cells; false (board unchanged) when it does not fit.
+    bool Place(const PieceMask& piece, int anchorRow, int anchorCol);
+    bool Place(const ShapeData& piece, int anchorRow, int anchorCol) {
+        return Place(piece.mask, anchorRow, anchorCol);
+    }
+    // Empties every cell of the given rows and columns.
+    void ClearLines(LineSet lines);
+    // Place, then empty the rows and columns the piece completed; returns them (empty when the
+    // piece did not fit, in which case the board is unchanged).
+    LineSet PlaceAndClear(const PieceMask& piece, int anchorRow, int anchorCol);
+    LineSet PlaceAndClear(const ShapeData& piece, int anchorRow, int anchorCol) {
+        return PlaceAndClear(piece.mask, anchorRow, anchorCol);
+    }
+
+    // True when at least one of the pieces fits somewhere.
+    bool AnyFits(const PieceMask* const* pieces, int count) const;
+
+    bool operator==(const BoardBits& other) const;
+
+private:
+    static constexpr int kPadded = 32;  // rows past the board stay free-less so bit tests need no bounds
+    uint16_t FullRowMask() const { return static_cast<uint16_t>((1u << size_) - 1u); }
+
+    int size_ = 10;
+    // Bit c of free_[r] = cell (r, c) is empty. Rows >= size_ and bits >= size_ are always 0.
+    alignas(32) std::array<uint16_t, kPadded> free_{};
+};

@@ -1,0 +1,72 @@
+#include "game/board/model/BoardRules.h"
+
+int LineBonus(int lines) {
+    if (lines >= 2 && lines <= 4) return lines * (lines + 1) / 2;
+    return lines;
+}
+
+int MoveScore(int blocks, int lines) {
+    return 10 * blocks + 10 * LineBonus(lines);
+}
+
+bool IsClassicMode(PlayMode mode) {
+    return mode == PlayMode::ClassicContinue || mode == PlayMode::ClassicNew;
+}
+
+int ClassicGemCoins(int gemsCleared, int coinAddClearGem, int lines) {
+    return gemsCleared * coinAddClearGem * lines;
+}
+
+int ClassicExpGain(int lines) {
+    if (lines <= 0) return 0;
+    return lines >= 30 ? (1 << 30) : (1 << lines);
+}
+
+bool IsLevelWon(PlayMode mode, bool tutorialGame, const LevelProgress& p) {
+    if (tutorialGame) return false;
+    if (mode != PlayMode::LevelMode && mode != PlayMode::DailyMode && mode != PlayMode::Journey) return false;
+    const bool scoreOk = !p.scoreMission || p.score >= p.scoreTarget;
+    if (p.collectGemLevel) return p.collectGemCount <= 0 && scoreOk;
+    if (p.gemLevel) {
+        for (int left : p.gemTargets) {
+            if (left > 0) return false;
+        }
+        return scoreOk;
+    }
+    return p.scoreMission && p.score >= p.scoreTarget;
+}
+
+bool IsGameLost(int shapeRemain, std::span<const TraySlotState> tray) {
+    if (shapeRemain == 0) return false;
+    for (const TraySlotState& slot : tray) {
+        if (slot.shapeId != -1 && !slot.isHide) return false;
+    }
+    return true;
+}
+
+namespace {
+
+void TakeFromFirstTarget(GemType colour, std::vector<GemCondition>& targets) {
+    for (GemCondition& target : targets) {
+        if (target.gemType == ToInt(colour)) {
+            target.value -= 1;
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+MissionRefresh CountClearedGem(GemType colour, PlayMode mode, bool collectGemLevel, bool gemLevel,
+                               int& collectGemCount, std::vector<GemCondition>& targets) {
+    if (collectGemLevel) {
+        collectGemCount -= 1;
+        TakeFromFirstTarget(colour, targets);
+        return MissionRefresh::CollectCountLater;
+    }
+    if (!IsClassicMode(mode) && gemLevel) {
+        TakeFromFirstTarget(colour, targets);
+        return MissionRefresh::GemTargetsNow;
+    }
+    return MissionRefresh::None;
+}

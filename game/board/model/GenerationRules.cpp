@@ -1,0 +1,243 @@
+#include "game/board/model/GenerationRules.h"
+
+#include <algorithm>
+
+#include "engine/base/Log.h"
+
+namespace {
+bool Taken(const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+}  // namespace
+
+bool RandomPermutation::IsUsed(int index) const {
+    return std::find(used_.begin(), used_.end(), index) != used_.end();
+}
+
+int RandomPermutation::Draw(int n, engine::RandomSource& random) {
+    int index = 0;
+    if (static_cast<int>(used_.size()) < n) {
+        do {
+            index = random.RangeInt(0, n);
+        } while (IsUsed(index));
+    }
+    used_.push_back(index);
+    return index;
+}
+
+bool FitShapeComparer::operator()(const ShapeCandidate& a, const ShapeCandidate& b) const {
+    if (a.lineClears != b.lineClears) return a.lineClears > b.lineClears;
+    if (a.fit != b.fit) return a.fit > b.fit;
+    if (a.size != b.size) return a.size > b.size;
+    const size_t na = a.shapeData ? a.shapeData->lstMatch.size() : 0;
+    const size_t nb = b.shapeData ? b.shapeData->lstMatch.size() : 0;
+    return na > nb;
+}
+
+GenerationRules::GenerationRules(AnalysisBoard& board, std::span<const ShapeProb> workingList,
+                                 engine::RandomSource& random)
+    : board_(board), list_(workingList), random_(random) {
+    firstRotation_.reserve(list_.size() + 1);
+    for (const ShapeProb& entry : list_) {
+        firstRotation_.push_back(static_cast<int>(rotations_.size()));
+        if (!entry.shapeData) continue;
+        for (const ShapeData& shape : entry.shapeData->lstShapeData) {
+            rotations_.push_back({entry.shapeData, &shape, AnalysisPiece::FromShape(shape)});
+        }
+    }
+    firstRotation_.push_back(static_cast<int>(rotations_.size()));
+}
+
+std::span<const GenerationRules::Rotation> GenerationRules::Rotations(int entry) const {
+    return std::span(rotations_).subspan(firstRotation_[entry], firstRotation_[entry + 1] - firstRotation_[entry]);
+}
+
+ShapeResult GenerationRules::Result(const ScriptableShapeData* asset, const ShapeData* shape, int lineClears) {
+    ShapeResult r;
+    r.rawData = asset;
+    r.shapeData = shape;
+    r.shapeID = shape ? shape->shapeID : 0;
+    r.lineClears = lineClears;
+    return r;
+}
+
+std::vector<ShapeResult> GenerationRules::Generate3ShapesEmptyBoard(
+    std::span<const ScriptableShapeData* const> shapes) {
+    engine::Log::Info("======= Generate3ShapesEmptyBoard");
+    permutation_.Reset();
+    const int n = static_cast<int>(shapes.size());
+    std::vector<ShapeResult> results;
+    std::vector<int> taken;
+    // Every rotation of a drawn shape is a candidate, but only the first of
+    // each shape survives the walk: in effect rotation 0 of each.
+    for (int k = 0; k < n; ++k) {
+        const ScriptableShapeData* asset = shapes[permutation_.Draw(n, random_)];
+        if (!asset || asset->lstShapeData.empty() || results.size() >= 3) continue;
+        if (Taken(taken, asset->staticShapeId)) continue;
+        taken.push_back(asset->staticShapeId);
+        results.push_back(Result(asset, &asset->lstShapeData.front()));
+    }
+    return results;
+}
+
+std::vector<ShapeResult> GenerationRules::Generate3ShapesPlacable(bool keepFree) {
+    permutation_.Reset();
+    const int n = static_cast<int>(list_.size());
+    struct Candidate {
+        const Rotation* rotation;
+        int row, col;
+    };
+    std::vector<Candidate> candidates;
+    for (int k = 0; k < n; ++k) {
+        for (const Rotation& rot : Rotations(permutation_.Draw(n, random_))) {
+            if (!rot.piece) continue;
+            if (auto at = board_.FirstFit(*rot.piece)) candidates.push_back({&rot, at->first, at->second});
+        }
+    }
+    std::vector<ShapeResult> results;
+    std::vector<int> taken;
+    for (const Candidate& c : candidates) {
+        if (results.size() >= 3) break;
+        if (Taken(taken, c.rotation->asset->staticShapeId)) continue;
+        taken.push_back(c.rotation->asset->staticShapeId);
+        results.push_back(Result(c.rotation->asset, c.rotation->shape));
+        if (!keepFree) board_.Mark(*c.rotation->piece, c.row, c.col);
+    }
+    return results;
+}
+
+std::vector<ClearCandidate> GenerationRules::SortedClearCandidates() const {
+    std::vector<ClearCandidate> candidates;
+    for (const Rotation& rot : rotations_) {
+        if (!rot.piece) continue;
+        if (auto best = board_.BestClear(*rot.piece)) {
+            candidates.push_back({rot.asset, rot.shape, rot.asset->staticShapeId, best->row, best->col,
+                                  best->lineClears, rot.asset->size});
+        }
+    }
+    // Ties keep working-list order, so a given board always gives the same tray.
+    std::stable_sort(candidates.begin(), candidates.end(), ClearableShapeComparer{});
+    return candidates;
+}
+
+std::vector<ShapeResult> GenerationRules::Generate3ShapesPlacableClearable() {
+    std::vector<ShapeResult> results;
+    for (const ClearCandidate& c : SortedClearCandidates()) {
+        if (results.size() >= 3) break;
+        results.push_back(Result(c.rawData, c.shapeData, c.lineClears));
+    }
+    return results;
+}
+
+std::vector<ShapeResult> GenerationRules::Generate3ShapesClearableSequence() {
+    std::vector<ShapeResult> results;
+    for (int pass = 0; pass < 3; ++pass) {
+        auto candidates = SortedClearCandidates();
+        if (candidates.empty()) continue;
+        const ClearCandidate& first = candidates.front();
+        results.push_back(Result(first.rawData, first.shapeData, first.lineClears));
+        if (results.size() < 3) {
+            auto piece = AnalysisPiece::FromShape(*first.shapeData);
+            board_.Place(*piece, first.row, first.col, true);
+        }
+    }
+    return results;
+}
+
+std::vector<ShapeResult> GenerationRules::Generate3ShapesClearableNonOverlapping(bool clear) {
+    std::vector<ShapeResult> results;
+    for (const ClearCandidate& c : SortedClearCandidates()) {
+        results.push_back(Result(c.rawData, c.shapeData, c.lineClears));
+        if (results.size() >= 3) break;
+        auto piece = AnalysisPiece::FromShape(*c.shapeData);
+        board_.Place(*piece, c.row, c.col, clear);
+    }
+    return results;
+}
+
+std::vector<ShapeResult> GenerationRules::Generate3ShapesPlacableFit() {
+    std::vector<ShapeCandidate> candidates;
+    for (const Rotation& rot : rotations_) {
+        if (!rot.piece) continue;
+        if (auto at = board_.FittestPlacement(*rot.piece)) {
+            candidates.push_back({rot.shape, rot.asset, at->row, at->col, rot.asset->size, rot.asset->staticShapeId,
+                                  at->fit, at->lineClears, rot.asset->name});
+        }
+    }
+    std::vector<ShapeResult> results;
+    if (candidates.empty()) return results;
+    std::stable_sort(candidates.begin(), candidates.end(), FitShapeComparer{});
+    // When the best piece completes two or more lines, offering a second
+    // piece that does exactly the same would make the tray too generous.
+    const int best = candidates.front().lineClears;
+    for (size_t i = 0; i < candidates.size() && results.size() < 3; ++i) {
+        if (i > 0 && best >= 2 && candidates[i].lineClears == best) continue;
+        results.push_back(Result(candidates[i].rawData, candidates[i].shapeData));
+    }
+    return results;
+}
+
+std::vector<ShapeResult> GenerationRules::Generate2ShapesNONPlacable() {
+    permutation_.Reset();
+    const int n = static_cast<int>(list_.size());
+    std::vector<const Rotation*> candidates;
+    for (int k = 0; k < n; ++k) {
+        for (const Rotation& rot : Rotations(permutation_.Draw(n, random_))) {
+            if (rot.piece && board_.FitsNowhere(*rot.piece)) candidates.push_back(&rot);
+        }
+    }
+    if (candidates.empty()) engine::Log::Info("======= Ko co shape NON Placable");
+
+    std::vector<ShapeResult> results;
+    std::vector<int> taken;
+    const int k = random_.RangeInt(0, 3);
+    if (k > 0) {
+        for (const Rotation* rot : candidates) {
+            if (static_cast<int>(results.size()) >= k) break;
+            if (Taken(taken, rot->asset->staticShapeId)) continue;
+            taken.push_back(rot->asset->staticShapeId);
+            results.push_back(Result(rot->asset, rot->shape));
+        }
+    }
+    // The rest complete lines: one pass over the list in random order, each
+    // shape at most once and none already offered, so the tray never shows
+    // the same shape twice.
+    permutation_.Reset();
+    for (int draw = 0; draw < n && results.size() < 3; ++draw) {
+        const int entry = permutation_.Draw(n, random_);
+        for (const Rotation& rot : Rotations(entry)) {
+            if (!rot.piece || Taken(taken, rot.asset->staticShapeId)) continue;
+            if (auto clear = board_.FirstClear(*rot.piece)) {
+                taken.push_back(rot.asset->staticShapeId);
+                results.push_back(Result(rot.asset, rot.shape, clear->lineClears));
+                break;
+            }
+        }
+    }
+    return results;
+}
+
+std::vector<ShapeResult> GenerationRules::Generate1ShapePlacable2Random() {
+    permutation_.Reset();
+    const int n = static_cast<int>(list_.size());
+    const Rotation* first = nullptr;
+    for (int k = 0; k < n; ++k) {
+        const int entry = permutation_.Draw(n, random_);
+        if (first) continue;  // the draws still run so the random sequence does not depend on the board
+        for (const Rotation& rot : Rotations(entry)) {
+            if (rot.piece && board_.FirstFit(*rot.piece)) {
+                first = &rot;
+                break;
+            }
+        }
+    }
+    std::vector<ShapeResult> results;
+    if (!first) return results;
+    results.push_back(Result(first->asset, first->shape));
+    permutation_.Reset();
+    for (int k = 0; k < 2 && n > 0; ++k) {
+        auto rotations = Rotations(permutation_.Draw(n, random_));
+        if (rotations.empty()) continue;
+        const Rotation& rot = rotations[random_.RangeInt(0, static_cast<int>(rotations.size()))];
+        results.push_back(Result(rot.asset, rot.shape));
+    }
+    return results;
+}

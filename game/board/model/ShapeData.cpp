@@ -1,0 +1,88 @@
+#include "game/board/model/ShapeData.h"
+
+#include <algorithm>
+
+bool PieceMask::FromCells(const std::vector<BlockCell>& cells, PieceMask& out) {
+    out = PieceMask{};
+    if (cells.empty() || cells.size() > static_cast<size_t>(kMaxBlocks)) return false;
+    int minX = cells[0].x, minY = cells[0].y, maxX = cells[0].x, maxY = cells[0].y;
+    for (const BlockCell& c : cells) {
+        if (c.x < 0 || c.y < 0) return false;
+        minX = std::min(minX, c.x);
+        minY = std::min(minY, c.y);
+        maxX = std::max(maxX, c.x);
+        maxY = std::max(maxY, c.y);
+    }
+    if (maxX - minX >= kMaxExtent || maxY - minY >= kMaxExtent) return false;
+    PieceMask m;
+    for (size_t i = 0; i < cells.size(); ++i) {
+        const int dx = cells[i].x - minX;
+        const int dy = cells[i].y - minY;
+        const uint16_t bit = static_cast<uint16_t>(1u << dy);
+        if (m.rows[dx] & bit) return false;  // the same cell twice
+        m.rows[dx] = static_cast<uint16_t>(m.rows[dx] | bit);
+        m.dx[i] = static_cast<uint8_t>(dx);
+        m.dy[i] = static_cast<uint8_t>(dy);
+    }
+    m.height = static_cast<uint8_t>(maxX - minX + 1);
+    m.width = static_cast<uint8_t>(maxY - minY + 1);
+    m.anchorRow = m.dx[0];
+    m.anchorCol = m.dy[0];
+    m.blockCount = static_cast<uint8_t>(cells.size());
+    out = m;
+    return true;
+}
+
+int ShapeData::MaxX() const {
+    int m = 0;
+    for (const BlockCell& c : cells) m = std::max(m, c.x);
+    return m;
+}
+
+int ShapeData::MaxY() const {
+    int m = 0;
+    for (const BlockCell& c : cells) m = std::max(m, c.y);
+    return m;
+}
+
+bool ShapeData::Rebuild() {
+    cells.clear();
+    cells.reserve(lstMatch.size());
+    for (const Vector2f& v : lstMatch) cells.push_back({static_cast<int>(v.x), static_cast<int>(v.y)});
+    return PieceMask::FromCells(cells, mask);
+}
+
+ShapeData ShapeData::FromCells(int shapeID, const std::vector<BlockCell>& cells, float blockSize) {
+    ShapeData s;
+    s.shapeID = shapeID;
+    int maxX = 0, maxY = 0;
+    for (const BlockCell& c : cells) {
+        maxX = std::max(maxX, c.x);
+        maxY = std::max(maxY, c.y);
+    }
+    const float cx = maxX * 0.5f;
+    const float cy = maxY * 0.5f;
+    for (const BlockCell& c : cells) {
+        s.lstMatch.push_back({static_cast<float>(c.x), static_cast<float>(c.y)});
+        // Centred on the piece so that turning the view a quarter turn lands every image on the
+        // position the next rotation gives it.
+        s.lstPos.push_back({(c.y - cy) * blockSize, -(c.x - cx) * blockSize});
+    }
+    s.Rebuild();
+    return s;
+}
+
+void SortRowMajor(std::vector<BlockCell>& cells) {
+    std::sort(cells.begin(), cells.end(),
+              [](const BlockCell& a, const BlockCell& b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
+}
+
+std::vector<BlockCell> TurnClockwise(const std::vector<BlockCell>& cells) {
+    int maxX = 0;
+    for (const BlockCell& c : cells) maxX = std::max(maxX, c.x);
+    std::vector<BlockCell> out;
+    out.reserve(cells.size());
+    for (const BlockCell& c : cells) out.push_back({c.y, maxX - c.x});
+    SortRowMajor(out);
+    return out;
+}

@@ -1,0 +1,90 @@
+// What a piece is: one rotation of a shape (ShapeData), the shape asset holding every rotation
+// (ScriptableShapeData), and the bit mask the board tests a rotation with (PieceMask).
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+enum class ShapeType : int { S_1 = 1, S_2 = 2, S_3 = 3, S_4 = 4, S_5 = 5, S_6 = 6, S_7 = 7, S_9 = 9 };
+
+// A 2-D vector of the shape data: for lstMatch x is the row offset and y the column offset.
+struct Vector2f {
+    float x = 0.f;
+    float y = 0.f;
+    bool operator==(const Vector2f&) const = default;
+};
+
+// One block of a piece in whole cells: x = row offset, y = column offset.
+struct BlockCell {
+    int x = 0;
+    int y = 0;
+    bool operator==(const BlockCell&) const = default;
+};
+
+// A rotation packed for the board's bit tests. Blocks are kept relative to the rotation's bounding
+// box (dx rows down, dy columns right); the anchor (first block) sits at (anchorRow, anchorCol) of it.
+struct PieceMask {
+    static constexpr int kMaxExtent = 8;
+    static constexpr int kMaxBlocks = 32;
+
+    std::array<uint16_t, kMaxExtent> rows{};  // bit dy of rows[dx] = block at (dx, dy)
+    std::array<uint8_t, kMaxBlocks> dx{};     // per block, in list order
+    std::array<uint8_t, kMaxBlocks> dy{};
+    uint8_t height = 0;
+    uint8_t width = 0;
+    uint8_t anchorRow = 0;
+    uint8_t anchorCol = 0;
+    uint8_t blockCount = 0;
+
+    bool Empty() const { return blockCount == 0; }
+    // Packs the blocks; false (and an empty mask) when there are none, a negative offset, a
+    // repeated cell, more than kMaxBlocks blocks or an extent above kMaxExtent.
+    static bool FromCells(const std::vector<BlockCell>& cells, PieceMask& out);
+};
+
+// One rotation of a shape, shared by reference from its asset.
+struct ShapeData {
+    int shapeID = 0;                 // index of this rotation in its asset's lstShapeData
+    std::vector<Vector2f> lstPos;    // block image positions in the piece view, UI units
+    std::vector<Vector2f> lstMatch;  // block cells as floats (truncated when used); first = anchor
+
+    // Derived from lstMatch by Rebuild(): the truncated cells and the packed mask.
+    std::vector<BlockCell> cells;
+    PieceMask mask;
+
+    int BlockCount() const { return static_cast<int>(cells.size()); }
+    int MaxX() const;
+    int MaxY() const;
+    // Recomputes cells and mask after lstMatch changed; false when the blocks cannot be packed.
+    bool Rebuild();
+
+    // A rotation from whole cells, with image positions centred on the piece, blockSize apart
+    // (UI y points up, so row offsets go down the screen).
+    static ShapeData FromCells(int shapeID, const std::vector<BlockCell>& cells, float blockSize = 100.f);
+};
+
+// The shape asset: one shape with all its rotations. Owned by the shape library, never copied.
+struct ScriptableShapeData {
+    std::string name;  // engine name, shown in piece view names
+    ShapeType shapeType = ShapeType::S_1;
+    int shapeGroupId = 0;
+    int staticShapeId = 0;
+    int size = 0;
+    std::vector<ShapeData> lstShapeData;
+};
+
+struct ShapeProb {
+    const ScriptableShapeData* shapeData = nullptr;
+    int probability = 0;
+};
+
+struct ScriptableShapeProb {
+    std::vector<ShapeProb> lstShapeProb;
+};
+
+// The quarter turn clockwise the library derives rotations with: (x, y) -> (y, maxX - x),
+// blocks re-listed in row-major order.
+std::vector<BlockCell> TurnClockwise(const std::vector<BlockCell>& cells);
+// Sorts blocks row-major (by x, then y).
+void SortRowMajor(std::vector<BlockCell>& cells);

@@ -1,0 +1,61 @@
+// Settings of the outside services, read from services.json in the data folder:
+// the ad service's SDK key and unit ids, and how the local stand-ins behave
+// (fill and failure rates, delays, the consent answer). Every value is checked;
+// a missing or wrong one keeps its default.
+#pragma once
+#include <array>
+#include <filesystem>
+#include <string>
+
+#include "engine/base/Json.h"
+#include "platform/AdMediation.h"
+
+namespace platform {
+
+// How a local ad unit behaves.
+struct AdSimulation {
+    double fillRate = 1.0;         // share of loads that fill, 0..1
+    double loadDelaySeconds = 0.5;
+    double displayFailRate = 0.0;  // share of shows that fail to display, 0..1
+    double showSeconds = 3.0;      // how long a full-screen ad stays up when nobody closes it
+};
+
+struct ServiceSettings {
+    // Main ad mediation service.
+    std::string sdkKey;
+    std::string bannerAdUnitId;
+    std::string interstitialAdUnitId;
+    std::string rewardAdUnitId;
+    std::string openAdUnitId;
+    std::string mrecAdUnitId;
+    std::string bannerPlacement;
+    std::string mrecPlacement;
+    double initDelaySeconds = 0.2;
+    std::array<AdSimulation, 5> ads{};  // by AdKind
+    double revenuePerImpression = 0.0005;
+    bool grantReward = true;  // a rewarded ad watched to its end grants the reward
+
+    // Second ad network.
+    std::string collapsibleBannerAdUnit;
+    AdSimulation collapsibleBanner{};
+
+    // Consent service: "unknown", "not_required", "required" or "obtained".
+    std::string consentStatus = "not_required";
+    bool consentFormAvailable = true;
+    std::string consentUpdateError;  // non-empty: the update answers with this error
+    std::string consentFormError;    // non-empty: loading the form answers with this error
+
+    // App analytics dependency check.
+    std::string appAnalyticsDependency = "Available";
+
+    const AdSimulation& Simulation(AdKind kind) const { return ads[static_cast<int>(kind)]; }
+
+    // Defaults when the file is absent; a broken file is logged and gives defaults too.
+    static ServiceSettings Load(const std::filesystem::path& file);
+    static ServiceSettings FromJson(const engine::Json& json);
+};
+
+// The SDK key is 86 characters of the URL-safe base64 alphabet.
+bool IsWellFormedSdkKey(const std::string& key);
+
+}  // namespace platform

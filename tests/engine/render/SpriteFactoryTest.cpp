@@ -1,0 +1,112 @@
+#include "engine/render/SpriteFactory.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/base/Log.h"
+
+namespace engine {
+namespace {
+
+class SpriteFactoryFixture : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { atlas_ = new SpriteAtlas(SpriteFactory::CreateAtlas(64)); }
+    static void TearDownTestSuite() {
+        delete atlas_;
+        atlas_ = nullptr;
+    }
+    static SpriteAtlas* atlas_;
+};
+SpriteAtlas* SpriteFactoryFixture::atlas_ = nullptr;
+
+TEST_F(SpriteFactoryFixture, DrawsEverySpriteTheGameAsksFor) {
+    std::vector<std::string> names = {"wood",  "coin",        "guard_1",      "guard_2",      "guard_3",
+                                      "slot",  "board",       "panel",        "panel_dark",   "panel_white",
+                                      "bar_bg", "bar_fill",   "button_green", "button_blue",  "button_orange",
+                                      "button_red", "button_gray", "star_gold", "star_empty", "circle",
+                                      "rounded", "shadow",    "glow",         "white"};
+    for (int i = 0; i < 9; ++i) names.push_back("block_" + std::to_string(i));
+    for (const auto& c : SpriteFactory::BlockColors()) names.push_back("block_" + c);
+    for (const char* g : {"gem_0", "gem_1", "gem_2", "gem_3", "gem_blue", "gem_orange", "gem_yellow", "gem_green"})
+        names.push_back(g);
+    for (const char* i : {"star", "lock", "settings", "rotate", "shuffle", "home", "close", "heart"})
+        names.push_back(std::string("icon_") + i);
+    LogCapture log;
+    for (const std::string& n : names) {
+        ASSERT_TRUE(atlas_->Has(n)) << n;
+        const Sprite& s = atlas_->Get(n);
+        EXPECT_TRUE(s.Valid()) << n;
+        // Something visible was drawn.
+        const Bitmap& img = s.texture->Straight();
+        int ink = 0;
+        for (int y = 0; y < img.Height(); ++y)
+            for (int x = 0; x < img.Width(); ++x) ink += img.Pixel(x, y)[3] > 32;
+        EXPECT_GT(ink, img.Width() * img.Height() / 20) << n;
+    }
+    EXPECT_EQ(SpriteFactory::BlockColors().size(), 9u);
+    EXPECT_FALSE(log.Contains("drawn as a dot")) << "the icon font is missing glyphs";
+}
+
+TEST_F(SpriteFactoryFixture, SlicedSpritesHaveBordersThatFit) {
+    for (const char* n : {"panel", "panel_dark", "button_green", "bar_bg", "bar_fill", "rounded", "board"}) {
+        const Sprite& s = atlas_->Get(n);
+        EXPECT_GT(s.border.left, 0) << n;
+        EXPECT_LE(s.border.left + s.border.right, s.Width()) << n;
+        EXPECT_LE(s.border.top + s.border.bottom, s.Height()) << n;
+    }
+}
+
+// Share of opaque pixels two masks have in common (intersection over union).
+double Overlap(const Bitmap& a, const Bitmap& b) {
+    int both = 0, either = 0;
+    for (int y = 0; y < a.Height(); ++y)
+        for (int x = 0; x < a.Width(); ++x) {
+            const bool pa = a.Pixel(x, y)[3] > 128, pb = b.Pixel(x, y)[3] > 128;
+            both += pa && pb;
+            either += pa || pb;
+        }
+    return either ? static_cast<double>(both) / either : 1.0;
+}
+
+TEST_F(SpriteFactoryFixture, EachGemColourHasItsOwnShape) {
+    // Players who cannot tell the colours apart still tell the gems apart by outline.
+    for (int a = 0; a < 4; ++a)
+        for (int b = a + 1; b < 4; ++b) {
+            const double overlap = Overlap(atlas_->Get("gem_" + std::to_string(a)).texture->Straight(),
+                                           atlas_->Get("gem_" + std::to_string(b)).texture->Straight());
+            EXPECT_LT(overlap, 0.85) << "gems " << a << " and " << b;
+        }
+}
+
+TEST_F(SpriteFactoryFixture, MoreGuardLayersCoverMore) {
+    auto coverage = [&](int n) {
+        const Bitmap& img = atlas_->Get("guard_" + std::to_string(n)).texture->Straight();
+        double sum = 0;
+        for (int y = 0; y < img.Height(); ++y)
+            for (int x = 0; x < img.Width(); ++x) sum += img.Pixel(x, y)[3];
+        return sum;
+    };
+    EXPECT_LT(coverage(1), coverage(2));
+    EXPECT_LT(coverage(2), coverage(3));
+}
+
+TEST(SpriteAtlas, MissingNameLogsOnceAndAnswersAPlainSprite) {
+    SpriteAtlas atlas;
+    LogCapture log;
+    const Sprite& a = atlas.Get("no_such_sprite");
+    const Sprite& b = atlas.Get("no_such_sprite");
+    EXPECT_TRUE(a.Valid());
+    EXPECT_EQ(&a, &b);
+    EXPECT_EQ(log.Count("no sprite named \"no_such_sprite\""), 1);
+}
+
+TEST(SpriteAtlas, RefusesSpritesWithoutNameOrPicture) {
+    SpriteAtlas atlas;
+    LogCapture log;
+    atlas.Add(Sprite{});
+    atlas.Add("", Bitmap(2, 2));
+    EXPECT_EQ(atlas.Size(), 0u);
+    EXPECT_EQ(log.Count("refused a sprite", LogLevel::Warning), 2);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,365 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <set>
+
+#include "engine/base/DateTime.h"
+#include "engine/base/Log.h"
+#include "engine/store/MemoryKeyValueStore.h"
+#include "engine/store/SqliteKeyValueStore.h"
+#include "game/foundation/DataStore.h"
+
+namespace fs = std::filesystem;
+using engine::DateTime;
+
+namespace {
+
+class DataStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override { engine::Clock::SetUtcNowForTests(DateTime::FromYMD(2026, 1, 15, 18, 30, 0)); }
+    void TearDown() override { engine::Clock::SetUtcNowForTests(std::nullopt); }
+
+    std::string StoredText(const std::string& key) { return mem.GetString(key, "<missing>"); }
+
+    engine::MemoryKeyValueStore mem;
+};
+
+// Progress in which the first `open` levels of each listed mode are unlocked.
+DATA Progress(std::initializer_list<int> openPerMode) {
+    DATA d = DATA::Default();
+    int m = 0;
+    for (int open : openPerMode) {
+        for (auto& l : d.lstGameModeDatas[m].lstLevelInfos)
+            l.tickBox = l.level <= open ? kTickUnlocked : kTickLocked;
+        ++m;
+    }
+    return d;
+}
+
+int Unlocked(const GAME_MODE_DATA& m) {
+    int n = 0;
+    for (auto& l : m.lstLevelInfos) n += l.tickBox == kTickUnlocked;
+    return n;
+}
+
+}  // namespace
+
+TEST_F(DataStoreTest, FirstStartWritesEveryDefault) {
+    engine::LogCapture log;
+    DataStore db(mem);
+    db.RunStartUp();
+
+    std::set<std::string> expected;
+    for (SavedSlot* s : db.RegistrationOrder()) expected.insert(s->Key());
+    EXPECT_EQ(expected.size(), 34u);
+    expected.insert("LEVEL");
+    const auto keys = mem.Keys();
+    EXPECT_EQ(std::set<std::string>(keys.begin(), keys.end()), expected);
+
+    EXPECT_EQ(db.COIN, 100);
+    EXPECT_EQ(db.ROTATE_STOCK, 1);
+    EXPECT_EQ(db.SUFFLE_STOCK, 1);
+    EXPECT_EQ(db.LEVEL, 1);
+    EXPECT_EQ(db.HIGHEST_MODE_UNLOCK, 0);
+
+    const int64_t dec1 = DateTime::FromYMD(2025, 12, 1).Ticks();
+    const int64_t jan15 = DateTime::FromYMD(2026, 1, 15).Ticks();
+    struct Row {
+        const char* key;
+        std::string stored;
+    };
+    const Row rows[] = {
+        {"COIN", "100"},
+        {"IS_SOUND", "1"},
+        {"IS_VIBRATE", "1"},
+        {"IS_SHOW_TUTORIAL", "0"},
+        {"FIRST_OPEN", "1"},
+        {"LEVEL_CLASSIC", "1"},
+        {"LEVEL", "1"},
+        {"START_DATE", std::to_string(dec1)},
+        {"DATE_OPEN_APP", std::to_string(jan15)},
+        {"IS_REWARD_FIRST", "0"},
+        {"GEM_MONTH", R"({"lstGemMonth":[0,0,0,0,0,0,0,0,0,0,0,0]})"},
+        {"RANDOM_OFFER_BUNDLE", R"({"lstOfferBundleAvailable":[0,1,2,3]})"},
+        {"DAILY_DATA",
+         R"({"lstDailyDatas":[{"Month":1,"Year":1,"IsFinished":false,"DailyMap":0,"totalWin":0}],"LastGenerateMap":0})"},
+    };
+    for (const Row& r : rows) {
+        auto v = mem.Find(r.key);
+        ASSERT_TRUE(v) << r.key;
+        std::string text = std::holds_alternative<int64_t>(v->value)
+                               ? std::to_string(std::get<int64_t>(v->value))
+                               : std::get<std::string>(v->value);
+        EXPECT_EQ(text, r.stored) << r.key;
+    }
+    EXPECT_EQ(db.SAVE_BOARD.Get(), SaveBoardModel::Empty());
+    EXPECT_EQ(db.GAME_DATA.Get(), DATA::Default());
+    EXPECT_EQ(mem.GetString("DATA"), RecordToJsonText(DATA::Default()));
+    EXPECT_TRUE(log.Contains("======= date open app  = " + std::to_string(jan15)));
+}
+
+TEST_F(DataStoreTest, StartPreviousMonthWrapsTheYear) {
+    struct Case {
+        DateTime now;
+        DateTime start;
+    };
+    const Case cases[] = {
+        {DateTime::FromYMD(2026, 1, 15), DateTime::FromYMD(2025, 12, 1)},
+        {DateTime::FromYMD(2025, 3, 31, 23, 59, 59), DateTime::FromYMD(2025, 2, 1)},
+        {DateTime::FromYMD(2024, 12, 1), DateTime::FromYMD(2024, 11, 1)},
+    };
+    for (const Case& c : cases) {
+        engine::Clock::SetUtcNowForTests(c.now);
+        engine::MemoryKeyValueStore fresh;
+        DataStore db(fresh);
+        db.RunStartUp();
+        EXPECT_EQ(db.START_DATE, c.start.Ticks()) << c.now.ToIsoString();
+        EXPECT_EQ(db.DATE_OPEN_APP, c.now.Date().Ticks()) << c.now.ToIsoString();
+    }
+}
+
+TEST_F(DataStoreTest, ExistingValuesAreKeptAndOnlyMissingKeysGetDefaults) {
+    mem.SetInt("COIN", 7);
+    mem.SetBool("IS_SOUND", false);
+    mem.SetInt64("START_DATE", 42);
+    mem.SetString("DATA", RecordToJsonText(Progress({100, 30})));
+    DataStore db(mem);
+    db.RunStartUp();
+    EXPECT_EQ(db.COIN, 7);
+    EXPECT_EQ(mem.GetInt("COIN"), 7);
+    EXPECT_FALSE(db.IS_SOUND);
+    EXPECT_EQ(db.START_DATE, 42);
+    EXPECT_EQ(db.ROTATE_STOCK, 1);
+    EXPECT_EQ(db.HIGHEST_MODE_UNLOCK, 1);
+    EXPECT_EQ(db.LEVEL, 30);
+    EXPECT_EQ(mem.GetInt("LEVEL"), 30);
+}
+
+TEST_F(DataStoreTest, ValuesSurviveARestart) {
+    {
+        DataStore db(mem);
+        db.RunStartUp();
+        db.COIN += 250;
+        db.SUFFLE_STOCK -= 1;
+        db.TUTO_MODE_WATCH.Modify([](TutoModeWatch& t) { t.isWoodSpawn = true; });
+        db.GAME_DATA = Progress({100, 100, 5});
+        EXPECT_EQ(db.LEVEL, 5);  // the setter recomputes the journey position
+        EXPECT_EQ(db.HIGHEST_MODE_UNLOCK, 2);
+    }
+    DataStore again(mem);
+    again.RunStartUp();
+    EXPECT_EQ(again.COIN, 350);
+    EXPECT_EQ(again.SUFFLE_STOCK, 0);
+    EXPECT_TRUE(again.TUTO_MODE_WATCH->isWoodSpawn);
+    EXPECT_EQ(again.GAME_DATA.Get(), Progress({100, 100, 5}));
+    EXPECT_EQ(again.HIGHEST_MODE_UNLOCK, 2);
+    EXPECT_EQ(again.LEVEL, 5);
+}
+
+TEST_F(DataStoreTest, ClassicScoreRaisesTheBestScoreOnly) {
+    struct Case {
+        int best, score, bestAfter;
+    };
+    const Case cases[] = {{10, 15, 15}, {10, 5, 10}, {10, 10, 10}, {0, 0, 0}};
+    for (const Case& c : cases) {
+        engine::MemoryKeyValueStore fresh;
+        DataStore db(fresh);
+        db.RunStartUp();
+        db.BEST_SCORE = c.best;
+        db.CUR_SCORE_CLASSIC = c.score;
+        EXPECT_EQ(db.BEST_SCORE, c.bestAfter);
+        EXPECT_EQ(fresh.GetInt("BEST_SCORE"), c.bestAfter);
+        EXPECT_EQ(fresh.GetInt("CUR_SCORE_CLASSIC"), c.score);
+    }
+}
+
+TEST_F(DataStoreTest, GetDataIsAnIndependentCopyFromTheStore) {
+    DataStore db(mem);
+    db.RunStartUp();
+    DATA a = db.GetData();
+    a.lstGameModeDatas[0].lstLevelInfos[1].tickBox = kTickUnlocked;
+    EXPECT_EQ(db.GAME_DATA.Get(), DATA::Default());
+    EXPECT_EQ(db.GetData(), DATA::Default());
+    db.GAME_DATA = a;
+    EXPECT_EQ(db.GetData(), a);
+    EXPECT_EQ(db.LEVEL, 2);
+}
+
+TEST_F(DataStoreTest, UpgradeFromTheOlderProgressLayout) {
+    struct Case {
+        const char* name;
+        int count;
+        bool dataAlreadySaved;  // then LEVEL is still 0 when the upgrade runs
+        std::vector<int> unlockedPerMode;
+        int highestMode;
+        int level;
+        bool warns;
+    };
+    const Case cases[] = {
+        {"two modes done, fresh store", 2, false, {100, 100, 1, 0, 0, 0, 0, 0}, 2, 1, false},
+        {"two modes done, saved progress", 2, true, {100, 100, 0, 0, 0, 0, 0, 0}, 1, 100, false},
+        {"none done", 0, false, {1, 0, 0, 0, 0, 0, 0, 0}, 0, 1, false},
+        {"past the last mode", 12, false, {100, 100, 100, 100, 100, 100, 100, 1}, 7, 1, true},
+        {"negative", -3, false, {1, 0, 0, 0, 0, 0, 0, 0}, 0, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::MemoryKeyValueStore store;
+        store.SetInt("TOTAL_MODE_UNLOCK", c.count);
+        if (c.dataAlreadySaved) store.SetString("DATA", RecordToJsonText(DATA::Default()));
+        engine::LogCapture log;
+        {
+            DataStore db(store);
+            db.RunStartUp();
+            std::vector<int> unlocked;
+            for (auto& m : db.GAME_DATA->lstGameModeDatas) unlocked.push_back(Unlocked(m));
+            EXPECT_EQ(unlocked, c.unlockedPerMode);
+            EXPECT_EQ(db.HIGHEST_MODE_UNLOCK, c.highestMode);
+            EXPECT_EQ(db.LEVEL, c.level);
+            EXPECT_FALSE(store.HasKey("TOTAL_MODE_UNLOCK"));
+            EXPECT_EQ(store.GetString("DATA"), RecordToJsonText(db.GAME_DATA.Get()));
+            EXPECT_EQ(log.Contains("is past the last level mode", engine::LogLevel::Warning), c.warns);
+        }
+        // The upgrade happens once: a later start leaves the progress as it was saved.
+        DATA changed = RecordFromJsonText<DATA>(store.GetString("DATA"));
+        changed.lstGameModeDatas[0].lstLevelInfos[0].tickBox = kTickLocked;
+        store.SetString("DATA", RecordToJsonText(changed));
+        DataStore again(store);
+        again.RunStartUp();
+        EXPECT_EQ(again.GAME_DATA.Get(), changed);
+    }
+}
+
+TEST_F(DataStoreTest, UnreadableRecordFallsBackToItsDefaultAndSavesIt) {
+    struct Case {
+        const char* key;
+        std::string text;
+        const char* logged;
+    };
+    SaveBoardModel shortBoard = SaveBoardModel::Empty();
+    shortBoard.boardData.pop_back();
+    const Case cases[] = {
+        {"DATA", "{\"lstGameModeDatas\":[", "Saved record \"DATA\" cannot be read"},
+        {"DAILY_DATA", R"({"lstDailyDatas":[{"Month":"May"}]})", "DAILY_DATA.lstDailyDatas[0].Month"},
+        {"GEM_MONTH", "[]", "Saved record \"GEM_MONTH\" cannot be read"},
+        {"SAVE_BOARD", ToJsonText(shortBoard), "Saved board"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        engine::MemoryKeyValueStore store;
+        store.SetString(c.key, c.text);
+        store.SetInt("COIN", 55);
+        engine::LogCapture log;
+        DataStore db(store);
+        db.RunStartUp();
+        EXPECT_TRUE(log.Contains(c.logged, engine::LogLevel::Error));
+        EXPECT_TRUE(log.Contains("Saved record \"" + std::string(c.key) + "\" replaced by its default"));
+        EXPECT_EQ(db.COIN, 55);  // the rest of the save is untouched
+        EXPECT_EQ(db.LEVEL, 1);
+        EXPECT_EQ(db.GAME_DATA.Get(), DATA::Default());
+        EXPECT_EQ(db.SAVE_BOARD.Get(), SaveBoardModel::Empty());
+        EXPECT_EQ(db.GEM_MONTH.Get(), GemMonth::Default());
+        EXPECT_EQ(db.DAILY_DATA.Get(), DailyDataList::Default());
+        EXPECT_NE(store.GetString(c.key), c.text);
+    }
+}
+
+TEST_F(DataStoreTest, ProgressLackingModesIsCompletedLocked) {
+    DATA shortData;
+    shortData.lstGameModeDatas.push_back(GAME_MODE_DATA{{{1, kTickUnlocked}, {2, kTickUnlocked}}, false});
+    mem.SetString("DATA", RecordToJsonText(shortData));
+    engine::LogCapture log;
+    DataStore db(mem);
+    db.RunStartUp();
+    EXPECT_TRUE(log.Contains("lacked level modes or levels", engine::LogLevel::Warning));
+    ASSERT_EQ(db.GAME_DATA->lstGameModeDatas.size(), 8u);
+    EXPECT_EQ(db.LEVEL, 2);
+}
+
+TEST_F(DataStoreTest, GenericSaveAndLoadByType) {
+    DataStore db(mem);
+    db.Save("I", 3);
+    db.Save("F", 1.25f);
+    db.Save("L", int64_t{1} << 40);
+    db.Save("S", std::string("x"));
+    db.Save("B", true);
+    db.Save("R", RandomOfferBundle{{2}});
+    EXPECT_EQ(mem.Find("I")->kind, engine::ValueKind::Int);
+    EXPECT_EQ(mem.Find("L")->kind, engine::ValueKind::Long);
+    EXPECT_EQ(mem.Find("R")->kind, engine::ValueKind::Json);
+    EXPECT_EQ(db.LoadDataByKey<int>("I"), 3);
+    EXPECT_EQ(db.LoadDataByKey<float>("F"), 1.25f);
+    EXPECT_EQ(db.LoadDataByKey<int64_t>("L"), int64_t{1} << 40);
+    EXPECT_EQ(db.LoadDataByKey<std::string>("S"), "x");
+    EXPECT_TRUE(db.LoadDataByKey<bool>("B"));
+    EXPECT_EQ(db.LoadDataByKey<RandomOfferBundle>("R"), (RandomOfferBundle{{2}}));
+    EXPECT_EQ(db.LoadDataByKey<int>("none"), 0);
+    EXPECT_EQ(db.LoadDataByKey<std::string>("none"), "");
+    EXPECT_EQ(db.LoadDataByKey<RandomOfferBundle>("none"), std::nullopt);
+}
+
+// A game that changes coins, stocks and the saved board is killed with SIGKILL;
+// the next start sees every change whose setter had returned.
+TEST(DataStoreCrash, ChangesThatReturnedSurviveSigkill) {
+    std::string tmpl = (fs::temp_directory_path() / "tessera-dbkill-XXXXXX").string();
+    const fs::path dir = mkdtemp(tmpl.data());
+    const fs::path file = dir / "prefs.db";
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(fds[0]);
+        engine::Log::SetConsoleEnabled(false);
+        auto store = engine::SqliteKeyValueStore::Open(file);
+        if (!store) _exit(2);
+        DataStore db(*store);
+        db.RunStartUp();
+        auto ack = [&](int32_t what, int32_t i) {
+            int32_t msg[2] = {what, i};
+            if (write(fds[1], msg, sizeof msg) != sizeof msg) _exit(3);
+        };
+        for (int32_t i = 1;; ++i) {
+            db.COIN = 100 + i;
+            ack(0, i);
+            db.ROTATE_STOCK = i;
+            ack(1, i);
+            db.SAVE_BOARD.Modify([i](SaveBoardModel& b) {
+                b.currentScore = i;
+                b.boardData[i % 100].isFill = !b.boardData[i % 100].isFill;
+            });
+            ack(2, i);
+        }
+    }
+    close(fds[1]);
+    int32_t last[3] = {0, 0, 0};
+    int32_t msg[2];
+    while (last[2] < 150 && read(fds[0], msg, sizeof msg) == sizeof msg) last[msg[0]] = msg[1];
+    ASSERT_EQ(kill(child, SIGKILL), 0);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    while (read(fds[0], msg, sizeof msg) == sizeof msg) last[msg[0]] = msg[1];
+    close(fds[0]);
+    ASSERT_GE(last[2], 150);
+
+    auto store = engine::SqliteKeyValueStore::Open(file);
+    ASSERT_NE(store, nullptr);
+    DataStore db(*store);
+    db.RunStartUp();
+    // The write after the last acknowledged one may or may not have landed.
+    EXPECT_TRUE(db.COIN == 100 + last[0] || db.COIN == 100 + last[0] + 1) << db.COIN << " vs " << last[0];
+    EXPECT_TRUE(db.ROTATE_STOCK == last[1] || db.ROTATE_STOCK == last[1] + 1) << db.ROTATE_STOCK;
+    const int score = db.SAVE_BOARD->currentScore;
+    EXPECT_TRUE(score == last[2] || score == last[2] + 1) << score << " vs " << last[2];
+    // Each cell was flipped once per pass; its state must match the score reached.
+    for (int c = 0; c < 100; ++c) {
+        int flips = 0;
+        for (int i = 1; i <= score; ++i) flips += i % 100 == c;
+        EXPECT_EQ(db.SAVE_BOARD->boardData[c].isFill, flips % 2 == 1) << "cell " << c;
+    }
+    fs::remove_all(dir);
+}

@@ -1,0 +1,250 @@
+#include "game/levels/model/LayoutLoader.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/base/Log.h"
+#include "game/foundation/model/GameConst.h"
+
+namespace {
+
+BoardDataModel SampleLayout() {
+    BoardDataModel m = BoardDataModel::Empty();
+    m.boardData[0] = {true, -1, 0};
+    m.boardData[11] = {true, 2, 3};
+    m.boardData[99] = {true, 0, 1};
+    m.isGem = true;
+    m.isScore = true;
+    m.lstHardSpawn = {{2, 1, 0}, {9, 0, 3}};
+    m.lstGemCondition = {{0, 5, false}, {2, 3, true}};
+    m.scoreCondition = 750;
+    m.numOfBlockSpawn = 6;
+    m.isAutoBoardSpawn = true;
+    m.isAutoSpawnField = false;
+    m.isCollectGem = false;
+    m.is2Layer = true;
+    m.is3Layer = false;
+    return m;
+}
+
+std::string Text(const BoardDataModel& m) { return ToJsonText(m); }
+
+// The layout text with one key replaced.
+std::string With(const char* key, engine::OrderedJson value) {
+    auto j = ToJson(SampleLayout());
+    j[key] = std::move(value);
+    return j.dump();
+}
+
+engine::OrderedJson Cells(int count, int colourAt5 = -1, int guardAt5 = 0) {
+    engine::OrderedJson a = engine::OrderedJson::array();
+    for (int i = 0; i < count; ++i)
+        a.push_back(ToJson(DataOnBoard{i == 5, i == 5 ? colourAt5 : -1, i == 5 ? guardAt5 : 0}));
+    return a;
+}
+
+}  // namespace
+
+TEST(LayoutPath, ChoosesTheResourceByModeAndRemote) {
+    struct Case {
+        LayoutPathInput in;
+        std::string path;
+    };
+    const Case cases[] = {
+        {{PlayMode::LevelMode, 0, 6, 3, 0, 0, -1}, "Mode 0/6"},
+        {{PlayMode::LevelMode, 0, 4, 3, 0, 0, -1}, "Remote 3/4"},
+        {{PlayMode::LevelMode, 0, 5, 1, 0, 0, -1}, "Remote 1/5"},
+        {{PlayMode::LevelMode, 0, 4, 0, 0, 0, -1}, "Mode 0/4"},
+        {{PlayMode::LevelMode, 2, 4, 3, 0, 0, -1}, "Mode 2/4"},  // the remote rule is for mode 0 only
+        {{PlayMode::LevelMode, 7, 100, 0, 0, 0, -1}, "Mode 7/100"},
+        {{PlayMode::Journey, 0, 4, 3, 2, 17, -1}, "Journey/Collection 2/17"},
+        {{PlayMode::DailyMode, 0, 4, 3, 0, 0, 112}, "Daily/112"},
+        {{PlayMode::ClassicNew, 0, 4, 3, 0, 0, -1}, ""},
+        {{PlayMode::ClassicContinue, 1, 1, 0, 0, 0, -1}, ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(LayoutPath::ForLevel(c.in), c.path) << c.path;
+
+    engine::LogCapture log;
+    LayoutPath::ForLevel({PlayMode::Journey, 0, 1, 0, 1, 3, -1});
+    EXPECT_TRUE(log.Contains("======= data path = Journey/Collection 1/3"));
+}
+
+TEST(LayoutPath, CellStatusBoardUsesLevelRulesOrDaily) {
+    EXPECT_EQ(LayoutPath::ForCellStatus({PlayMode::DailyMode, 0, 2, 0, 0, 0, 9}), "Daily/9");
+    EXPECT_EQ(LayoutPath::ForCellStatus({PlayMode::Journey, 0, 2, 4, 1, 1, 9}), "Remote 4/2");
+    EXPECT_EQ(LayoutPath::ForCellStatus({PlayMode::ClassicNew, 3, 8, 0, 0, 0, 9}), "Mode 3/8");
+}
+
+TEST(LayoutRecords, LevelJsonKeepsDeclaredKeyOrderAndRoundTrips) {
+    const BoardDataModel m = SampleLayout();
+    const std::string text = Text(m);
+    EXPECT_EQ(text.rfind(R"({"boardData":[{"isFill":true,"gemType":-1,"gemGuard":0},)", 0), 0u);
+    const std::string tail =
+        R"("isGem":true,"isScore":true,"lstHardSpawn":[{"shapeType":2,"shapeGroupId":1,"shapeId":0},)"
+        R"({"shapeType":9,"shapeGroupId":0,"shapeId":3}],"lstGemCondition":[{"gemType":0,"value":5,)"
+        R"("canExceed":false},{"gemType":2,"value":3,"canExceed":true}],"scoreCondition":750,)"
+        R"("numOfBlockSpawn":6,"isAutoBoardSpawn":true,"isAutoSpawnField":false,"isCollectGem":false,)"
+        R"("is2Layer":true,"is3Layer":false})";
+    EXPECT_NE(text.find(tail), std::string::npos) << text;
+
+    const auto back = LayoutLoader::ParseLevel(text, "Mode 0/1");
+    EXPECT_EQ(back.status, LayoutStatus::Ok);
+    EXPECT_EQ(back.layout, m);
+}
+
+TEST(LayoutRecords, SavedBoardRoundTrips) {
+    SaveBoardModel s = SaveBoardModel::Empty();
+    s.boardData[42] = {true, 3, 2};
+    s.currentScore = 1234;
+    s.gemOnShape = {7, {{{0.f, 1.f}, 2}, {{1.f, 0.f}, 0}}, {0, 2, 0}, 1};
+    s.lstShapeSpawned = {{4, 1, true}, {-1, -1, false}, {12, 0, false}};
+    const std::string text = ToJsonText(s);
+    EXPECT_NE(text.find(R"("gemOnShape":{"shapeId":7,"lstGemOnCoors":[{"coordinate":{"x":0.0,"y":1.0},"layer":2})"),
+              std::string::npos)
+        << text;
+    const auto back = LayoutLoader::ParseSaveBoard(text, "SAVE_BOARD");
+    EXPECT_EQ(back.status, LayoutStatus::Ok);
+    EXPECT_EQ(back.board, s);
+}
+
+TEST(LayoutLoader, MalformedLevelGivesADefinedBoardAndNamesThePath) {
+    const BoardDataModel sample = SampleLayout();
+    struct Case {
+        const char* name;
+        std::optional<std::string> text;
+        LayoutStatus status;
+        bool keepsSettings;  // the file's goals and switches survive
+    };
+    const Case cases[] = {
+        {"missing", std::nullopt, LayoutStatus::Missing, false},
+        {"not json", std::string("{\"boardData\": [ {\"isFill\": tru"), LayoutStatus::NotJson, false},
+        {"empty text", std::string(""), LayoutStatus::NotJson, false},
+        {"not an object", std::string("[1,2,3]"), LayoutStatus::NotJson, false},
+        {"wrong type", With("isGem", "yes"), LayoutStatus::NotJson, false},
+        {"cell not an object", With("boardData", engine::OrderedJson::array({1, 2})), LayoutStatus::NotJson, false},
+        {"no cells", With("boardData", engine::OrderedJson::array()), LayoutStatus::BadCells, true},
+        {"99 cells", With("boardData", Cells(99)), LayoutStatus::BadCells, true},
+        {"101 cells", With("boardData", Cells(101)), LayoutStatus::BadCells, true},
+        {"colour 4", With("boardData", Cells(100, 4)), LayoutStatus::BadCells, true},
+        {"colour -2", With("boardData", Cells(100, -2)), LayoutStatus::BadCells, true},
+        {"guard 7", With("boardData", Cells(100, 1, 7)), LayoutStatus::BadCells, true},
+    };
+    for (const auto& c : cases) {
+        engine::LogCapture log;
+        const auto r = LayoutLoader::ParseLevel(c.text, "Mode 3/42");
+        EXPECT_EQ(r.status, c.status) << c.name;
+        EXPECT_TRUE(log.Contains("\"Mode 3/42\"", engine::LogLevel::Error)) << c.name;
+        EXPECT_EQ(r.layout.boardData, EmptyLayoutCells()) << c.name;
+        if (c.keepsSettings) {
+            BoardDataModel expected = sample;
+            expected.boardData = EmptyLayoutCells();
+            EXPECT_EQ(r.layout, expected) << c.name;
+        } else {
+            EXPECT_EQ(r.layout, BoardDataModel::Empty()) << c.name;
+        }
+    }
+}
+
+TEST(LayoutLoader, DropsConditionsOfUnknownColourAndPresetsOfUnknownShapes) {
+    auto j = ToJson(SampleLayout());
+    j["lstGemCondition"].push_back(ToJson(GemCondition{4, 2, false}));
+    j["lstGemCondition"].push_back(ToJson(GemCondition{-1, 2, false}));
+    j["lstHardSpawn"].push_back(ToJson(HardSpawnShape{8, 0, 0}));  // there is no family 8
+    engine::LogCapture log;
+    const auto r = LayoutLoader::ParseLevel(j.dump(), "Daily/5");
+    EXPECT_EQ(r.status, LayoutStatus::BadCondition);
+    EXPECT_EQ(r.layout, SampleLayout());  // the board and the sound entries are kept
+    EXPECT_EQ(log.Count("\"Daily/5\"", engine::LogLevel::Error), 3);
+
+    // A library-backed check decides which presets exist.
+    LayoutShapeCheck onlyGroupZero;
+    onlyGroupZero.presetExists = [](const HardSpawnShape& s) { return s.shapeGroupId == 0; };
+    const auto r2 = LayoutLoader::ParseLevel(ToJsonText(SampleLayout()), "Mode 0/2", onlyGroupZero);
+    EXPECT_EQ(r2.status, LayoutStatus::BadPreset);
+    ASSERT_EQ(r2.layout.lstHardSpawn.size(), 1u);
+    EXPECT_EQ(r2.layout.lstHardSpawn[0], (HardSpawnShape{9, 0, 3}));
+}
+
+TEST(LayoutLoader, MissingKeysKeepDefaults) {
+    auto j = ToJson(SampleLayout());
+    j.erase("is3Layer");
+    j.erase("lstHardSpawn");
+    j.erase("scoreCondition");
+    const auto r = LayoutLoader::ParseLevel(j.dump(), "Mode 0/3");
+    EXPECT_EQ(r.status, LayoutStatus::Ok);
+    EXPECT_TRUE(r.layout.lstHardSpawn.empty());
+    EXPECT_EQ(r.layout.scoreCondition, 0);
+}
+
+TEST(LayoutLoader, MalformedSavedBoardGivesTheEmptyClassicBoard) {
+    SaveBoardModel good = SaveBoardModel::Empty();
+    good.currentScore = 880;
+    good.boardData[3] = {true, 1, 0};
+    good.lstShapeSpawned = {{5, 0, false}, {-1, -1, false}, {6, 1, true}};
+    auto with = [&](const char* key, engine::OrderedJson v) {
+        auto j = ToJson(good);
+        j[key] = std::move(v);
+        return j.dump();
+    };
+    auto gemPiece = ToJson(good.gemOnShape);
+    gemPiece["gemType"] = 9;
+    struct Case {
+        const char* name;
+        std::optional<std::string> text;
+        LayoutStatus status;
+    };
+    const Case cases[] = {
+        {"not json", std::string("{oops"), LayoutStatus::NotJson},
+        {"score as text", with("currentScore", "880"), LayoutStatus::NotJson},
+        {"50 cells", with("boardData", Cells(50)), LayoutStatus::BadCells},
+        {"colour 5", with("boardData", Cells(100, 5)), LayoutStatus::BadCells},
+        {"tray gem colour 9", with("gemOnShape", gemPiece), LayoutStatus::BadCells},
+        {"unknown tray shape",
+         with("lstShapeSpawned", engine::OrderedJson::array({ToJson(SavedShapeSpawned{-7, 2, false})})),
+         LayoutStatus::BadPreset},
+    };
+    for (const auto& c : cases) {
+        engine::LogCapture log;
+        const auto r = LayoutLoader::ParseSaveBoard(c.text, "SAVE_BOARD");
+        EXPECT_EQ(r.status, c.status) << c.name;
+        EXPECT_EQ(r.board, SaveBoardModel::Empty()) << c.name;
+        EXPECT_TRUE(log.Contains("SAVE_BOARD", engine::LogLevel::Error)) << c.name;
+    }
+    EXPECT_EQ(LayoutLoader::ParseSaveBoard(ToJsonText(good), "SAVE_BOARD").board, good);
+}
+
+TEST(LayoutLoader, CellStatusBoardIsCheckedToo) {
+    engine::OrderedJson ok;
+    ok["boardStatus"] = std::vector<int>(100, 1);
+    EXPECT_EQ(LayoutLoader::ParseCellStatus(ok.dump(), "t").boardStatus, std::vector<int>(100, 1));
+    engine::OrderedJson bad;
+    bad["boardStatus"] = std::vector<int>(100, 3);
+    engine::LogCapture log;
+    EXPECT_EQ(LayoutLoader::ParseCellStatus(bad.dump(), "t").boardStatus, std::vector<int>(100, 0));
+    EXPECT_EQ(LayoutLoader::ParseCellStatus(std::nullopt, "t").boardStatus, std::vector<int>(100, 0));
+    EXPECT_EQ(log.Count("\"t\"", engine::LogLevel::Error), 2);
+}
+
+TEST(LayoutLoader, CellCountFollowsTheBoardSize) {
+    const std::string tenByTen = Text(SampleLayout());
+    GameConst::boardSize = 12;
+    const auto r = LayoutLoader::ParseLevel(tenByTen, "Mode 0/1");
+    EXPECT_EQ(r.status, LayoutStatus::BadCells);
+    EXPECT_EQ(r.layout.boardData.size(), 144u);
+    GameConst::Reset();
+}
+
+TEST(LayoutLoader, ReadsResourcesOnlyInsideTheFolder) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / "tessera_h6_resources";
+    fs::create_directories(root / "Mode 0");
+    std::ofstream(root / "Mode 0" / "1.json") << "{}";
+    std::ofstream(root.parent_path() / "tessera_h6_outside.json") << "{}";
+    EXPECT_EQ(LayoutLoader::ReadResource(root.string(), "Mode 0/1"), std::optional<std::string>("{}"));
+    EXPECT_EQ(LayoutLoader::ReadResource(root.string(), "Mode 0/2"), std::nullopt);
+    EXPECT_EQ(LayoutLoader::ReadResource(root.string(), "../tessera_h6_outside"), std::nullopt);
+    fs::remove_all(root);
+    fs::remove(root.parent_path() / "tessera_h6_outside.json");
+}

@@ -1,0 +1,63 @@
+#include "platform/MainThreadQueue.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <thread>
+
+#include "engine/base/Log.h"
+#include "tests/platform/PlatformTestSupport.h"
+
+using platform::testing::ManualQueue;
+
+TEST(MainThreadQueue, ACallPostedWhilePumpingWaitsForTheNextFrame) {
+    ManualQueue q;
+    std::vector<std::string> order;
+    q.queue.Post([&] {
+        order.push_back("first");
+        q.queue.Post([&] { order.push_back("posted during pump"); });
+    });
+    q.Frame();
+    EXPECT_EQ(order, (std::vector<std::string>{"first"}));
+    q.Frame();
+    EXPECT_EQ(order, (std::vector<std::string>{"first", "posted during pump"}));
+}
+
+TEST(MainThreadQueue, DelayedCallsRunWhenDueInDueThenPostingOrder) {
+    ManualQueue q;
+    std::string order;
+    q.queue.PostDelayed(2.0, [&] { order += "c"; });
+    q.queue.PostDelayed(1.0, [&] { order += "a"; });
+    q.queue.PostDelayed(1.0, [&] { order += "b"; });
+    q.queue.Post([&] { order += "0"; });
+    q.Frame(0.5);
+    EXPECT_EQ(order, "0");
+    q.Frame(0.5);
+    EXPECT_EQ(order, "0ab");
+    q.Frame(0.99);
+    EXPECT_EQ(order, "0ab");
+    q.Frame(0.01);
+    EXPECT_EQ(order, "0abc");
+    EXPECT_EQ(q.queue.Pending(), 0u);
+}
+
+TEST(MainThreadQueue, PostsFromOtherThreadsRunOnThePumpingThread) {
+    ManualQueue q;
+    const auto mainId = std::this_thread::get_id();
+    std::thread::id ranOn;
+    std::thread worker([&] { q.queue.Post([&] { ranOn = std::this_thread::get_id(); }); });
+    worker.join();
+    q.Frame();
+    EXPECT_EQ(ranOn, mainId);
+}
+
+TEST(MainThreadQueue, AThrowingCallIsLoggedAndTheOthersStillRun) {
+    engine::LogCapture log;
+    ManualQueue q;
+    int ran = 0;
+    q.queue.Post([] { throw std::runtime_error("boom"); });
+    q.queue.Post([&] { ++ran; });
+    q.Frame();
+    EXPECT_EQ(ran, 1);
+    EXPECT_TRUE(log.Contains("boom", engine::LogLevel::Error));
+}
