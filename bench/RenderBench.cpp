@@ -28,12 +28,15 @@ void DrawGameFrame(engine::Renderer& r, int frame) {
             const RectF c{60.0f + x * cell, 380.0f + y * cell, cell, cell};
             r.DrawSprite(atlas.Get("slot"), c);
             const int k = (x * 7 + y * 3 + frame) % 13;
-            if (k < 9) r.DrawSprite(atlas.Get("block_" + std::to_string(k)), c);
-            else if (k < 13) r.DrawSprite(atlas.Get("gem_" + std::to_string(k - 9)), c.Inset(8));
+            if (k < 9)
+                r.DrawSprite(atlas.Get("block_" + std::to_string(k)), c);
+            else if (k < 13)
+                r.DrawSprite(atlas.Get("gem_" + std::to_string(k - 9)), c.Inset(8));
         }
     for (int t = 0; t < 3; ++t)
         for (int b = 0; b < 4; ++b)
-            r.DrawSprite(atlas.Get("block_" + std::to_string(t * 3)), {120.0f + t * 320 + b * 56, 1480, 56, 56});
+            r.DrawSprite(atlas.Get("block_" + std::to_string(t * 3)),
+                         {120.0f + t * 320 + b * 56, 1480, 56, 56});
     TextStyle title;
     title.face = FontFace::Bold;
     title.size = 56;
@@ -44,13 +47,17 @@ void DrawGameFrame(engine::Renderer& r, int frame) {
     r.DrawText(title, "Level 12", {0, 40, 1080, 80}, centre);
     r.DrawText(title, std::to_string(1000 + frame % 100), {0, 120, 1080, 70}, centre);
     for (int i = 0; i < 8; ++i) {
-        r.DrawSlicedSprite(atlas.Get(i % 2 ? "button_green" : "button_blue"), {40.0f + i * 128, 1660, 120, 120}, white);
+        r.DrawSlicedSprite(atlas.Get(i % 2 ? "button_green" : "button_blue"),
+                           {40.0f + i * 128, 1660, 120, 120}, white);
         r.DrawSprite(atlas.Get("icon_star"), {70.0f + i * 128, 1680, 60, 60});
         r.DrawText(small, "x" + std::to_string(i + 1), {40.0f + i * 128, 1740, 120, 40}, centre);
     }
-    for (int i = 0; i < 30; ++i) r.DrawText(small, "Goal " + std::to_string(i), {40.0f + (i % 6) * 170, 220.0f + (i / 6) * 26, 170, 26});
+    for (int i = 0; i < 30; ++i)
+        r.DrawText(small, "Goal " + std::to_string(i),
+                   {40.0f + (i % 6) * 170, 220.0f + (i / 6) * 26, 170, 26});
     r.DrawSlicedSprite(atlas.Get("bar_bg"), {140, 1840, 800, 48}, white);
-    r.DrawFilledSprite(atlas.Get("bar_fill"), {140, 1840, 800, 48}, FillMethod::Horizontal, 0, 0.4f + 0.001f * (frame % 100));
+    r.DrawFilledSprite(atlas.Get("bar_fill"), {140, 1840, 800, 48}, FillMethod::Horizontal, 0,
+                       0.4f + 0.001f * (frame % 100));
     r.DrawFilledSprite(atlas.Get("circle"), {960, 40, 100, 100}, FillMethod::Radial360, 2, 0.7f);
     r.DrawSprite(atlas.Get("coin"), {40, 40, 100, 100}, white, static_cast<float>(frame % 360));
     r.EndFrame();

@@ -44,4 +44,9 @@ void BM_FrameTweensRoutines(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_FrameTweensRoutines)->Args({1000, 1000})->Unit(benchmark::kMicrosecond);
+// The split rows show where the time of the full one goes.
+BENCHMARK(BM_FrameTweensRoutines)
+    ->Args({1000, 1000})
+    ->Args({1000, 0})
+    ->Args({0, 1000})
+    ->Unit(benchmark::kMicrosecond);

@@ -11,8 +11,9 @@
 namespace platform {
 
 enum class AdKind { Banner, MRec, Interstitial, Rewarded, AppOpen };
-const char* AdKindName(AdKind kind);      // "banner", "mrec", "interstitial", "rewarded", "appOpen"
-const char* AdFormatLabel(AdKind kind);   // the service's format label: "BANNER", "MREC", "INTER", "REWARDED", "APPOPEN"
+const char* AdKindName(AdKind kind);  // "banner", "mrec", "interstitial", "rewarded", "appOpen"
+const char* AdFormatLabel(
+    AdKind kind);  // the service's format label: "BANNER", "MREC", "INTER", "REWARDED", "APPOPEN"
 
 enum class AdViewPosition {
     TopLeft = 0,
@@ -96,7 +97,8 @@ public:
 
     // Banners and medium rectangles (kind is Banner or MRec).
     virtual void CreateAdView(AdKind kind, const std::string& adUnitId, AdViewPosition position) = 0;
-    virtual void SetAdViewPlacement(AdKind kind, const std::string& adUnitId, const std::string& placement) = 0;
+    virtual void SetAdViewPlacement(AdKind kind, const std::string& adUnitId,
+                                    const std::string& placement) = 0;
     virtual void SetAdViewExtraParameter(AdKind kind, const std::string& adUnitId, const std::string& key,
                                          const std::string& value) = 0;
     virtual void SetAdViewBackgroundColor(AdKind kind, const std::string& adUnitId, AdColor color) = 0;

@@ -38,7 +38,8 @@ public:
                         std::function<void(std::optional<ConsentError>)> onUpdated) = 0;
     virtual ConsentStatus Status() const = 0;
     virtual bool IsConsentFormAvailable() const = 0;
-    virtual void LoadForm(std::function<void(std::shared_ptr<ConsentForm>, std::optional<ConsentError>)> onLoaded) = 0;
+    virtual void LoadForm(
+        std::function<void(std::shared_ptr<ConsentForm>, std::optional<ConsentError>)> onLoaded) = 0;
 };
 
 }  // namespace platform

@@ -18,7 +18,9 @@ const char* GAProgressionStatusName(GAProgressionStatus status) {
     return "";
 }
 
-const char* GAResourceFlowName(GAResourceFlow flow) { return flow == GAResourceFlow::Source ? "Source" : "Sink"; }
+const char* GAResourceFlowName(GAResourceFlow flow) {
+    return flow == GAResourceFlow::Source ? "Source" : "Sink";
+}
 
 const char* GAAdActionName(GAAdAction action) {
     switch (action) {

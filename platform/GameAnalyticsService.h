@@ -51,7 +51,9 @@ public:
     // The "updated" notification of the remote configuration. A handler that
     // throws is logged; the other handlers still run.
     engine::EventToken SubscribeRemoteConfigsUpdated(std::function<void()> handler);
-    void UnsubscribeRemoteConfigsUpdated(engine::EventToken token) { remoteConfigsUpdated_.Unsubscribe(token); }
+    void UnsubscribeRemoteConfigsUpdated(engine::EventToken token) {
+        remoteConfigsUpdated_.Unsubscribe(token);
+    }
 
 protected:
     void RaiseRemoteConfigsUpdated() { remoteConfigsUpdated_.Invoke(); }

@@ -41,7 +41,9 @@ const char* AdFormatLabel(AdKind kind) {
 
 namespace {
 
-bool IsAdView(AdKind kind) { return kind == AdKind::Banner || kind == AdKind::MRec; }
+bool IsAdView(AdKind kind) {
+    return kind == AdKind::Banner || kind == AdKind::MRec;
+}
 
 AdErrorInfo NoFill(int64_t latency) {
     return AdErrorInfo{204, "NoFill", "No Fill", AdWaterfall{{"Local: no fill"}, latency}};
@@ -74,13 +76,15 @@ void LocalAdMediation::InitializeSdk() {
     Later(settings_.initDelaySeconds, [this] {
         initialized_ = true;
         initializing_ = false;
-        engine::Log::Info("[local ad] mediation initialised" + std::string(ageRestricted_ ? " (age restricted)" : "") +
+        engine::Log::Info("[local ad] mediation initialised" +
+                          std::string(ageRestricted_ ? " (age restricted)" : "") +
                           (doNotSell_ ? " (do not sell)" : ""));
         onSdkInitialized.Invoke();
     });
 }
 
-AdInfo LocalAdMediation::InfoFor(AdKind kind, const std::string& adUnitId, const std::string& placement) const {
+AdInfo LocalAdMediation::InfoFor(AdKind kind, const std::string& adUnitId,
+                                 const std::string& placement) const {
     AdInfo info;
     info.adUnitIdentifier = adUnitId;
     info.adFormat = AdFormatLabel(kind);
@@ -116,7 +120,8 @@ void LocalAdMediation::LoadAdView(AdKind kind, const std::string& adUnitId) {
             Events(kind).loaded.Invoke(adUnitId, InfoFor(kind, adUnitId, unit.placement));
             if (unit.visible) ShowAdView(kind, adUnitId);
         } else {
-            Events(kind).loadFailed.Invoke(adUnitId, NoFill(static_cast<int64_t>(sim.loadDelaySeconds * 1000)));
+            Events(kind).loadFailed.Invoke(adUnitId,
+                                           NoFill(static_cast<int64_t>(sim.loadDelaySeconds * 1000)));
             // Ad views retry on their own, as the real service does.
             Later(std::max(10.0, sim.loadDelaySeconds), [this, kind, adUnitId] {
                 if (units_[{kind, adUnitId}].created) LoadAdView(kind, adUnitId);
@@ -125,12 +130,13 @@ void LocalAdMediation::LoadAdView(AdKind kind, const std::string& adUnitId) {
     });
 }
 
-void LocalAdMediation::SetAdViewPlacement(AdKind kind, const std::string& adUnitId, const std::string& placement) {
+void LocalAdMediation::SetAdViewPlacement(AdKind kind, const std::string& adUnitId,
+                                          const std::string& placement) {
     units_[{kind, adUnitId}].placement = placement;
 }
 
-void LocalAdMediation::SetAdViewExtraParameter(AdKind kind, const std::string& adUnitId, const std::string& key,
-                                               const std::string& value) {
+void LocalAdMediation::SetAdViewExtraParameter(AdKind kind, const std::string& adUnitId,
+                                               const std::string& key, const std::string& value) {
     units_[{kind, adUnitId}].extras[key] = value;
 }
 
@@ -193,7 +199,8 @@ void LocalAdMediation::Load(AdKind kind, const std::string& adUnitId) {
             unit.ready = true;
             Events(kind).loaded.Invoke(adUnitId, InfoFor(kind, adUnitId, ""));
         } else {
-            Events(kind).loadFailed.Invoke(adUnitId, NoFill(static_cast<int64_t>(sim.loadDelaySeconds * 1000)));
+            Events(kind).loadFailed.Invoke(adUnitId,
+                                           NoFill(static_cast<int64_t>(sim.loadDelaySeconds * 1000)));
         }
     });
 }
@@ -211,9 +218,12 @@ void LocalAdMediation::Show(AdKind kind, const std::string& adUnitId, const std:
     const bool wasReady = unit.ready;
     if (!wasReady || !Draw(1.0 - sim.displayFailRate)) {
         unit.ready = false;
-        const AdErrorInfo error = wasReady ? AdErrorInfo{-4205, "AdDisplayFailed", "Ad failed to display", {}}
-                                             : AdErrorInfo{-24, "AdNotReady", "Ad is not ready to be shown", {}};
-        Later(0.0, [this, kind, adUnitId, error, info] { Events(kind).displayFailed.Invoke(adUnitId, error, info); });
+        const AdErrorInfo error = wasReady
+                                      ? AdErrorInfo{-4205, "AdDisplayFailed", "Ad failed to display", {}}
+                                      : AdErrorInfo{-24, "AdNotReady", "Ad is not ready to be shown", {}};
+        Later(0.0, [this, kind, adUnitId, error, info] {
+            Events(kind).displayFailed.Invoke(adUnitId, error, info);
+        });
         return;
     }
     unit.ready = false;
@@ -222,16 +232,17 @@ void LocalAdMediation::Show(AdKind kind, const std::string& adUnitId, const std:
         Events(kind).revenuePaid.Invoke(adUnitId, info);
         onImpressionRevenue.Invoke(kind, info);
         std::weak_ptr<int> life = life_;
-        presenter_.PresentFullscreen(kind, info.placement, showSeconds, [this, life, kind, adUnitId, info](bool watched) {
-            if (life.expired()) return;
-            // The close reaches the game in a later frame, like every service event.
-            Later(0.0, [this, kind, adUnitId, info, watched] {
-                if (kind == AdKind::Rewarded && watched && settings_.grantReward) {
-                    Events(kind).rewardReceived.Invoke(adUnitId, AdReward{"coins", 1}, info);
-                }
-                Events(kind).hidden.Invoke(adUnitId, info);
+        presenter_.PresentFullscreen(
+            kind, info.placement, showSeconds, [this, life, kind, adUnitId, info](bool watched) {
+                if (life.expired()) return;
+                // The close reaches the game in a later frame, like every service event.
+                Later(0.0, [this, kind, adUnitId, info, watched] {
+                    if (kind == AdKind::Rewarded && watched && settings_.grantReward) {
+                        Events(kind).rewardReceived.Invoke(adUnitId, AdReward{"coins", 1}, info);
+                    }
+                    Events(kind).hidden.Invoke(adUnitId, info);
+                });
             });
-        });
     });
 }
 

@@ -14,7 +14,8 @@ namespace platform {
 
 class LocalAppAnalytics : public AppAnalyticsService {
 public:
-    LocalAppAnalytics(std::shared_ptr<JsonLinesFile> file, DependencyStatus answer = DependencyStatus::Available);
+    LocalAppAnalytics(std::shared_ptr<JsonLinesFile> file,
+                      DependencyStatus answer = DependencyStatus::Available);
     ~LocalAppAnalytics() override;
 
     void CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> onResult) override;

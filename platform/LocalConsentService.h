@@ -15,7 +15,8 @@ public:
                 std::function<void(std::optional<ConsentError>)> onUpdated) override;
     ConsentStatus Status() const override { return status_; }
     bool IsConsentFormAvailable() const override;
-    void LoadForm(std::function<void(std::shared_ptr<ConsentForm>, std::optional<ConsentError>)> onLoaded) override;
+    void LoadForm(
+        std::function<void(std::shared_ptr<ConsentForm>, std::optional<ConsentError>)> onLoaded) override;
 
 private:
     ServiceSettings settings_;

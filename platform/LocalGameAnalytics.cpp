@@ -9,8 +9,8 @@
 
 namespace platform {
 
-LocalGameAnalytics::LocalGameAnalytics(std::shared_ptr<JsonLinesFile> file, std::filesystem::path remoteConfigFile,
-                                       MainThreadQueue& queue)
+LocalGameAnalytics::LocalGameAnalytics(std::shared_ptr<JsonLinesFile> file,
+                                       std::filesystem::path remoteConfigFile, MainThreadQueue& queue)
     : file_(std::move(file)), remoteConfigFile_(std::move(remoteConfigFile)), queue_(queue) {}
 
 void LocalGameAnalytics::Write(engine::OrderedJson record) {
@@ -61,10 +61,11 @@ void LocalGameAnalytics::NewDesignEvent(const std::string& eventId, const engine
     Write(std::move(record));
 }
 
-void LocalGameAnalytics::NewProgressionEvent(GAProgressionStatus status, const std::vector<std::string>& levels,
+void LocalGameAnalytics::NewProgressionEvent(GAProgressionStatus status,
+                                             const std::vector<std::string>& levels,
                                              std::optional<int> score) {
-    engine::OrderedJson record = {{"event", "progression"}, {"status", GAProgressionStatusName(status)},
-                                  {"levels", levels}};
+    engine::OrderedJson record = {
+        {"event", "progression"}, {"status", GAProgressionStatusName(status)}, {"levels", levels}};
     if (score) record["score"] = *score;
     Write(std::move(record));
 }

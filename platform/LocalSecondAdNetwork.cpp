@@ -12,7 +12,11 @@ class LocalBannerView : public CollapsibleBannerView {
 public:
     LocalBannerView(std::string unit, const ServiceSettings& settings, AdPresenter& presenter,
                     MainThreadQueue& queue, std::shared_ptr<int> liveCount)
-        : unit_(std::move(unit)), sim_(settings.collapsibleBanner), revenue_(settings.revenuePerImpression), presenter_(presenter), queue_(queue),
+        : unit_(std::move(unit)),
+          sim_(settings.collapsibleBanner),
+          revenue_(settings.revenuePerImpression),
+          presenter_(presenter),
+          queue_(queue),
           liveCount_(std::move(liveCount)) {
         ++*liveCount_;
     }
@@ -25,13 +29,14 @@ public:
         const bool collapsible = request.extras.count("collapsible") > 0;
         queue_.PostDelayed(sim.loadDelaySeconds, [this, life, sim, collapsible] {
             if (life.expired()) return;
-            const bool fill = sim.fillRate >= 1.0 || (sim.fillRate > 0.0 && engine::Random::Range(0.f, 1.f) < sim.fillRate);
+            const bool fill =
+                sim.fillRate >= 1.0 || (sim.fillRate > 0.0 && engine::Random::Range(0.f, 1.f) < sim.fillRate);
             if (!fill) {
                 onLoadFailed.Invoke("Code: 3, Message: No fill., Domain: local");
                 return;
             }
-            onLoaded.Invoke(std::string("{ adapter: Local, collapsible: ") + (collapsible ? "bottom" : "none") +
-                            ", unit: " + unit_ + " }");
+            onLoaded.Invoke(std::string("{ adapter: Local, collapsible: ") +
+                            (collapsible ? "bottom" : "none") + ", unit: " + unit_ + " }");
             presenter_.SetAdViewVisible(AdKind::Banner, true, AdRect{});
             onImpressionRecorded.Invoke();
             const auto micros = static_cast<int64_t>(std::llround(revenue_ * 1e6));
@@ -67,7 +72,8 @@ private:
 
 }  // namespace
 
-LocalSecondAdNetwork::LocalSecondAdNetwork(ServiceSettings settings, AdPresenter& presenter, MainThreadQueue& queue)
+LocalSecondAdNetwork::LocalSecondAdNetwork(ServiceSettings settings, AdPresenter& presenter,
+                                           MainThreadQueue& queue)
     : settings_(std::move(settings)), presenter_(presenter), queue_(queue) {}
 
 void LocalSecondAdNetwork::Initialize(std::function<void()> onComplete) {
@@ -77,7 +83,8 @@ void LocalSecondAdNetwork::Initialize(std::function<void()> onComplete) {
     });
 }
 
-std::unique_ptr<CollapsibleBannerView> LocalSecondAdNetwork::CreateBottomAdaptiveBanner(const std::string& adUnitId) {
+std::unique_ptr<CollapsibleBannerView> LocalSecondAdNetwork::CreateBottomAdaptiveBanner(
+    const std::string& adUnitId) {
     return std::make_unique<LocalBannerView>(adUnitId, settings_, presenter_, queue_, liveBanners_);
 }
 

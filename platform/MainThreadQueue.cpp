@@ -21,7 +21,9 @@ MainThreadQueue& MainThreadQueue::Main() {
     return queue;
 }
 
-void MainThreadQueue::Post(std::function<void()> call) { PostDelayed(0.0, std::move(call)); }
+void MainThreadQueue::Post(std::function<void()> call) {
+    PostDelayed(0.0, std::move(call));
+}
 
 void MainThreadQueue::PostDelayed(double seconds, std::function<void()> call) {
     if (!call) return;

@@ -46,7 +46,8 @@ public:
     virtual void Initialize(std::function<void()> onComplete) = 0;
     // A banner of the anchored adaptive size for the full screen width in the
     // current orientation, at the bottom of the screen.
-    virtual std::unique_ptr<CollapsibleBannerView> CreateBottomAdaptiveBanner(const std::string& adUnitId) = 0;
+    virtual std::unique_ptr<CollapsibleBannerView> CreateBottomAdaptiveBanner(
+        const std::string& adUnitId) = 0;
 };
 
 }  // namespace platform

@@ -26,7 +26,8 @@ void ReadBool(const engine::Json& object, const char* key, bool& out, const std:
     if (value.is_boolean()) {
         out = value.get<bool>();
     } else {
-        engine::Log::Warning("services.json: " + where + "." + key + " is not true or false; using the default");
+        engine::Log::Warning("services.json: " + where + "." + key +
+                             " is not true or false; using the default");
     }
 }
 
@@ -92,9 +93,11 @@ ServiceSettings ServiceSettings::FromJson(const engine::Json& json) {
         if (const auto* def = Section(*sim, "default")) ReadSimulation(*def, base, "simulation.default");
         s.ads.fill(base);
         s.collapsibleBanner = base;
-        for (AdKind kind : {AdKind::Banner, AdKind::MRec, AdKind::Interstitial, AdKind::Rewarded, AdKind::AppOpen}) {
+        for (AdKind kind :
+             {AdKind::Banner, AdKind::MRec, AdKind::Interstitial, AdKind::Rewarded, AdKind::AppOpen}) {
             if (const auto* one = Section(*sim, AdKindName(kind))) {
-                ReadSimulation(*one, s.ads[static_cast<int>(kind)], std::string("simulation.") + AdKindName(kind));
+                ReadSimulation(*one, s.ads[static_cast<int>(kind)],
+                               std::string("simulation.") + AdKindName(kind));
             }
         }
         if (const auto* one = Section(*sim, "collapsibleBanner")) {
@@ -110,7 +113,8 @@ ServiceSettings ServiceSettings::FromJson(const engine::Json& json) {
         if (status == "unknown" || status == "not_required" || status == "required" || status == "obtained") {
             s.consentStatus = status;
         } else {
-            engine::Log::Warning("services.json: consent.status \"" + status + "\" is unknown; using the default");
+            engine::Log::Warning("services.json: consent.status \"" + status +
+                                 "\" is unknown; using the default");
         }
         ReadBool(*consent, "formAvailable", s.consentFormAvailable, w);
         ReadText(*consent, "updateError", s.consentUpdateError, w);
@@ -132,7 +136,8 @@ ServiceSettings ServiceSettings::Load(const std::filesystem::path& file) {
     text << in.rdbuf();
     auto json = engine::Json::parse(text.str(), nullptr, false);
     if (json.is_discarded()) {
-        engine::Log::Error("Can not read " + file.string() + " (broken JSON); outside services use their defaults");
+        engine::Log::Error("Can not read " + file.string() +
+                           " (broken JSON); outside services use their defaults");
         return {};
     }
     return FromJson(json);
@@ -141,7 +146,8 @@ ServiceSettings ServiceSettings::Load(const std::filesystem::path& file) {
 bool IsWellFormedSdkKey(const std::string& key) {
     if (key.size() != 86) return false;
     return std::all_of(key.begin(), key.end(), [](char c) {
-        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+               c == '_';
     });
 }
 

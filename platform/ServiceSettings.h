@@ -14,7 +14,7 @@ namespace platform {
 
 // How a local ad unit behaves.
 struct AdSimulation {
-    double fillRate = 1.0;         // share of loads that fill, 0..1
+    double fillRate = 1.0;  // share of loads that fill, 0..1
     double loadDelaySeconds = 0.5;
     double displayFailRate = 0.0;  // share of shows that fail to display, 0..1
     double showSeconds = 3.0;      // how long a full-screen ad stays up when nobody closes it

@@ -17,11 +17,18 @@ Services& Slot() {
 
 }  // namespace
 
-const Services& Services::Current() { return Slot(); }
-void Services::Install(const Services& services) { Slot() = services; }
-MainThreadQueue& Services::Queue() { return Slot().queue ? *Slot().queue : MainThreadQueue::Main(); }
+const Services& Services::Current() {
+    return Slot();
+}
+void Services::Install(const Services& services) {
+    Slot() = services;
+}
+MainThreadQueue& Services::Queue() {
+    return Slot().queue ? *Slot().queue : MainThreadQueue::Main();
+}
 
-LocalServices::LocalServices(const std::filesystem::path& dataFolder, MainThreadQueue& queue, AdPresenter* presenter)
+LocalServices::LocalServices(const std::filesystem::path& dataFolder, MainThreadQueue& queue,
+                             AdPresenter* presenter)
     : queue_(queue),
       settings_(ServiceSettings::Load(dataFolder / "services.json")),
       analyticsFile_(std::make_shared<JsonLinesFile>(dataFolder / "analytics.jsonl")) {
@@ -32,9 +39,10 @@ LocalServices::LocalServices(const std::filesystem::path& dataFolder, MainThread
     adMediation_ = std::make_unique<LocalAdMediation>(settings_, *presenter, queue);
     secondAdNetwork_ = std::make_unique<LocalSecondAdNetwork>(settings_, *presenter, queue);
     consent_ = std::make_unique<LocalConsentService>(settings_, queue);
-    gameAnalytics_ = std::make_unique<LocalGameAnalytics>(analyticsFile_, dataFolder / "remote_config.json", queue);
-    appAnalytics_ = std::make_unique<LocalAppAnalytics>(analyticsFile_,
-                                                        DependencyStatusFromName(settings_.appAnalyticsDependency));
+    gameAnalytics_ =
+        std::make_unique<LocalGameAnalytics>(analyticsFile_, dataFolder / "remote_config.json", queue);
+    appAnalytics_ = std::make_unique<LocalAppAnalytics>(
+        analyticsFile_, DependencyStatusFromName(settings_.appAnalyticsDependency));
     attribution_ = std::make_unique<LocalAttribution>(analyticsFile_);
 }
 

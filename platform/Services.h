@@ -39,7 +39,9 @@ struct Services {
 // Installs a set for the lifetime of the scope; for tests.
 class ScopedServices {
 public:
-    explicit ScopedServices(const Services& services) : previous_(Services::Current()) { Services::Install(services); }
+    explicit ScopedServices(const Services& services) : previous_(Services::Current()) {
+        Services::Install(services);
+    }
     ~ScopedServices() { Services::Install(previous_); }
     ScopedServices(const ScopedServices&) = delete;
     ScopedServices& operator=(const ScopedServices&) = delete;

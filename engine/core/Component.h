@@ -63,6 +63,10 @@ public:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool paused) { (void)paused; }
+    // The object's transform got a new parent (layouts and canvases re-read their surroundings).
+    virtual void OnTransformParentChanged() {}
+    // A child was added to or removed from the object's transform, or the children's order changed.
+    virtual void OnTransformChildrenChanged() {}
     virtual void OnApplicationFocus(bool focused) { (void)focused; }
 
 protected:
@@ -72,6 +76,7 @@ private:
     friend class GameObject;
     friend class Engine;
     friend class Behaviour;
+    friend class Transform;
     GameObject* gameObject_ = nullptr;
     bool live_ = false;           // lifecycle callbacks may run (false while its scene is being built)
     bool awoken_ = false;         // Awake has run

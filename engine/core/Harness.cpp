@@ -5,6 +5,7 @@
 #include "engine/core/Screen.h"
 #include "engine/store/MemoryKeyValueStore.h"
 #include "engine/store/PlayerPrefs.h"
+#include "engine/store/Resources.h"
 
 namespace engine {
 
@@ -16,6 +17,8 @@ Harness::Harness(int screenWidth, int screenHeight) : store_(std::make_unique<Me
 
 Harness::~Harness() {
     engine_.reset();
+    // Loads still in flight belong to this run, not to the next test's.
+    Resources::CancelAll();
     PlayerPrefs::SetStore(nullptr);
 }
 

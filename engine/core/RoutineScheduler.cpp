@@ -47,7 +47,9 @@ void RoutineHandle::Stop() const {
     if (status_ && status_->running && status_->scheduler) status_->scheduler->Stop(*this);
 }
 
-WhenAll::~WhenAll() { OnStopped(); }
+WhenAll::~WhenAll() {
+    OnStopped();
+}
 
 void WhenAll::OnStopped() {
     for (auto& child : children_) child.Stop();

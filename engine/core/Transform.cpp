@@ -7,6 +7,23 @@
 
 namespace engine {
 
+// Only enabled components (OnEnable has run) hear about hierarchy changes.
+void Transform::NotifyParentChanged(GameObject& go) {
+    for (size_t i = 0; i < go.componentCount(); ++i) {
+        Component* c = go.GetComponentAt(i);
+        if (c->IsAlive() && c->enabledCalled_) c->OnTransformParentChanged();
+    }
+}
+
+void Transform::NotifyChildrenChanged(Transform* t) {
+    if (!t) return;
+    GameObject& go = t->gameObject();
+    for (size_t i = 0; i < go.componentCount(); ++i) {
+        Component* c = go.GetComponentAt(i);
+        if (c->IsAlive() && c->enabledCalled_) c->OnTransformChildrenChanged();
+    }
+}
+
 Transform::Transform() = default;
 Transform::~Transform() = default;
 
@@ -27,6 +44,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     }
     GameObject& go = gameObject();
     Scene* scene = go.scene();
+    Transform* oldParent = parent_;
     if (parent_) parent_->RemoveChild(this);
     parent_ = newParent;
     if (parent_) {
@@ -46,6 +64,9 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         SetPosition(worldPos);
     }
     go.RefreshActive();
+    NotifyParentChanged(go);
+    NotifyChildrenChanged(oldParent);
+    NotifyChildrenChanged(parent_);
 }
 
 void Transform::RemoveChild(Transform* child) {
@@ -77,6 +98,7 @@ void Transform::SetSiblingIndex(int index) {
     sib.erase(sib.begin() + from);
     sib.insert(sib.begin() + to, this);
     hasChanged = true;
+    NotifyChildrenChanged(parent_);
 }
 
 void Transform::SetAsLastSibling() {

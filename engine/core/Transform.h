@@ -90,6 +90,8 @@ private:
     friend class GameObject;
     friend class Engine;
     void RemoveChild(Transform* child);
+    static void NotifyParentChanged(GameObject& go);
+    static void NotifyChildrenChanged(Transform* t);
     float worldZ() const;
 
     Transform* parent_ = nullptr;

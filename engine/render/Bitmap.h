@@ -1,5 +1,5 @@
-// (The RGBA pixel buffer is called Bitmap: the UI widget that shows a sprite takes the name Image.)
 // An RGBA8 picture (straight alpha, rows top to bottom): screenshots, code-drawn sprites, PNG files.
+// Called Bitmap because the UI widget that shows a sprite takes the name Image.
 #pragma once
 #include <cstdint>
 #include <optional>
@@ -23,7 +23,9 @@ public:
     uint8_t* Data() { return pixels_.data(); }
     const uint8_t* Data() const { return pixels_.data(); }
     uint8_t* Pixel(int x, int y) { return pixels_.data() + (static_cast<size_t>(y) * width_ + x) * 4; }
-    const uint8_t* Pixel(int x, int y) const { return pixels_.data() + (static_cast<size_t>(y) * width_ + x) * 4; }
+    const uint8_t* Pixel(int x, int y) const {
+        return pixels_.data() + (static_cast<size_t>(y) * width_ + x) * 4;
+    }
     ColorF At(int x, int y) const;
     void Set(int x, int y, ColorF c);
 

@@ -49,7 +49,17 @@ struct RectF {
 };
 
 // Where a text block sits inside its box.
-enum class TextAlign { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAlign {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 
 enum class ImageType { Simple, Sliced, Filled };
 
@@ -57,6 +67,15 @@ enum class FillMethod { Horizontal, Vertical, Radial360 };
 
 // Fill origins, by method: Horizontal Left=0 Right=1; Vertical Bottom=0 Top=1;
 // Radial360 Bottom=0 Right=1 Top=2 Left=3.
-enum class FillOrigin { Left = 0, Right = 1, Bottom = 0, Top = 1, RadialBottom = 0, RadialRight = 1, RadialTop = 2, RadialLeft = 3 };
+enum class FillOrigin {
+    Left = 0,
+    Right = 1,
+    Bottom = 0,
+    Top = 1,
+    RadialBottom = 0,
+    RadialRight = 1,
+    RadialTop = 2,
+    RadialLeft = 3
+};
 
 }  // namespace engine

@@ -10,7 +10,8 @@ namespace engine {
 Renderer::Renderer() : text_(std::make_unique<TextLayout>()) {}
 Renderer::~Renderer() = default;
 
-void Renderer::DrawSprite(const Sprite& sprite, const RectF& dst, ColorF tint, float rotationDeg, Vec2F pivot) {
+void Renderer::DrawSprite(const Sprite& sprite, const RectF& dst, ColorF tint, float rotationDeg,
+                          Vec2F pivot) {
     SpriteDrawOptions o;
     o.tint = tint;
     o.rotationDeg = rotationDeg;
@@ -18,8 +19,8 @@ void Renderer::DrawSprite(const Sprite& sprite, const RectF& dst, ColorF tint, f
     DrawSprite(sprite, dst, o);
 }
 
-void Renderer::DrawFilledSprite(const Sprite& sprite, const RectF& dst, FillMethod method, int origin, float amount,
-                                ColorF tint, bool clockwise) {
+void Renderer::DrawFilledSprite(const Sprite& sprite, const RectF& dst, FillMethod method, int origin,
+                                float amount, ColorF tint, bool clockwise) {
     SpriteDrawOptions o;
     o.tint = tint;
     o.type = ImageType::Filled;
@@ -38,7 +39,8 @@ void Renderer::DrawSlicedSprite(const Sprite& sprite, const RectF& dst, ColorF t
     DrawSprite(sprite, dst, o);
 }
 
-Vec2F Renderer::DrawText(const TextStyle& style, std::string_view utf8, const RectF& box, const TextOptions& options) {
+Vec2F Renderer::DrawText(const TextStyle& style, std::string_view utf8, const RectF& box,
+                         const TextOptions& options) {
     if (utf8.empty()) return {0, 0};
     const TextBlock block = text_->Fit(style, utf8, {box.w, box.h}, options);
     const int col = static_cast<int>(options.align) % 3;
@@ -96,7 +98,9 @@ RectF Renderer::EffectiveClip() const {
     return clips_.empty() ? screen : clips_.back().Intersect(screen);
 }
 
-void Renderer::SetGlobalAlpha(float alpha) { globalAlpha_ = std::isfinite(alpha) ? std::clamp(alpha, 0.0f, 1.0f) : 1.0f; }
+void Renderer::SetGlobalAlpha(float alpha) {
+    globalAlpha_ = std::isfinite(alpha) ? std::clamp(alpha, 0.0f, 1.0f) : 1.0f;
+}
 
 std::vector<SlicePiece> SliceSprite(const Sprite& sprite, const RectF& dst, float sliceScale) {
     const RectF& s = sprite.source;
@@ -117,7 +121,7 @@ std::vector<SlicePiece> SliceSprite(const Sprite& sprite, const RectF& dst, floa
     float sx[4] = {s.x, s.x + b.left, s.Right() - b.right, s.Right()};
     float sy[4] = {s.y, s.y + b.top, s.Bottom() - b.bottom, s.Bottom()};
     // Borders that meet leave no middle to stretch; a one-texel strip at the seam stands in for it.
-    auto widenMiddle = [](float (&v)[4]) {
+    auto widenMiddle = [](float(&v)[4]) {
         if (v[2] - v[1] < 1.0f) {
             const float mid = std::clamp((v[1] + v[2]) * 0.5f, v[0] + 0.5f, v[3] - 0.5f);
             v[1] = std::max(v[0], mid - 0.5f);
@@ -126,8 +130,12 @@ std::vector<SlicePiece> SliceSprite(const Sprite& sprite, const RectF& dst, floa
     };
     widenMiddle(sx);
     widenMiddle(sy);
-    const float dx[4] = {dst.x, dst.x + l, dst.Right() - r, dst.Right()};
-    const float dy[4] = {dst.y, dst.y + t, dst.Bottom() - bo, dst.Bottom()};
+    // Inner seams on whole pixels: no rasterizer leaves a gap or a double-blended line there.
+    auto seam = [](float v, float lo, float hi) { return std::clamp(std::round(v), lo, hi); };
+    const float dx[4] = {dst.x, seam(dst.x + l, dst.x, dst.Right()),
+                         seam(dst.Right() - r, dst.x, dst.Right()), dst.Right()};
+    const float dy[4] = {dst.y, seam(dst.y + t, dst.y, dst.Bottom()),
+                         seam(dst.Bottom() - bo, dst.y, dst.Bottom()), dst.Bottom()};
     std::vector<SlicePiece> pieces;
     pieces.reserve(9);
     for (int j = 0; j < 3; ++j)
@@ -168,8 +176,8 @@ bool RadialFillCovers(float u, float v, int origin, float amount, bool clockwise
     if (amount >= 1) return true;
     constexpr float twoPi = 2.0f * std::numbers::pi_v<float>;
     // Start directions with y down: bottom, right, top, left.
-    static constexpr float startAngle[4] = {std::numbers::pi_v<float> / 2, 0.0f, -std::numbers::pi_v<float> / 2,
-                                            std::numbers::pi_v<float>};
+    static constexpr float startAngle[4] = {std::numbers::pi_v<float> / 2, 0.0f,
+                                            -std::numbers::pi_v<float> / 2, std::numbers::pi_v<float>};
     float angle = std::atan2(v - 0.5f, u - 0.5f) - startAngle[std::clamp(origin, 0, 3)];
     // With y down, a growing atan2 turns clockwise on screen.
     if (!clockwise) angle = -angle;

@@ -15,8 +15,8 @@ namespace engine {
 
 struct SpriteDrawOptions {
     ColorF tint{1, 1, 1, 1};
-    float rotationDeg = 0;      // counter-clockwise on screen
-    Vec2F pivot{0.5f, 0.5f};    // rotation centre, as a fraction of the destination rect
+    float rotationDeg = 0;    // counter-clockwise on screen
+    Vec2F pivot{0.5f, 0.5f};  // rotation centre, as a fraction of the destination rect
     ImageType type = ImageType::Simple;
     // Sliced: the sprite's border is drawn at border * sliceScale pixels, the middle stretches.
     float sliceScale = 1.0f;
@@ -45,11 +45,13 @@ public:
                     Vec2F pivot = {0.5f, 0.5f});
     void DrawFilledSprite(const Sprite& sprite, const RectF& dst, FillMethod method, int origin, float amount,
                           ColorF tint = {1, 1, 1, 1}, bool clockwise = true);
-    void DrawSlicedSprite(const Sprite& sprite, const RectF& dst, ColorF tint = {1, 1, 1, 1}, float sliceScale = 1);
+    void DrawSlicedSprite(const Sprite& sprite, const RectF& dst, ColorF tint = {1, 1, 1, 1},
+                          float sliceScale = 1);
 
     // Text in a box: aligned, optionally wrapped to the box width and shrunk to fit (best fit).
     // Answers the size of the laid-out block.
-    Vec2F DrawText(const TextStyle& style, std::string_view utf8, const RectF& box, const TextOptions& options = {});
+    Vec2F DrawText(const TextStyle& style, std::string_view utf8, const RectF& box,
+                   const TextOptions& options = {});
     Vec2F MeasureText(const TextStyle& style, std::string_view utf8, float maxWidth = 0);
     TextLayout& Text() { return *text_; }
 

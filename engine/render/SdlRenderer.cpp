@@ -12,11 +12,14 @@
 namespace engine {
 
 namespace {
-Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+Uint8 Byte(float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
 
 SDL_BlendMode PremultipliedBlend() {
-    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                      SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                      SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 }  // namespace
 
@@ -24,7 +27,8 @@ std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(Window& window, bool vsync, 
     Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     SDL_Renderer* r = SDL_CreateRenderer(window.Handle(), -1, flags);
     if (!r) {
-        Log::Warning(std::string("Renderer: no accelerated renderer (") + SDL_GetError() + "), drawing in software");
+        Log::Warning(std::string("Renderer: no accelerated renderer (") + SDL_GetError() +
+                     "), drawing in software");
         r = SDL_CreateRenderer(window.Handle(), -1, SDL_RENDERER_SOFTWARE);
     }
     if (!r) {
@@ -37,7 +41,8 @@ std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(Window& window, bool vsync, 
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::ForSurface(int width, int height) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32,
+                                                    SDL_PIXELFORMAT_RGBA32);
     if (!s) {
         Log::Error(std::string("Renderer: cannot create a surface: ") + SDL_GetError());
         return nullptr;
@@ -51,9 +56,11 @@ std::unique_ptr<SdlRenderer> SdlRenderer::ForSurface(int width, int height) {
     return std::unique_ptr<SdlRenderer>(new SdlRenderer(r, s));
 }
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface) : renderer_(renderer), surface_(surface) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface)
+    : renderer_(renderer), surface_(surface) {
     SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer_, &info) == 0) accelerated_ = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0)
+        accelerated_ = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
     // Premultiplied textures filter without dark fringes; the software renderer lacks custom
     // blend modes, so it gets straight alpha.
     premultiplied_ = accelerated_;
@@ -114,7 +121,8 @@ void SdlRenderer::OnClipChanged() {
     }
     const RectF c = EffectiveClip();
     const int x0 = static_cast<int>(std::ceil(c.x - 0.5f)), y0 = static_cast<int>(std::ceil(c.y - 0.5f));
-    const int x1 = static_cast<int>(std::ceil(c.Right() - 0.5f)), y1 = static_cast<int>(std::ceil(c.Bottom() - 0.5f));
+    const int x1 = static_cast<int>(std::ceil(c.Right() - 0.5f)),
+              y1 = static_cast<int>(std::ceil(c.Bottom() - 0.5f));
     // SDL reads an empty clip as "no clip"; a one-pixel rect off screen clips everything instead.
     SDL_Rect r = (x1 > x0 && y1 > y0) ? SDL_Rect{x0, y0, x1 - x0, y1 - y0} : SDL_Rect{-2, -2, 1, 1};
     SDL_RenderSetClipRect(renderer_, &r);
@@ -122,8 +130,8 @@ void SdlRenderer::OnClipChanged() {
 
 SDL_Texture* SdlRenderer::Upload(const std::shared_ptr<const Texture>& texture) {
     if (auto it = textures_.find(texture->Id()); it != textures_.end()) return it->second.texture;
-    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture->Width(),
-                                       texture->Height());
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                       texture->Width(), texture->Height());
     if (!t) {
         Log::Warning(std::string("Renderer: texture upload failed: ") + SDL_GetError());
         return nullptr;
@@ -142,8 +150,8 @@ SDL_Texture* SdlRenderer::Upload(const std::shared_ptr<const Texture>& texture) 
 
 void SdlRenderer::Submit(SDL_Texture* texture) {
     if (!vertices_.empty() && texture)
-        SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                           static_cast<int>(indices_.size()));
+        SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
+                           indices_.data(), static_cast<int>(indices_.size()));
     vertices_.clear();
     indices_.clear();
 }
@@ -155,8 +163,10 @@ void SdlRenderer::Quad(const Texture& t, const RectF& src, const RectF& dst, flo
     const float a = std::clamp(tint.a, 0.0f, 1.0f) * GlobalAlpha();
     const float k = premultiplied_ ? a : 1.0f;
     const SDL_Color col{Byte(tint.r * k), Byte(tint.g * k), Byte(tint.b * k), Byte(a)};
-    const float xs[4] = {dst.x, dst.Right(), dst.Right(), dst.x}, ys[4] = {dst.y, dst.y, dst.Bottom(), dst.Bottom()};
-    const float us[4] = {src.x, src.Right(), src.Right(), src.x}, vs[4] = {src.y, src.y, src.Bottom(), src.Bottom()};
+    const float xs[4] = {dst.x, dst.Right(), dst.Right(), dst.x},
+                ys[4] = {dst.y, dst.y, dst.Bottom(), dst.Bottom()};
+    const float us[4] = {src.x, src.Right(), src.Right(), src.x},
+                vs[4] = {src.y, src.y, src.Bottom(), src.Bottom()};
     const int base = static_cast<int>(vertices_.size());
     for (int i = 0; i < 4; ++i) {
         const float dx = xs[i] - pivot.x, dy = ys[i] - pivot.y;
@@ -169,8 +179,8 @@ void SdlRenderer::Quad(const Texture& t, const RectF& src, const RectF& dst, flo
     for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
 }
 
-void SdlRenderer::RadialFan(const Texture& t, const RectF& src, const RectF& dst, float rotationDeg, Vec2F pivot,
-                            ColorF tint, int origin, float amount, bool clockwise) {
+void SdlRenderer::RadialFan(const Texture& t, const RectF& src, const RectF& dst, float rotationDeg,
+                            Vec2F pivot, ColorF tint, int origin, float amount, bool clockwise) {
     const float rad = rotationDeg * std::numbers::pi_v<float> / 180.0f;
     const float cs = std::cos(rad), sn = std::sin(rad);
     const float a = std::clamp(tint.a, 0.0f, 1.0f) * GlobalAlpha();
@@ -185,17 +195,20 @@ void SdlRenderer::RadialFan(const Texture& t, const RectF& src, const RectF& dst
         v.tex_coord = {(src.x + nu * src.w) / t.Width(), (src.y + nv * src.h) / t.Height()};
         return v;
     };
-    static constexpr float startAngle[4] = {std::numbers::pi_v<float> / 2, 0.0f, -std::numbers::pi_v<float> / 2,
-                                            std::numbers::pi_v<float>};
+    static constexpr float startAngle[4] = {std::numbers::pi_v<float> / 2, 0.0f,
+                                            -std::numbers::pi_v<float> / 2, std::numbers::pi_v<float>};
     const float start = startAngle[std::clamp(origin, 0, 3)];
-    const float sweep = std::clamp(amount, 0.0f, 1.0f) * 2.0f * std::numbers::pi_v<float> * (clockwise ? 1.0f : -1.0f);
-    const int steps = std::max(4, static_cast<int>(std::ceil(std::abs(sweep) / (std::numbers::pi_v<float> / 180.0f))));
+    const float sweep =
+        std::clamp(amount, 0.0f, 1.0f) * 2.0f * std::numbers::pi_v<float> * (clockwise ? 1.0f : -1.0f);
+    const int steps =
+        std::max(4, static_cast<int>(std::ceil(std::abs(sweep) / (std::numbers::pi_v<float> / 180.0f))));
     const int centre = static_cast<int>(vertices_.size());
     vertices_.push_back(vertex(0.5f, 0.5f));
     for (int i = 0; i <= steps; ++i) {
         const float ang = start + sweep * i / steps;
         const float dx = std::cos(ang), dy = std::sin(ang);
-        const float s = 0.5f / std::max(std::abs(dx), std::abs(dy));  // ray from the centre to the square's edge
+        const float s =
+            0.5f / std::max(std::abs(dx), std::abs(dy));  // ray from the centre to the square's edge
         vertices_.push_back(vertex(0.5f + dx * s, 0.5f + dy * s));
         if (i > 0) {
             indices_.push_back(centre);
@@ -207,7 +220,8 @@ void SdlRenderer::RadialFan(const Texture& t, const RectF& src, const RectF& dst
 
 void SdlRenderer::DrawRect(const RectF& rect, ColorF color, float cornerRadius) {
     if (rect.Empty()) return;
-    const float radius = std::isfinite(cornerRadius) ? std::clamp(cornerRadius, 0.0f, std::min(rect.w, rect.h) * 0.5f) : 0;
+    const float radius =
+        std::isfinite(cornerRadius) ? std::clamp(cornerRadius, 0.0f, std::min(rect.w, rect.h) * 0.5f) : 0;
     if (radius > 0.5f) {
         Sprite round = Sprite::FromTexture("round", roundTexture_, {32, 32, 32, 32});
         SpriteDrawOptions o;
@@ -236,12 +250,14 @@ void SdlRenderer::DrawSprite(const Sprite& sprite, const RectF& dst, const Sprit
             Quad(t, sprite.source, dst, rot, pivot, o.tint);
             break;
         case ImageType::Sliced:
-            for (const SlicePiece& p : SliceSprite(sprite, dst, o.sliceScale)) Quad(t, p.src, p.dst, rot, pivot, o.tint);
+            for (const SlicePiece& p : SliceSprite(sprite, dst, o.sliceScale))
+                Quad(t, p.src, p.dst, rot, pivot, o.tint);
             break;
         case ImageType::Filled:
             if (o.fillMethod == FillMethod::Radial360) {
                 if (std::isfinite(o.fillAmount) && o.fillAmount > 0)
-                    RadialFan(t, sprite.source, dst, rot, pivot, o.tint, o.fillOrigin, o.fillAmount, o.fillClockwise);
+                    RadialFan(t, sprite.source, dst, rot, pivot, o.tint, o.fillOrigin, o.fillAmount,
+                              o.fillClockwise);
             } else {
                 RectF s, d;
                 if (CutLinearFill(sprite, dst, o.fillMethod, o.fillOrigin, o.fillAmount, s, d))

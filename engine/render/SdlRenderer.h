@@ -19,7 +19,8 @@ class Window;
 
 class SdlRenderer : public Renderer {
 public:
-    static std::unique_ptr<SdlRenderer> ForWindow(Window& window, bool vsync = true, std::string* error = nullptr);
+    static std::unique_ptr<SdlRenderer> ForWindow(Window& window, bool vsync = true,
+                                                  std::string* error = nullptr);
     // Off-screen, on SDL's software renderer; needs no display.
     static std::unique_ptr<SdlRenderer> ForSurface(int width, int height);
     ~SdlRenderer() override;
@@ -43,9 +44,10 @@ protected:
 private:
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface);
     SDL_Texture* Upload(const std::shared_ptr<const Texture>& texture);
-    void Quad(const Texture& t, const RectF& src, const RectF& dst, float rotationDeg, Vec2F pivot, ColorF tint);
-    void RadialFan(const Texture& t, const RectF& src, const RectF& dst, float rotationDeg, Vec2F pivot, ColorF tint,
-                   int origin, float amount, bool clockwise);
+    void Quad(const Texture& t, const RectF& src, const RectF& dst, float rotationDeg, Vec2F pivot,
+              ColorF tint);
+    void RadialFan(const Texture& t, const RectF& src, const RectF& dst, float rotationDeg, Vec2F pivot,
+                   ColorF tint, int origin, float amount, bool clockwise);
     void Submit(SDL_Texture* texture);
 
     struct Cached {

@@ -9,11 +9,17 @@ ColorF Mix(ColorF a, ColorF b, float t) {
     t = std::clamp(t, 0.0f, 1.0f);
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
-ColorF Lighten(ColorF c, float amount) { return Mix(c, {1, 1, 1, c.a}, amount); }
-ColorF Darken(ColorF c, float amount) { return Mix(c, {0, 0, 0, c.a}, amount); }
+ColorF Lighten(ColorF c, float amount) {
+    return Mix(c, {1, 1, 1, c.a}, amount);
+}
+ColorF Darken(ColorF c, float amount) {
+    return Mix(c, {0, 0, 0, c.a}, amount);
+}
 
 ShapePainter::ShapePainter(int width, int height)
-    : width_(std::max(1, width)), height_(std::max(1, height)), rgba_(static_cast<size_t>(width_) * height_ * 4, 0.0f) {}
+    : width_(std::max(1, width)),
+      height_(std::max(1, height)),
+      rgba_(static_cast<size_t>(width_) * height_ * 4, 0.0f) {}
 
 void ShapePainter::Fill(const Distance& shape, const Paint& paint, float feather) {
     const float f = std::max(0.01f, feather);
@@ -34,7 +40,8 @@ void ShapePainter::Fill(const Distance& shape, const Paint& paint, float feather
 }
 
 void ShapePainter::Fill(const Distance& shape, ColorF color, float feather) {
-    Fill(shape, [color](float, float) { return color; }, feather);
+    Fill(
+        shape, [color](float, float) { return color; }, feather);
 }
 
 void ShapePainter::Mask(const Distance& shape) {

@@ -46,7 +46,9 @@ inline uint32_t Tint(uint32_t c, const uint32_t m[4]) {
 }
 
 // Pixel i is inside [lo, hi) when its centre i + 0.5 is.
-inline int FirstPixel(float lo) { return static_cast<int>(std::ceil(lo - 0.5f)); }
+inline int FirstPixel(float lo) {
+    return static_cast<int>(std::ceil(lo - 0.5f));
+}
 
 float RoundedRectDistance(float px, float py, const RectF& r, float radius) {
     const float cx = r.x + r.w * 0.5f, cy = r.y + r.h * 0.5f;
@@ -58,7 +60,9 @@ float RoundedRectDistance(float px, float py, const RectF& r, float radius) {
 
 }  // namespace
 
-SoftwareRenderer::SoftwareRenderer(int width, int height) { Resize(width, height); }
+SoftwareRenderer::SoftwareRenderer(int width, int height) {
+    Resize(width, height);
+}
 
 void SoftwareRenderer::Resize(int width, int height) {
     width_ = std::max(1, width);
@@ -66,7 +70,9 @@ void SoftwareRenderer::Resize(int width, int height) {
     pixels_.assign(static_cast<size_t>(width_) * height_, 0);
 }
 
-void SoftwareRenderer::BeginFrame(ColorF clear) { std::fill(pixels_.begin(), pixels_.end(), Pack(clear)); }
+void SoftwareRenderer::BeginFrame(ColorF clear) {
+    std::fill(pixels_.begin(), pixels_.end(), Pack(clear));
+}
 
 Bitmap SoftwareRenderer::Screenshot() {
     Bitmap img(width_, height_);
@@ -113,7 +119,8 @@ void SoftwareRenderer::DrawRect(const RectF& rect, ColorF color, float cornerRad
             continue;
         }
         const float covY = std::min(bottom, rect.Bottom()) - std::max(top, rect.y);
-        const uint32_t rowColor = covY >= 1.0f ? c : Scale(c, static_cast<uint32_t>(std::max(0.0f, covY) * 256.0f));
+        const uint32_t rowColor =
+            covY >= 1.0f ? c : Scale(c, static_cast<uint32_t>(std::max(0.0f, covY) * 256.0f));
         const bool fullRow = opaque && covY >= 1.0f;
         for (int x = x0; x < x1; ++x) {
             const float covX = std::min(x + 1.0f, rect.Right()) - std::max(static_cast<float>(x), rect.x);
@@ -249,13 +256,15 @@ void SoftwareRenderer::Blit(const Texture& texture, const RectF& src, const Rect
 
         uint32_t* out = pixels_.data() + static_cast<size_t>(y) * width_ + cx0;
         for (int k = ks; k < ke; ++k, u += du, v += dv, nu += dnu, nv += dnv) {
-            if (radial && !RadialFillCovers(nu, nv, radial->origin, radial->amount, radial->clockwise)) continue;
+            if (radial && !RadialFillCovers(nu, nv, radial->origin, radial->amount, radial->clockwise))
+                continue;
             const int64_t uc = std::clamp(u, uLo, uHi), vc = std::clamp(v, vLo, vHi);
             uint32_t s;
             if (bilinear) {
                 const int x0 = static_cast<int>(uc >> 16), y0 = static_cast<int>(vc >> 16);
                 const int x1 = std::min(x0 + 1, ixMax), y1 = std::min(y0 + 1, iyMax);
-                const uint32_t fx = static_cast<uint32_t>((uc >> 8) & 0xFF), fy = static_cast<uint32_t>((vc >> 8) & 0xFF);
+                const uint32_t fx = static_cast<uint32_t>((uc >> 8) & 0xFF),
+                               fy = static_cast<uint32_t>((vc >> 8) & 0xFF);
                 const uint32_t* r0 = tex + static_cast<size_t>(y0) * texW;
                 const uint32_t* r1 = tex + static_cast<size_t>(y1) * texW;
                 const uint32_t t0 = fx ? Lerp(r0[x0], r0[x1], fx) : r0[x0];
@@ -271,8 +280,8 @@ void SoftwareRenderer::Blit(const Texture& texture, const RectF& src, const Rect
     }
 }
 
-void SoftwareRenderer::BlitAxisAligned(const Texture& texture, const RectF& src, const RectF& dst, const uint32_t m[4],
-                                       bool plainTint, PixelBox out, PixelBox texels) {
+void SoftwareRenderer::BlitAxisAligned(const Texture& texture, const RectF& src, const RectF& dst,
+                                       const uint32_t m[4], bool plainTint, PixelBox out, PixelBox texels) {
     // Without a turn every row samples the same columns: the column weights are worked out once.
     const int x0 = std::max(out.x0, FirstPixel(dst.x)), x1 = std::min(out.x1, FirstPixel(dst.Right()));
     const int y0 = std::max(out.y0, FirstPixel(dst.y)), y1 = std::min(out.y1, FirstPixel(dst.Bottom()));
@@ -285,14 +294,16 @@ void SoftwareRenderer::BlitAxisAligned(const Texture& texture, const RectF& src,
 
     columns_.resize(static_cast<size_t>(x1 - x0));
     for (int x = x0; x < x1; ++x) {
-        const float u = std::clamp((x + 0.5f - dst.x) * su + src.x - centre, float(texels.x0), float(texels.x1));
+        const float u =
+            std::clamp((x + 0.5f - dst.x) * su + src.x - centre, float(texels.x0), float(texels.x1));
         Column& c = columns_[static_cast<size_t>(x - x0)];
         c.index = static_cast<int>(u);
         c.next = std::min(c.index + 1, texels.x1);
         c.weight = bilinear ? static_cast<uint32_t>((u - c.index) * 256.0f) : 0;
     }
     for (int y = y0; y < y1; ++y) {
-        const float v = std::clamp((y + 0.5f - dst.y) * sv + src.y - centre, float(texels.y0), float(texels.y1));
+        const float v =
+            std::clamp((y + 0.5f - dst.y) * sv + src.y - centre, float(texels.y0), float(texels.y1));
         const int ty0 = static_cast<int>(v), ty1 = std::min(ty0 + 1, texels.y1);
         const uint32_t fy = bilinear ? static_cast<uint32_t>((v - ty0) * 256.0f) : 0;
         const uint32_t* r0 = tex + static_cast<size_t>(ty0) * texW;

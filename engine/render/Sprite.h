@@ -17,7 +17,8 @@ struct Sprite {
     RectF source;  // texels inside the texture
     SpriteBorder border;
 
-    static Sprite FromTexture(std::string name, std::shared_ptr<const Texture> texture, SpriteBorder border = {}) {
+    static Sprite FromTexture(std::string name, std::shared_ptr<const Texture> texture,
+                              SpriteBorder border = {}) {
         Sprite s;
         s.name = std::move(name);
         s.source = texture ? RectF{0, 0, float(texture->Width()), float(texture->Height())} : RectF{};

@@ -19,9 +19,9 @@ using SP = ShapePainter;
 
 const std::vector<ColorF>& BlockColorValues() {
     static const std::vector<ColorF> colors = {
-        ColorF::Hex(0xE8413C), ColorF::Hex(0xF7892A), ColorF::Hex(0xF9CF2E), ColorF::Hex(0x53B83A),
-        ColorF::Hex(0x1FC2D6), ColorF::Hex(0x2F7BE5), ColorF::Hex(0x9146D6), ColorF::Hex(0xE9479A),
-        ColorF::Hex(0x95CC2E)};
+        ColorF::Hex(0xE8413C), ColorF::Hex(0xF7892A), ColorF::Hex(0xF9CF2E),
+        ColorF::Hex(0x53B83A), ColorF::Hex(0x1FC2D6), ColorF::Hex(0x2F7BE5),
+        ColorF::Hex(0x9146D6), ColorF::Hex(0xE9479A), ColorF::Hex(0x95CC2E)};
     return colors;
 }
 
@@ -53,7 +53,8 @@ void PaintFacetedGem(SP& p, const std::vector<Vec2F>& outline, Vec2F c, ColorF b
     for (const Vec2F& v : outline) inner.push_back({c.x + (v.x - c.x) * 0.9f, c.y + (v.y - c.y) * 0.9f});
     p.Fill(SP::Polygon(inner), base);
     std::vector<Vec2F> table;
-    for (const Vec2F& v : inner) table.push_back({c.x + (v.x - c.x) * 0.5f, c.y + (v.y - c.y) * 0.5f - s * 0.02f});
+    for (const Vec2F& v : inner)
+        table.push_back({c.x + (v.x - c.x) * 0.5f, c.y + (v.y - c.y) * 0.5f - s * 0.02f});
     const size_t n = inner.size();
     for (size_t i = 0; i < n; ++i) {
         const Vec2F a = inner[i], b = inner[(i + 1) % n];
@@ -65,7 +66,8 @@ void PaintFacetedGem(SP& p, const std::vector<Vec2F>& outline, Vec2F c, ColorF b
         const ColorF facet = light >= 0 ? Lighten(base, light * 0.45f) : Darken(base, -light * 0.35f);
         p.Fill(SP::Polygon({a, b, tb, ta}), facet);
     }
-    p.Fill(SP::Polygon(table), SP::Vertical(c.y - s * 0.25f, Lighten(base, 0.55f), c.y + s * 0.2f, Lighten(base, 0.1f)));
+    p.Fill(SP::Polygon(table),
+           SP::Vertical(c.y - s * 0.25f, Lighten(base, 0.55f), c.y + s * 0.2f, Lighten(base, 0.1f)));
     // Sparkle: a thin four-pointed star near the upper left.
     const Vec2F sp{c.x - s * 0.16f, c.y - s * 0.17f};
     p.Fill(SP::Polygon(SP::Star(sp.x, sp.y, s * 0.11f, s * 0.022f, 4)), ColorF{1, 1, 1, 0.95f});
@@ -80,7 +82,8 @@ Bitmap Panel(ColorF border, ColorF top, ColorF bottom, int size, float radius, f
     SP p(size, size);
     const float s = static_cast<float>(size);
     p.Fill(SP::RoundedRect(0.5f, 0.5f, s - 1, s - 1, radius), border);
-    p.Fill(SP::RoundedRect(borderWidth, borderWidth, s - 2 * borderWidth, s - 2 * borderWidth, radius - borderWidth * 0.7f),
+    p.Fill(SP::RoundedRect(borderWidth, borderWidth, s - 2 * borderWidth, s - 2 * borderWidth,
+                           radius - borderWidth * 0.7f),
            SP::Vertical(borderWidth, top, s - borderWidth, bottom));
     return p.ToImage();
 }
@@ -103,13 +106,15 @@ struct IconGlyph {
 };
 // Code points of the icon font.
 constexpr IconGlyph kIcons[] = {
-    {"star", 0xF005},     {"lock", 0xF023},     {"settings", 0xF013}, {"rotate", 0xF01E},  {"shuffle", 0xF074},
-    {"home", 0xF015},     {"close", 0xF00D},    {"heart", 0xF004},    {"play", 0xF04B},    {"pause", 0xF04C},
-    {"check", 0xF00C},    {"sound_on", 0xF028}, {"sound_off", 0xF026}, {"music", 0xF001},  {"vibrate", 0xF10B},
-    {"trophy", 0xF091},   {"gift", 0xF06B},     {"cart", 0xF07A},     {"video", 0xF03D},   {"calendar", 0xF073},
-    {"plus", 0xF067},     {"back", 0xF053},     {"info", 0xF129},     {"question", 0xF128}, {"undo", 0xF0E2},
-    {"hammer", 0xF0E3},   {"bolt", 0xF0E7},     {"share", 0xF1E0},    {"ads_off", 0xF05E}, {"map", 0xF279},
-    {"gem", 0xF219},      {"wifi", 0xF1EB},     {"refresh", 0xF021}, {"list", 0xF03A},
+    {"star", 0xF005},      {"lock", 0xF023},   {"settings", 0xF013}, {"rotate", 0xF01E},
+    {"shuffle", 0xF074},   {"home", 0xF015},   {"close", 0xF00D},    {"heart", 0xF004},
+    {"play", 0xF04B},      {"pause", 0xF04C},  {"check", 0xF00C},    {"sound_on", 0xF028},
+    {"sound_off", 0xF026}, {"music", 0xF001},  {"vibrate", 0xF10B},  {"trophy", 0xF091},
+    {"gift", 0xF06B},      {"cart", 0xF07A},   {"video", 0xF03D},    {"calendar", 0xF073},
+    {"plus", 0xF067},      {"back", 0xF053},   {"info", 0xF129},     {"question", 0xF128},
+    {"undo", 0xF0E2},      {"hammer", 0xF0E3}, {"bolt", 0xF0E7},     {"share", 0xF1E0},
+    {"ads_off", 0xF05E},   {"map", 0xF279},    {"gem", 0xF219},      {"wifi", 0xF1EB},
+    {"refresh", 0xF021},   {"list", 0xF03A},
 };
 
 std::string Utf8(char32_t cp) {
@@ -218,7 +223,8 @@ Bitmap SpriteFactory::Coin(int size) {
     const float s = static_cast<float>(size), c = s * 0.5f;
     p.Fill(SP::Circle(c, c + s * 0.03f, s * 0.46f), ColorF{0, 0, 0, 0.25f}, s * 0.03f);
     p.Fill(SP::Circle(c, c, s * 0.46f), SP::Vertical(0, ColorF::Hex(0xFFE27A), s, ColorF::Hex(0xC97A00)));
-    p.Fill(SP::Circle(c, c, s * 0.37f), SP::Vertical(s * 0.1f, ColorF::Hex(0xE39A0C), s * 0.9f, ColorF::Hex(0xFFD347)));
+    p.Fill(SP::Circle(c, c, s * 0.37f),
+           SP::Vertical(s * 0.1f, ColorF::Hex(0xE39A0C), s * 0.9f, ColorF::Hex(0xFFD347)));
     p.Fill(SP::Polygon(SP::Star(c, c + s * 0.01f, s * 0.24f, s * 0.105f, 5)), ColorF::Hex(0xB86E00));
     p.Fill(SP::Polygon(SP::Star(c, c - s * 0.01f, s * 0.24f, s * 0.105f, 5)),
            SP::Vertical(c - s * 0.24f, ColorF::Hex(0xFFF2B0), c + s * 0.2f, ColorF::Hex(0xFFC21A)));
@@ -234,7 +240,8 @@ Bitmap SpriteFactory::Guard(int layers, int size) {
     const ColorF ice = ColorF::Hex(0xBDEBFF);
     // Frost thickens with every layer so the count reads at a glance, even without colour.
     p.Fill(SP::RoundedRect(m, m, s - 2 * m, s - 2 * m, r),
-           SP::Vertical(m, ice.WithAlpha(0.30f + 0.12f * n), s - m, ColorF::Hex(0x7FC8EE).WithAlpha(0.4f + 0.12f * n)));
+           SP::Vertical(m, ice.WithAlpha(0.30f + 0.12f * n), s - m,
+                        ColorF::Hex(0x7FC8EE).WithAlpha(0.4f + 0.12f * n)));
     const float bw = s * (0.035f + 0.02f * n);
     p.Fill(SP::Subtract(SP::RoundedRect(m, m, s - 2 * m, s - 2 * m, r),
                         SP::RoundedRect(m + bw, m + bw, s - 2 * (m + bw), s - 2 * (m + bw), r * 0.6f)),
@@ -287,14 +294,16 @@ Bitmap SpriteFactory::Icon(const std::string& name, int size) {
     Bitmap img(size, size);
     TTF_Font* font = nullptr;
     if (code) {
-        auto chain = FontLibrary::Shared().Chain(static_cast<int>(FontFace::Icon), static_cast<int>(size * 0.72f), "");
+        auto chain =
+            FontLibrary::Shared().Chain(static_cast<int>(FontFace::Icon), static_cast<int>(size * 0.72f), "");
         for (auto f : chain)
             if (TTF_GlyphIsProvided(f, static_cast<Uint16>(code))) {
                 font = f;
                 break;
             }
     }
-    SDL_Surface* s = font ? TTF_RenderUTF8_Blended(font, Utf8(code).c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
+    SDL_Surface* s =
+        font ? TTF_RenderUTF8_Blended(font, Utf8(code).c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
     SDL_Surface* rgba = s ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
     if (s) SDL_FreeSurface(s);
     if (!rgba) {
@@ -355,16 +364,22 @@ void SpriteFactory::Populate(SpriteAtlas& atlas, int blockSize) {
 
     const int ps = px(96);
     const float pb = static_cast<float>(ps) * 0.4f;
-    atlas.Add("panel", Panel(ColorF::Hex(0x8A5A2B), ColorF::Hex(0xFFF6E6), ColorF::Hex(0xF3DDBB), ps, ps * 0.3f, ps * 0.06f),
-              {pb, pb, pb, pb});
+    atlas.Add(
+        "panel",
+        Panel(ColorF::Hex(0x8A5A2B), ColorF::Hex(0xFFF6E6), ColorF::Hex(0xF3DDBB), ps, ps * 0.3f, ps * 0.06f),
+        {pb, pb, pb, pb});
     atlas.Add("panel_dark",
-              Panel(ColorF::Hex(0x0E1430, 0.95f), ColorF::Hex(0x2A3566, 0.96f), ColorF::Hex(0x1C244A, 0.96f), ps, ps * 0.3f,
-                    ps * 0.05f),
+              Panel(ColorF::Hex(0x0E1430, 0.95f), ColorF::Hex(0x2A3566, 0.96f), ColorF::Hex(0x1C244A, 0.96f),
+                    ps, ps * 0.3f, ps * 0.05f),
               {pb, pb, pb, pb});
-    atlas.Add("panel_white", Panel(ColorF::Hex(0xD9DEE8), ColorF::Hex(0xFFFFFF), ColorF::Hex(0xF0F3F8), ps, ps * 0.3f, ps * 0.04f),
-              {pb, pb, pb, pb});
-    atlas.Add("board", Panel(ColorF::Hex(0x0B1126), ColorF::Hex(0x1B2347), ColorF::Hex(0x151C3B), ps, ps * 0.2f, ps * 0.05f),
-              {pb, pb, pb, pb});
+    atlas.Add(
+        "panel_white",
+        Panel(ColorF::Hex(0xD9DEE8), ColorF::Hex(0xFFFFFF), ColorF::Hex(0xF0F3F8), ps, ps * 0.3f, ps * 0.04f),
+        {pb, pb, pb, pb});
+    atlas.Add(
+        "board",
+        Panel(ColorF::Hex(0x0B1126), ColorF::Hex(0x1B2347), ColorF::Hex(0x151C3B), ps, ps * 0.2f, ps * 0.05f),
+        {pb, pb, pb, pb});
 
     const int bw = px(160), bh = px(96);
     const float bx = bh * 0.45f;
@@ -378,12 +393,14 @@ void SpriteFactory::Populate(SpriteAtlas& atlas, int blockSize) {
         const float r = h * 0.5f;
         SP bg(w, h);
         bg.Fill(SP::RoundedRect(0, 0, float(w), float(h), r), ColorF::Hex(0x0D1228, 0.9f));
-        bg.Fill(SP::RoundedRect(2, 2, w - 4.0f, h - 4.0f, r - 2), SP::Vertical(0, ColorF::Hex(0x1A2142), h, ColorF::Hex(0x2C3663)));
+        bg.Fill(SP::RoundedRect(2, 2, w - 4.0f, h - 4.0f, r - 2),
+                SP::Vertical(0, ColorF::Hex(0x1A2142), h, ColorF::Hex(0x2C3663)));
         atlas.Add("bar_bg", bg.ToImage(), {r, r, r, r});
         SP fill(w, h);
         fill.Fill(SP::RoundedRect(3, 3, w - 6.0f, h - 6.0f, r - 3),
                   SP::Vertical(3, ColorF::Hex(0x9BF25A), h - 3, ColorF::Hex(0x33A81E)));
-        fill.Fill(SP::RoundedRect(h * 0.3f, h * 0.16f, w - h * 0.6f, h * 0.26f, h * 0.13f), ColorF{1, 1, 1, 0.4f});
+        fill.Fill(SP::RoundedRect(h * 0.3f, h * 0.16f, w - h * 0.6f, h * 0.26f, h * 0.13f),
+                  ColorF{1, 1, 1, 0.4f});
         atlas.Add("bar_fill", fill.ToImage(), {r, r, r, r});
     }
     {
@@ -394,7 +411,8 @@ void SpriteFactory::Populate(SpriteAtlas& atlas, int blockSize) {
         atlas.Add("circle", img);
         atlas.Add("rounded", std::move(img), {s * 0.5f, s * 0.5f, s * 0.5f, s * 0.5f});
         SP shadow(s * 2, s * 2);
-        shadow.Fill(SP::RoundedRect(s * 0.5f, s * 0.5f, float(s), float(s), s * 0.2f), ColorF{0, 0, 0, 0.5f}, s * 0.5f);
+        shadow.Fill(SP::RoundedRect(s * 0.5f, s * 0.5f, float(s), float(s), s * 0.2f), ColorF{0, 0, 0, 0.5f},
+                    s * 0.5f);
         atlas.Add("shadow", shadow.ToImage(), {float(s), float(s), float(s), float(s)});
         SP glow(s * 2, s * 2);
         glow.Fill(SP::Circle(float(s), float(s), float(s)),

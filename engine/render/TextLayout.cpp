@@ -63,18 +63,20 @@ void AppendUtf8(std::string& out, char32_t cp) {
 
 // Scripts written without spaces may break between any two characters.
 bool BreaksAnywhere(char32_t cp) {
-    return (cp >= 0x2E80 && cp <= 0x2FFF) || (cp >= 0x3040 && cp <= 0x30FF) || (cp >= 0x3400 && cp <= 0x4DBF) ||
-           (cp >= 0x4E00 && cp <= 0x9FFF) || (cp >= 0xF900 && cp <= 0xFAFF);
+    return (cp >= 0x2E80 && cp <= 0x2FFF) || (cp >= 0x3040 && cp <= 0x30FF) ||
+           (cp >= 0x3400 && cp <= 0x4DBF) || (cp >= 0x4E00 && cp <= 0x9FFF) || (cp >= 0xF900 && cp <= 0xFAFF);
 }
 
 // Closing punctuation stays on the line of the character before it.
 bool NoLineStart(char32_t cp) {
     return (cp >= 0x3001 && cp <= 0x3002) || cp == 0xFF0C || cp == 0xFF0E || cp == 0xFF01 || cp == 0xFF1F ||
-           cp == 0x300D || cp == 0x300F || cp == 0xFF09 || cp == 0x30FC || cp == '!' || cp == '?' || cp == '.' ||
-           cp == ',' || cp == ')';
+           cp == 0x300D || cp == 0x300F || cp == 0xFF09 || cp == 0x30FC || cp == '!' || cp == '?' ||
+           cp == '.' || cp == ',' || cp == ')';
 }
 
-bool IsSpace(char32_t cp) { return cp == ' ' || cp == '\t' || cp == 0x3000; }
+bool IsSpace(char32_t cp) {
+    return cp == ' ' || cp == '\t' || cp == 0x3000;
+}
 
 std::string TrimRight(std::string s) {
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.pop_back();
@@ -87,7 +89,8 @@ TextLayout::TextLayout(FontLibrary& fonts, size_t lineCacheCapacity)
     : fonts_(fonts), capacity_(std::max<size_t>(1, lineCacheCapacity)) {}
 
 std::string TextLayout::ChainKey(const TextStyle& style, int pixelSize) const {
-    const std::string_view lang = style.language.empty() ? std::string_view(fonts_.Language()) : style.language;
+    const std::string_view lang =
+        style.language.empty() ? std::string_view(fonts_.Language()) : style.language;
     return std::to_string(static_cast<int>(style.face)) + "|" + std::to_string(pixelSize) + "|" +
            std::to_string(FontLibrary::CjkFaceIndex(lang)) + "|";
 }
@@ -104,7 +107,8 @@ std::vector<TextLayout::Run> TextLayout::SplitRuns(const std::vector<FontLibrary
             font = current;  // spacing follows the run it sits in
         } else {
             for (auto f : chain)
-                if (cp <= 0xFFFF ? TTF_GlyphIsProvided(f, static_cast<Uint16>(cp)) : TTF_GlyphIsProvided32(f, cp)) {
+                if (cp <= 0xFFFF ? TTF_GlyphIsProvided(f, static_cast<Uint16>(cp))
+                                 : TTF_GlyphIsProvided32(f, cp)) {
                     font = f;
                     break;
                 }
@@ -147,8 +151,8 @@ TextBlock TextLayout::Layout(const TextStyle& style, std::string_view utf8, floa
     block.pixelSize = std::max(1, pixelSize);
     const auto chain = fonts_.Chain(static_cast<int>(style.face), block.pixelSize, style.language);
     const std::string key = ChainKey(style, block.pixelSize);
-    block.lineHeight =
-        chain.empty() ? std::round(block.pixelSize * 1.36f) : static_cast<float>(TTF_FontLineSkip(chain.front()));
+    block.lineHeight = chain.empty() ? std::round(block.pixelSize * 1.36f)
+                                     : static_cast<float>(TTF_FontLineSkip(chain.front()));
 
     auto pushLine = [&](std::string text) {
         text = TrimRight(std::move(text));
@@ -240,7 +244,8 @@ TextBlock TextLayout::Layout(const TextStyle& style, std::string_view utf8, floa
     return block;
 }
 
-TextBlock TextLayout::Fit(const TextStyle& style, std::string_view utf8, Vec2F box, const TextOptions& options) {
+TextBlock TextLayout::Fit(const TextStyle& style, std::string_view utf8, Vec2F box,
+                          const TextOptions& options) {
     const int maxSize = std::max(1, static_cast<int>(std::lround(style.size)));
     const float wrapWidth = options.wrap ? box.x : 0.0f;
     auto layout = [&](int size) {
@@ -292,7 +297,8 @@ LineImage TextLayout::RenderLine(const TextStyle& style, int pixelSize, const st
         int width = 0, maxAscent = 0, maxDescent = 0;
         for (const Run& run : SplitRuns(chain, line)) {
             if (!run.font || run.text.empty()) continue;
-            SDL_Surface* s = TTF_RenderUTF8_Blended(run.font, run.text.c_str(), SDL_Color{255, 255, 255, 255});
+            SDL_Surface* s =
+                TTF_RenderUTF8_Blended(run.font, run.text.c_str(), SDL_Color{255, 255, 255, 255});
             if (!s) continue;
             SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
             SDL_FreeSurface(s);

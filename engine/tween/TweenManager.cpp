@@ -13,11 +13,19 @@ TweenManager& TweenManager::Instance() {
     return manager;
 }
 
+void TweenManager::DropOrphans() const {
+    if (!wasAttached_ || !attachment_.expired()) return;
+    // The engine these tweens ticked with is gone: nothing will run them, and
+    // their targets went with it.
+    tweens_.clear();
+    wasAttached_ = false;
+}
+
 void TweenManager::AttachToEngine() {
+    DropOrphans();
     if (!attachment_.expired()) return;
     Engine* engine = Engine::Current();
     if (!engine) return;
-    if (wasAttached_) Clear();  // leftovers of an engine that is gone
     auto token = std::make_shared<char>(0);
     engine->onLateTick.Subscribe([this, token] { Tick(Time::deltaTime(), Time::unscaledDeltaTime()); });
     attachment_ = token;
@@ -81,6 +89,7 @@ int EndAll(const std::vector<TweenCorePtr>& victims, bool complete) {
 }  // namespace
 
 int TweenManager::Kill(const void* target, bool complete) {
+    DropOrphans();
     if (!target) return 0;
     // Completion callbacks may make or kill tweens; work on a copy.
     std::vector<TweenCorePtr> victims;
@@ -95,6 +104,7 @@ int TweenManager::Kill(const void* target, bool complete) {
 }
 
 int TweenManager::KillAll(bool complete) {
+    DropOrphans();
     std::vector<TweenCorePtr> victims;
     for (const TweenCorePtr& t : tweens_) {
         if (!t->finished() && !t->parent()) victims.push_back(t);
@@ -106,12 +116,14 @@ int TweenManager::KillAll(bool complete) {
 }
 
 bool TweenManager::IsTweening(const void* target) const {
+    DropOrphans();
     return target && std::any_of(tweens_.begin(), tweens_.end(), [target](const TweenCorePtr& t) {
                return t->target == target && !t->finished() && !t->parent();
            });
 }
 
 int TweenManager::ActiveCount() const {
+    DropOrphans();
     return static_cast<int>(std::count_if(tweens_.begin(), tweens_.end(), [](const TweenCorePtr& t) {
         return !t->finished() && !t->parent();
     }));

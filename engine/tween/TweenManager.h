@@ -41,10 +41,12 @@ public:
 private:
     TweenManager() = default;
     void Compact();
+    // Drops what is left from an engine that is gone, once.
+    void DropOrphans() const;
 
-    std::vector<TweenCorePtr> tweens_;
+    mutable std::vector<TweenCorePtr> tweens_;
     std::weak_ptr<void> attachment_;  // expires with the engine's event subscription
-    bool wasAttached_ = false;
+    mutable bool wasAttached_ = false;
     bool ticking_ = false;
     bool dirty_ = false;
 };

@@ -7,7 +7,8 @@
 #include "engine/base/Log.h"
 #include "engine/store/PlayerPrefs.h"
 
-AdPrefsStore::AdPrefsStore(engine::KeyValueStore* store) : store_(store ? *store : engine::PlayerPrefs::Store()) {
+AdPrefsStore::AdPrefsStore(engine::KeyValueStore* store)
+    : store_(store ? *store : engine::PlayerPrefs::Store()) {
     engine::Log::Info("AdPrefsStore initialised");
     if (!store_.HasKey(AdPrefsKeys::WatchAdCount)) {
         watchAdCount = 0;

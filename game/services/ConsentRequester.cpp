@@ -36,7 +36,8 @@ struct ConsentRequester::State : std::enable_shared_from_this<State> {
             Answer(false);
             return;
         }
-        engine::Log::Info(std::string("Consent status is: ") + platform::ConsentStatusName(service->Status()));
+        engine::Log::Info(std::string("Consent status is: ") +
+                          platform::ConsentStatusName(service->Status()));
         if (service->IsConsentFormAvailable()) {
             LoadForm();
         } else {
@@ -47,14 +48,17 @@ struct ConsentRequester::State : std::enable_shared_from_this<State> {
 
     void LoadForm() {
         std::weak_ptr<State> weak = weak_from_this();
-        service->LoadForm([weak](std::shared_ptr<platform::ConsentForm> loaded, std::optional<ConsentError> error) {
-            if (auto self = weak.lock()) self->OnFormLoaded(std::move(loaded), error);
-        });
+        service->LoadForm(
+            [weak](std::shared_ptr<platform::ConsentForm> loaded, std::optional<ConsentError> error) {
+                if (auto self = weak.lock()) self->OnFormLoaded(std::move(loaded), error);
+            });
     }
 
-    void OnFormLoaded(std::shared_ptr<platform::ConsentForm> loaded, const std::optional<ConsentError>& error) {
+    void OnFormLoaded(std::shared_ptr<platform::ConsentForm> loaded,
+                      const std::optional<ConsentError>& error) {
         if (error || !loaded) {
-            engine::Log::Error("Consent form load error: " + (error ? error->message : std::string("no form")));
+            engine::Log::Error("Consent form load error: " +
+                               (error ? error->message : std::string("no form")));
             Answer(false);
             return;
         }
@@ -91,8 +95,8 @@ struct ConsentRequester::State : std::enable_shared_from_this<State> {
 };
 
 ConsentRequester::ConsentRequester(bool underAgeOfConsent, Callback onConsentResult,
-                                   std::vector<std::string> testDeviceIds, platform::DebugGeography debugGeography,
-                                   platform::ConsentService* service)
+                                   std::vector<std::string> testDeviceIds,
+                                   platform::DebugGeography debugGeography, platform::ConsentService* service)
     : state_(std::make_shared<State>()) {
     state_->requestParameters.tagForUnderAgeOfConsent = underAgeOfConsent;
     state_->requestParameters.debugGeography = debugGeography;
@@ -107,9 +111,13 @@ ConsentRequester::ConsentRequester(bool underAgeOfConsent, Callback onConsentRes
     state_->Start();
 }
 
-ConsentRequester::~ConsentRequester() { state_->alive = false; }
+ConsentRequester::~ConsentRequester() {
+    state_->alive = false;
+}
 
-bool ConsentRequester::HasAnswered() const { return state_->answered; }
+bool ConsentRequester::HasAnswered() const {
+    return state_->answered;
+}
 
 const platform::ConsentRequestParameters& ConsentRequester::RequestParameters() const {
     return state_->requestParameters;

@@ -5,7 +5,9 @@
 namespace platform {
 namespace {
 
-std::string B(bool v) { return v ? "true" : "false"; }
+std::string B(bool v) {
+    return v ? "true" : "false";
+}
 
 }  // namespace
 
@@ -18,10 +20,18 @@ void FakeAdMediation::FireInitialized() {
     onSdkInitialized.Invoke();
 }
 
-void FakeAdMediation::SetIsAgeRestrictedUser(bool value) { calls.push_back("SetIsAgeRestrictedUser " + B(value)); }
-void FakeAdMediation::SetDoNotSell(bool value) { calls.push_back("SetDoNotSell " + B(value)); }
-void FakeAdMediation::SetSdkKey(const std::string& key) { calls.push_back("SetSdkKey " + key); }
-void FakeAdMediation::InitializeSdk() { calls.push_back("InitializeSdk"); }
+void FakeAdMediation::SetIsAgeRestrictedUser(bool value) {
+    calls.push_back("SetIsAgeRestrictedUser " + B(value));
+}
+void FakeAdMediation::SetDoNotSell(bool value) {
+    calls.push_back("SetDoNotSell " + B(value));
+}
+void FakeAdMediation::SetSdkKey(const std::string& key) {
+    calls.push_back("SetSdkKey " + key);
+}
+void FakeAdMediation::InitializeSdk() {
+    calls.push_back("InitializeSdk");
+}
 void FakeAdMediation::SetUserId(const std::string& id) {
     userId = id;
     calls.push_back("SetUserId " + id);
@@ -34,16 +44,17 @@ void FakeAdMediation::CreateAdView(AdKind kind, const std::string& adUnitId, AdV
     calls.push_back(std::string("Create ") + AdKindName(kind) + " " + adUnitId + " " +
                     std::to_string(static_cast<int>(position)));
 }
-void FakeAdMediation::SetAdViewPlacement(AdKind kind, const std::string& adUnitId, const std::string& placement) {
+void FakeAdMediation::SetAdViewPlacement(AdKind kind, const std::string& adUnitId,
+                                         const std::string& placement) {
     calls.push_back(std::string("Placement ") + AdKindName(kind) + " " + adUnitId + " " + placement);
 }
-void FakeAdMediation::SetAdViewExtraParameter(AdKind kind, const std::string& adUnitId, const std::string& key,
-                                              const std::string& value) {
+void FakeAdMediation::SetAdViewExtraParameter(AdKind kind, const std::string& adUnitId,
+                                              const std::string& key, const std::string& value) {
     calls.push_back(std::string("Extra ") + AdKindName(kind) + " " + adUnitId + " " + key + "=" + value);
 }
 void FakeAdMediation::SetAdViewBackgroundColor(AdKind kind, const std::string& adUnitId, AdColor color) {
-    calls.push_back(std::string("Background ") + AdKindName(kind) + " " + adUnitId + " alpha=" +
-                    std::to_string(static_cast<int>(color.a)));
+    calls.push_back(std::string("Background ") + AdKindName(kind) + " " + adUnitId +
+                    " alpha=" + std::to_string(static_cast<int>(color.a)));
 }
 void FakeAdMediation::ShowAdView(AdKind kind, const std::string& adUnitId) {
     calls.push_back(std::string("ShowView ") + AdKindName(kind) + " " + adUnitId);
@@ -66,7 +77,9 @@ void FakeAdMediation::Show(AdKind kind, const std::string& adUnitId, const std::
     calls.push_back(std::string("Show ") + AdKindName(kind) + " " + adUnitId + " " + placement);
     ready[{kind, adUnitId}] = false;
 }
-void FakeAdMediation::ShowMediationDebugger() { calls.push_back("ShowMediationDebugger"); }
+void FakeAdMediation::ShowMediationDebugger() {
+    calls.push_back("ShowMediationDebugger");
+}
 
 AdInfo FakeAdMediation::Info(const std::string& adUnitId, const std::string& format) {
     AdInfo info;

@@ -12,9 +12,11 @@ void FakeGameAnalytics::NewDesignEvent(const std::string& eventId, const engine:
     events.push_back(std::move(e));
 }
 
-void FakeGameAnalytics::NewProgressionEvent(GAProgressionStatus status, const std::vector<std::string>& levels,
+void FakeGameAnalytics::NewProgressionEvent(GAProgressionStatus status,
+                                            const std::vector<std::string>& levels,
                                             std::optional<int> score) {
-    engine::OrderedJson e = {{"event", "progression"}, {"status", GAProgressionStatusName(status)}, {"levels", levels}};
+    engine::OrderedJson e = {
+        {"event", "progression"}, {"status", GAProgressionStatusName(status)}, {"levels", levels}};
     if (score) e["score"] = *score;
     events.push_back(std::move(e));
 }

@@ -24,8 +24,8 @@ public:
     void NewDesignEvent(const std::string& eventId, const engine::OrderedJson& fields) override;
     void NewProgressionEvent(GAProgressionStatus status, const std::vector<std::string>& levels,
                              std::optional<int> score) override;
-    void NewResourceEvent(GAResourceFlow flow, const std::string& currency, float amount, const std::string& itemType,
-                          const std::string& itemId) override;
+    void NewResourceEvent(GAResourceFlow flow, const std::string& currency, float amount,
+                          const std::string& itemType, const std::string& itemId) override;
     void NewAdEvent(GAAdAction action, GAAdType type, const std::string& sdkName,
                     const std::string& adUnitId) override;
     std::string GetRemoteConfigsValueAsString(const std::string& key,

@@ -22,7 +22,8 @@ public:
                 std::function<void(std::optional<ConsentError>)> onUpdated) override;
     ConsentStatus Status() const override { return status; }
     bool IsConsentFormAvailable() const override { return formAvailable; }
-    void LoadForm(std::function<void(std::shared_ptr<ConsentForm>, std::optional<ConsentError>)> onLoaded) override;
+    void LoadForm(
+        std::function<void(std::shared_ptr<ConsentForm>, std::optional<ConsentError>)> onLoaded) override;
 
     // Answer the oldest waiting request of that kind; false when none waits.
     bool AnswerUpdate(std::optional<ConsentError> error, ConsentStatus newStatus, bool newFormAvailable);

@@ -5,7 +5,8 @@ namespace {
 
 class FakeBannerView : public CollapsibleBannerView {
 public:
-    explicit FakeBannerView(std::shared_ptr<FakeSecondAdNetwork::BannerRecord> record) : record_(std::move(record)) {
+    explicit FakeBannerView(std::shared_ptr<FakeSecondAdNetwork::BannerRecord> record)
+        : record_(std::move(record)) {
         record_->view = this;
     }
     ~FakeBannerView() override { Destroy(); }
@@ -33,7 +34,8 @@ void FakeSecondAdNetwork::CompleteInitialization() {
     if (done) done();
 }
 
-std::unique_ptr<CollapsibleBannerView> FakeSecondAdNetwork::CreateBottomAdaptiveBanner(const std::string& adUnitId) {
+std::unique_ptr<CollapsibleBannerView> FakeSecondAdNetwork::CreateBottomAdaptiveBanner(
+    const std::string& adUnitId) {
     auto record = std::make_shared<BannerRecord>();
     record->adUnitId = adUnitId;
     banners.push_back(record);

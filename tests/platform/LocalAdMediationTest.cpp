@@ -1,7 +1,6 @@
-#include "platform/LocalAdMediation.h"
-
 #include <gtest/gtest.h>
 
+#include "platform/LocalAdMediation.h"
 #include "tests/platform/PlatformTestSupport.h"
 
 using namespace platform;
@@ -18,9 +17,11 @@ struct Recorder {
         e.loaded.Subscribe([this](const std::string&, const AdInfo&) { trace += 'L'; });
         e.loadFailed.Subscribe([this](const std::string&, const AdErrorInfo&) { trace += 'F'; });
         e.displayed.Subscribe([this](const std::string&, const AdInfo&) { trace += 'D'; });
-        e.displayFailed.Subscribe([this](const std::string&, const AdErrorInfo&, const AdInfo&) { trace += 'X'; });
+        e.displayFailed.Subscribe(
+            [this](const std::string&, const AdErrorInfo&, const AdInfo&) { trace += 'X'; });
         e.revenuePaid.Subscribe([this](const std::string&, const AdInfo&) { trace += 'P'; });
-        e.rewardReceived.Subscribe([this](const std::string&, const AdReward&, const AdInfo&) { trace += 'R'; });
+        e.rewardReceived.Subscribe(
+            [this](const std::string&, const AdReward&, const AdInfo&) { trace += 'R'; });
         e.hidden.Subscribe([this](const std::string&, const AdInfo&) { trace += 'H'; });
     }
 };
@@ -39,14 +40,17 @@ ServiceSettings Settings(double fill, double displayFail = 0.0) {
 }  // namespace
 
 TEST(LocalAdMediation, FullScreenLifeCycleByKindAndSettings) {
-    struct Case { AdKind kind; double fill; double displayFail; bool grant; const char* trace; };
+    struct Case {
+        AdKind kind;
+        double fill;
+        double displayFail;
+        bool grant;
+        const char* trace;
+    };
     const Case cases[] = {
-        {AdKind::Interstitial, 1.0, 0.0, true, "LDPH"},
-        {AdKind::Rewarded, 1.0, 0.0, true, "LDPRH"},
-        {AdKind::Rewarded, 1.0, 0.0, false, "LDPH"},
-        {AdKind::AppOpen, 1.0, 0.0, true, "LDPH"},
-        {AdKind::Interstitial, 0.0, 0.0, true, "FX"},
-        {AdKind::Interstitial, 1.0, 1.0, true, "LX"},
+        {AdKind::Interstitial, 1.0, 0.0, true, "LDPH"}, {AdKind::Rewarded, 1.0, 0.0, true, "LDPRH"},
+        {AdKind::Rewarded, 1.0, 0.0, false, "LDPH"},    {AdKind::AppOpen, 1.0, 0.0, true, "LDPH"},
+        {AdKind::Interstitial, 0.0, 0.0, true, "FX"},   {AdKind::Interstitial, 1.0, 1.0, true, "LX"},
     };
     for (const Case& c : cases) {
         ManualQueue q;
@@ -86,7 +90,9 @@ TEST(LocalAdMediation, EventsQueuedWhenTheServiceGoesAwayAreDropped) {
     std::string trace;
     {
         LocalAdMediation ads(Settings(1.0), presenter, q.queue);
-        ads.Events(AdKind::Interstitial).loaded.Subscribe([&](const std::string&, const AdInfo&) { trace += 'L'; });
+        ads.Events(AdKind::Interstitial).loaded.Subscribe([&](const std::string&, const AdInfo&) {
+            trace += 'L';
+        });
         ads.Load(AdKind::Interstitial, "unit");
     }
     q.RunFor(1.0);

@@ -44,7 +44,12 @@ TEST(LocalAnalytics, EveryServiceAppendsOneJsonLinePerEventToTheSharedFile) {
 }
 
 TEST(LocalAnalytics, RemoteValuesComeFromTheFileAsText) {
-    struct Case { const char* file; const char* key; const char* expected; const char* logged; };
+    struct Case {
+        const char* file;
+        const char* key;
+        const char* expected;
+        const char* logged;
+    };
     const Case cases[] = {
         {R"({"inter_end": "3"})", "inter_end", "3", nullptr},
         {R"({"inter_end": 3})", "inter_end", "3", nullptr},
@@ -62,7 +67,8 @@ TEST(LocalAnalytics, RemoteValuesComeFromTheFileAsText) {
         engine::LogCapture log;
         LocalGameAnalytics game(nullptr, folder.path / "remote_config.json", q.queue);
         game.Initialize();
-        EXPECT_EQ(game.GetRemoteConfigsValueAsString(c.key, "fallback"), c.expected) << (c.file ? c.file : "none");
+        EXPECT_EQ(game.GetRemoteConfigsValueAsString(c.key, "fallback"), c.expected)
+            << (c.file ? c.file : "none");
         if (c.logged) {
             EXPECT_TRUE(log.Contains(c.logged)) << c.file;
         }

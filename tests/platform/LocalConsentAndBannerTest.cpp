@@ -8,7 +8,11 @@ using namespace platform;
 using platform::testing::ManualQueue;
 
 TEST(LocalConsent, RegionAndDebugGeographyDecideTheStatus) {
-    struct Case { const char* region; DebugGeography geography; ConsentStatus expected; };
+    struct Case {
+        const char* region;
+        DebugGeography geography;
+        ConsentStatus expected;
+    };
     const Case cases[] = {
         {"not_required", DebugGeography::Disabled, ConsentStatus::NotRequired},
         {"required", DebugGeography::Disabled, ConsentStatus::Required},

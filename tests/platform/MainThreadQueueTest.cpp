@@ -1,11 +1,10 @@
-#include "platform/MainThreadQueue.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <thread>
 
 #include "engine/base/Log.h"
+#include "platform/MainThreadQueue.h"
 #include "tests/platform/PlatformTestSupport.h"
 
 using platform::testing::ManualQueue;

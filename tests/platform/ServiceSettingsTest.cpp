@@ -1,8 +1,7 @@
-#include "platform/ServiceSettings.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/base/Log.h"
+#include "platform/ServiceSettings.h"
 #include "tests/platform/PlatformTestSupport.h"
 
 using platform::AdKind;
@@ -40,11 +39,16 @@ TEST(ServiceSettings, ReadsUnitsAndPerKindSimulation) {
 }
 
 TEST(ServiceSettings, BadValuesAreLoggedAndKeepTheirDefaults) {
-    struct Case { const char* json; const char* logged; };
+    struct Case {
+        const char* json;
+        const char* logged;
+    };
     const Case cases[] = {
-        {R"({"adMediation": {"interstitialAdUnitId": 12}})", "adMediation.interstitialAdUnitId is not a text"},
+        {R"({"adMediation": {"interstitialAdUnitId": 12}})",
+         "adMediation.interstitialAdUnitId is not a text"},
         {R"({"adMediation": []})", "adMediation is not an object"},
-        {R"({"simulation": {"interstitial": {"fillRate": "full"}}})", "simulation.interstitial.fillRate is not a number"},
+        {R"({"simulation": {"interstitial": {"fillRate": "full"}}})",
+         "simulation.interstitial.fillRate is not a number"},
         {R"({"simulation": {"interstitial": {"fillRate": 7}}})", "out of range"},
         {R"({"consent": {"status": "maybe"}})", "consent.status \"maybe\" is unknown"},
         {R"({"simulation": {"grantReward": 1}})", "simulation.grantReward is not true or false"},

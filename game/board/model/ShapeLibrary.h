@@ -1,5 +1,10 @@
 // The shipped shapes: every shape asset by family and id, with rotations derived from one authored
 // rotation and checked at load, and the tray's probability list.
+//
+// File form (assets/Data/shapes.json): "blockSize" (UI units between block images), "shapes" (each
+// with "name", "shapeType", "shapeGroupId", "staticShapeId", optional "size" (default: block
+// count) and "cells", rows of '#' and '.' drawing rotation 0 with no empty edge row or column), and
+// "trayProbability" (entries {"staticShapeId", "probability"} in tray order).
 #pragma once
 #include <deque>
 #include <filesystem>

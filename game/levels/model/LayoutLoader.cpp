@@ -6,19 +6,39 @@
 #include <sstream>
 
 #include "engine/base/Log.h"
+#include "game/board/model/ShapeLibrary.h"
 
 using engine::Json;
 using engine::Log;
 
+namespace {
+bool HasRotation(const ScriptableShapeData* shape, int shapeId) {
+    return shape && shapeId >= 0 && shapeId < static_cast<int>(shape->lstShapeData.size());
+}
+}  // namespace
+
+LayoutShapeCheck LayoutShapeCheck::ForLibrary(const ShapeLibrary& library) {
+    LayoutShapeCheck check;
+    check.presetExists = [&library](const HardSpawnShape& s) {
+        // The family lookup maps unknown numbers onto S_1; a preset must name a real family.
+        const bool family = (s.shapeType >= 1 && s.shapeType <= 7) || s.shapeType == 9;
+        return family && HasRotation(library.FindByGroup(static_cast<ShapeType>(s.shapeType), s.shapeGroupId),
+                                     s.shapeId);
+    };
+    check.trayShapeExists = [&library](int staticShapeId, int shapeId) {
+        return HasRotation(library.FindByStaticId(staticShapeId), shapeId);
+    };
+    return check;
+}
+
 bool LayoutShapeCheck::PresetExists(const HardSpawnShape& s) const {
     if (presetExists) return presetExists(s);
-    const bool family = (s.shapeType >= 1 && s.shapeType <= 7) || s.shapeType == 9;
-    return family && s.shapeGroupId >= 0 && s.shapeId >= 0;
+    return ForLibrary(ShapeLibrary::Shipped()).PresetExists(s);
 }
 
 bool LayoutShapeCheck::TrayShapeExists(int staticShapeId, int shapeId) const {
     if (trayShapeExists) return trayShapeExists(staticShapeId, shapeId);
-    return staticShapeId >= 0 && shapeId >= 0;
+    return ForLibrary(ShapeLibrary::Shipped()).TrayShapeExists(staticShapeId, shapeId);
 }
 
 namespace {

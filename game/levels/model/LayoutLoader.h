@@ -9,10 +9,16 @@
 #include "game/foundation/model/GameConst.h"
 #include "game/levels/model/LayoutRecords.h"
 
-// Which shapes exist. A check left empty accepts any family of 1..7 or 9 with non-negative ids.
+class ShapeLibrary;
+
+// Which shapes exist: a preset by family, group and rotation; a saved tray piece by static id
+// and rotation. A check left empty asks the shipped shape library.
 struct LayoutShapeCheck {
     std::function<bool(const HardSpawnShape&)> presetExists;
     std::function<bool(int staticShapeId, int shapeId)> trayShapeExists;
+
+    // The shapes of `library` (which must outlive the check).
+    static LayoutShapeCheck ForLibrary(const ShapeLibrary& library);
 
     bool PresetExists(const HardSpawnShape& s) const;
     bool TrayShapeExists(int staticShapeId, int shapeId) const;

@@ -26,7 +26,9 @@ constexpr AdResult operator|(AdResult a, AdResult b) {
 constexpr AdResult operator&(AdResult a, AdResult b) {
     return static_cast<AdResult>(static_cast<int>(a) & static_cast<int>(b));
 }
-constexpr bool HasFlag(AdResult value, AdResult flag) { return (value & flag) == flag; }
+constexpr bool HasFlag(AdResult value, AdResult flag) {
+    return (value & flag) == flag;
+}
 
 struct AdGateState {
     bool isNoAd = false;
@@ -36,7 +38,9 @@ struct AdGateState {
 
 // The reasons an interstitial or app-open show is refused; Unknown (0) when the gate is open.
 AdResult GateReasons(const AdGateState& state);
-inline bool GateOpen(const AdGateState& state) { return GateReasons(state) == AdResult::Unknown; }
+inline bool GateOpen(const AdGateState& state) {
+    return GateReasons(state) == AdResult::Unknown;
+}
 
 // Back-off for the interstitial and rewarded loads: 2, 4, 8 ... 64 seconds and
 // 64 from then on; a successful load starts again from 2.

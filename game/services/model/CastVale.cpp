@@ -11,8 +11,12 @@ namespace {
 
 // The white space the remote texts may carry around a value: tab, line feed,
 // vertical tab, form feed, carriage return and blank.
-bool IsWhite(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsWhite(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 std::string_view Trim(std::string_view text) {
     size_t begin = 0;

@@ -12,14 +12,24 @@ using Self = GameAnalyticRemoteConfig;
 template <class T>
 constexpr Self::FieldType TypeOf();
 template <>
-constexpr Self::FieldType TypeOf<int>() { return Self::FieldType::Int; }
+constexpr Self::FieldType TypeOf<int>() {
+    return Self::FieldType::Int;
+}
 template <>
-constexpr Self::FieldType TypeOf<bool>() { return Self::FieldType::Bool; }
+constexpr Self::FieldType TypeOf<bool>() {
+    return Self::FieldType::Bool;
+}
 template <>
-constexpr Self::FieldType TypeOf<float>() { return Self::FieldType::Float; }
+constexpr Self::FieldType TypeOf<float>() {
+    return Self::FieldType::Float;
+}
 
-std::string ValueText(int v) { return std::to_string(v); }
-std::string ValueText(bool v) { return v ? "True" : "False"; }
+std::string ValueText(int v) {
+    return std::to_string(v);
+}
+std::string ValueText(bool v) {
+    return v ? "True" : "False";
+}
 std::string ValueText(float v) {
     char buffer[32];
     auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
@@ -76,7 +86,8 @@ const std::vector<Self::GroupInfo>& Self::Groups() {
          "gameplayToShowInterAd, focusAd, isAdOn, numToShowReview"},
         {{"_interHome"}, "int", "_interHome"},
         {{"_easyProb", "_ezProb10"}, "int", "_easyProb"},
-        {{"_mode_0_limit", "_mode_1_limit", "_mode_2_limit", "_mode_3_limit", "_mode_4_limit", "_mode_5_limit"},
+        {{"_mode_0_limit", "_mode_1_limit", "_mode_2_limit", "_mode_3_limit", "_mode_4_limit",
+          "_mode_5_limit"},
          "int",
          "_mode_0_limit"},
         {{"_mode_0_turn", "_mode_1_turn", "_mode_2_turn", "_mode_3_turn", "_mode_4_turn", "_mode_5_turn"},
@@ -104,9 +115,10 @@ Self::GameAnalyticRemoteConfig(ValueLookup lookup, RemoteAdSwitches* adSwitches)
 struct GameAnalyticRemoteConfigAccess {
     static std::unordered_map<std::string, FieldAccess> Build() {
         std::unordered_map<std::string, FieldAccess> map;
-#define TESSERA_REMOTE_ACCESS(type, field, property, key, def, start)                             \
-    map[#field] = FieldAccess{[](Self& self, const std::string& text) { self.field = CastVale<type>(text); }, \
-                              [](const Self& self) { return ValueText(self.field); }};
+#define TESSERA_REMOTE_ACCESS(type, field, property, key, def, start)                               \
+    map[#field] =                                                                                   \
+        FieldAccess{[](Self& self, const std::string& text) { self.field = CastVale<type>(text); }, \
+                    [](const Self& self) { return ValueText(self.field); }};
         TESSERA_REMOTE_CONFIG_FIELDS(TESSERA_REMOTE_ACCESS)
 #undef TESSERA_REMOTE_ACCESS
         return map;

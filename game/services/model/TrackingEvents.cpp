@@ -24,9 +24,13 @@ ProgressionPlan Plan(std::string type, ProgressionStatus status, std::vector<std
     return plan;
 }
 
-bool IsClassic(PlayMode mode) { return mode == PlayMode::ClassicContinue || mode == PlayMode::ClassicNew; }
+bool IsClassic(PlayMode mode) {
+    return mode == PlayMode::ClassicContinue || mode == PlayMode::ClassicNew;
+}
 
-std::string LevelPart(int level) { return "level_" + std::to_string(level); }
+std::string LevelPart(int level) {
+    return "level_" + std::to_string(level);
+}
 
 std::optional<std::string> BoosterMilestone(int count, const char* word) {
     switch (count) {
@@ -141,8 +145,8 @@ int LevelLength(float secondsSinceLaunch, float gameStartTime) {
 }
 
 std::string GameModeNameText(int modeIndex) {
-    static constexpr std::array<const char*, 8> kNames = {"EASY",      "NORMAL",  "ADVANCED", "MASTER",
-                                                          "EXPERT",    "NIGHTMARE", "EXTREME", "GOD"};
+    static constexpr std::array<const char*, 8> kNames = {"EASY",   "NORMAL",    "ADVANCED", "MASTER",
+                                                          "EXPERT", "NIGHTMARE", "EXTREME",  "GOD"};
     if (modeIndex >= 0 && modeIndex < static_cast<int>(kNames.size())) return kNames[modeIndex];
     return std::to_string(modeIndex);
 }
@@ -194,15 +198,20 @@ std::vector<NamedEvent> FinishEasyLevelEvents(int level, int currentModeIndex) {
 std::vector<NamedEvent> Finish100LevelEvents(int modeIndex) {
     const std::string mode = GameModeNameText(modeIndex);
     std::vector<NamedEvent> events;
-    for (const std::string& name : {"FINISH_100_LEVEL_" + mode, "NEW_FINISH_" + mode + "_100", mode + "_100"}) {
+    for (const std::string& name :
+         {"FINISH_100_LEVEL_" + mode, "NEW_FINISH_" + mode + "_100", mode + "_100"}) {
         events.push_back({Outlet::GameAnalytics, name});
         events.push_back({Outlet::Attribution, name});
     }
     return events;
 }
 
-std::optional<std::string> UseRotateMilestone(int count) { return BoosterMilestone(count, "ROTATE"); }
-std::optional<std::string> UseShuffleMilestone(int count) { return BoosterMilestone(count, "CHANGE"); }
+std::optional<std::string> UseRotateMilestone(int count) {
+    return BoosterMilestone(count, "ROTATE");
+}
+std::optional<std::string> UseShuffleMilestone(int count) {
+    return BoosterMilestone(count, "CHANGE");
+}
 
 std::vector<DesignEvent> FirstOpenEvents(bool isFirstOpen, int screenWidth, int screenHeight) {
     std::vector<DesignEvent> events;
@@ -217,7 +226,11 @@ std::vector<DesignEvent> FirstOpenEvents(bool isFirstOpen, int screenWidth, int 
     return events;
 }
 
-DesignEvent SettingEvent(int setting) { return {"SETTING_" + std::to_string(setting), nullptr}; }
-DesignEvent TutorialSkipEvent(int realStep) { return {"TUTORIAL_" + std::to_string(realStep), nullptr}; }
+DesignEvent SettingEvent(int setting) {
+    return {"SETTING_" + std::to_string(setting), nullptr};
+}
+DesignEvent TutorialSkipEvent(int realStep) {
+    return {"TUTORIAL_" + std::to_string(realStep), nullptr};
+}
 
 }  // namespace TrackingEvents

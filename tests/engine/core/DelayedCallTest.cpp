@@ -59,7 +59,8 @@ TEST_P(DelayedCallClockTest, DelayFollowsItsClock) {
     const ClockCase& c = GetParam();
     bool ran = false;
     Time::SetTimeScale(c.timeScale);
-    DelayCall(0.3f, [&] { ran = true; }, c.realtime);
+    DelayCall(
+        0.3f, [&] { ran = true; }, c.realtime);
     harness.RunFor(c.runSeconds);
     EXPECT_EQ(ran, c.expectRun);
 }

@@ -96,7 +96,8 @@ TEST_F(InjectionTest, SceneContextSeesProjectBindingsAndKeepsItsOwn) {
     EXPECT_EQ(projectBuilds, 1);
 
     harness.LoadScene("Main");
-    EXPECT_EQ(harness.engine().sceneContext().TryResolve<Board>(), nullptr) << "scene bindings end with the scene";
+    EXPECT_EQ(harness.engine().sceneContext().TryResolve<Board>(), nullptr)
+        << "scene bindings end with the scene";
 }
 
 TEST_F(InjectionTest, FactoryMakesADistinctInjectedObjectOnEachCreate) {

@@ -32,8 +32,8 @@ TEST_F(LifecycleTest, SceneLoadRunsEveryAwakeAndOnEnableBeforeAnyStartWithTheLoa
     ASSERT_TRUE(harness.LoadScene("Main"));
     harness.Step();
 
-    std::vector<std::string> expected = {"built",       "a.Awake", "a.OnEnable", "b.Awake",
-                                         "b.OnEnable",  "loaded Main", "a.Start", "b.Start"};
+    std::vector<std::string> expected = {"built",      "a.Awake",     "a.OnEnable", "b.Awake",
+                                         "b.OnEnable", "loaded Main", "a.Start",    "b.Start"};
     EXPECT_EQ(journal.lines, expected);
     EXPECT_EQ(SceneManager::GetActiveSceneName(), "Main");
 }
@@ -74,7 +74,7 @@ TEST_F(LifecycleTest, EnablingAndDeactivatingFireOnEnableAndOnDisableOnlyOnChang
 
     probe.SetEnabled(false);
     probe.SetEnabled(false);
-    go.SetActive(false);  // already disabled: nothing more to say
+    go.SetActive(false);     // already disabled: nothing more to say
     probe.SetEnabled(true);  // object inactive: no OnEnable yet
     go.SetActive(true);
     go.SetActive(true);
@@ -148,7 +148,8 @@ TEST_F(LifecycleTest, UnknownSceneIsLoggedAndNothingChanges) {
     LogCapture log;
     EXPECT_FALSE(SceneManager::LoadScene("Nope"));
     harness.Step();
-    EXPECT_TRUE(log.Contains("Scene 'Nope' couldn't be loaded because it has not been registered", LogLevel::Error));
+    EXPECT_TRUE(
+        log.Contains("Scene 'Nope' couldn't be loaded because it has not been registered", LogLevel::Error));
     EXPECT_EQ(SceneManager::GetActiveSceneName(), "Main");
     EXPECT_NE(GameObject::FindWithName("M"), nullptr);
 }

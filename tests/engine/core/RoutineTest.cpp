@@ -206,7 +206,8 @@ TEST_F(RoutineTest, StartingOnAnInactiveObjectIsRefused) {
     auto h = owner.StartRoutine(body(), "Nap");
     EXPECT_FALSE(ran);
     EXPECT_FALSE(h.IsRunning());
-    EXPECT_TRUE(log.Contains("Routine Nap couldn't be started because the game object 'Sleeping' is inactive"));
+    EXPECT_TRUE(
+        log.Contains("Routine Nap couldn't be started because the game object 'Sleeping' is inactive"));
 }
 
 TEST_F(RoutineTest, RoutineCanStopItsOwnRoutinesFromInside) {

@@ -66,11 +66,13 @@ TEST(TransformTest, ReparentingKeepsWorldValuesOnlyWhenAsked) {
     EXPECT_NEAR(b.transform().rotation(), 0.f, kTol);
     ExpectNear(b.transform().lossyScale(), {1, 1, 1});
 
-    b.transform().SetParent(nullptr, false);
-    b.transform().SetParent(&a.transform(), false);
-    ExpectNear(b.transform().localPosition(), b.transform().localPosition());
-    EXPECT_NEAR(b.transform().rotation(), 30.f, kTol);
-    ExpectNear(b.transform().lossyScale(), Vector3::Scale({2, 2, 1}, b.transform().localScale()));
+    auto& c = GameObject::Create("C");
+    c.transform().SetLocalPosition({10, 20, 0});
+    c.transform().SetParent(&a.transform(), false);
+    ExpectNear(c.transform().localPosition(), {10, 20, 0});
+    ExpectNear(c.transform().position(), a.transform().TransformPoint({10, 20, 0}));
+    EXPECT_NEAR(c.transform().rotation(), 30.f, kTol);
+    ExpectNear(c.transform().lossyScale(), {2, 2, 1});
 }
 
 TEST(TransformTest, MovingAParentMovesCachedChildren) {
@@ -125,8 +127,8 @@ TEST(MathTest, AngleHelpersTakeTheShortWay) {
     struct Case {
         float from, to, delta;
     };
-    for (Case c : {Case{0, 90, 90}, Case{350, 10, 20}, Case{10, 350, -20}, Case{0, 180, 180}, Case{0, 540, 180},
-                   Case{-90, 90, 180}}) {
+    for (Case c : {Case{0, 90, 90}, Case{350, 10, 20}, Case{10, 350, -20}, Case{0, 180, 180},
+                   Case{0, 540, 180}, Case{-90, 90, 180}}) {
         EXPECT_NEAR(Mathf::DeltaAngle(c.from, c.to), c.delta, kTol) << c.from << " -> " << c.to;
     }
     EXPECT_NEAR(Mathf::LerpAngle(350, 10, 0.5f), 360.f, kTol);

@@ -1,11 +1,10 @@
-#include "engine/render/Bitmap.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "engine/base/Log.h"
+#include "engine/render/Bitmap.h"
 
 namespace engine {
 namespace {
@@ -92,7 +91,8 @@ TEST_P(BitmapCompare, CountsPixelsBeyondTheTolerance) {
     const CompareCase& c = GetParam();
     const Bitmap expected(10, 10, {0.5f, 0.5f, 0.5f, 1});
     Bitmap actual = expected;
-    for (int i = 0; i < c.changedPixels; ++i) actual.Pixel(i % 10, i / 10)[1] += static_cast<uint8_t>(c.delta);
+    for (int i = 0; i < c.changedPixels; ++i)
+        actual.Pixel(i % 10, i / 10)[1] += static_cast<uint8_t>(c.delta);
     const ImageCompareResult r = CompareImages(actual, expected, c.tolerance, c.allowed);
     EXPECT_EQ(r.match, c.match) << r.message;
     EXPECT_EQ(r.maxChannelDifference, c.changedPixels ? c.delta : 0);

@@ -12,7 +12,8 @@
 namespace engine {
 namespace {
 
-const std::string kReference = std::string(TESSERA_SOURCE_DIR) + "/tests/engine/render/reference/test_scene.png";
+const std::string kReference =
+    std::string(TESSERA_SOURCE_DIR) + "/tests/engine/render/reference/test_scene.png";
 
 TEST(ReferenceImage, TestSceneMatchesCommittedPicture) {
     const SpriteAtlas atlas = SpriteFactory::CreateAtlas(96);

@@ -1,11 +1,10 @@
-#include "engine/render/SdlRenderer.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <optional>
 
 #include "engine/render/NullRenderer.h"
+#include "engine/render/SdlRenderer.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/render/SpriteFactory.h"
 #include "engine/render/Window.h"
@@ -73,7 +72,8 @@ private:
 
 TEST(Display, WithoutADisplayTheWindowExplainsHowToPlayHeadless) {
     ScopedEnv a("DISPLAY", nullptr), b("WAYLAND_DISPLAY", nullptr), c("SDL_VIDEODRIVER", nullptr);
-    EXPECT_EQ(Display::Probe(), "No display found (DISPLAY is not set); run with --headless to play without a window");
+    EXPECT_EQ(Display::Probe(),
+              "No display found (DISPLAY is not set); run with --headless to play without a window");
     std::string error;
     EXPECT_EQ(Window::Create({}, &error), nullptr);
     EXPECT_NE(error.find("--headless"), std::string::npos);

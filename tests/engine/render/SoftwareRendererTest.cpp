@@ -1,10 +1,9 @@
-#include "engine/render/SoftwareRenderer.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "engine/base/Log.h"
+#include "engine/render/SoftwareRenderer.h"
 
 namespace engine {
 namespace {
@@ -26,7 +25,9 @@ bool Near(const Px& a, const Px& b, int tol = 1) {
            std::abs(a.a - b.a) <= tol;
 }
 
-Sprite SolidSprite(int w, int h, ColorF c) { return Sprite::FromTexture("solid", Texture::Create(Bitmap(w, h, c))); }
+Sprite SolidSprite(int w, int h, ColorF c) {
+    return Sprite::FromTexture("solid", Texture::Create(Bitmap(w, h, c)));
+}
 
 const ColorF kBlack{0, 0, 0, 1};
 const ColorF kWhite{1, 1, 1, 1};
@@ -73,12 +74,13 @@ TEST_P(SoftwareBlend, MixesSourceOverDestination) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SoftwareBlend,
-    ::testing::Values(BlendCase{"half_white_on_black", kBlack, {1, 1, 1, 0.5f}, 1.0f, {128, 128, 128, 255}},
-                      BlendCase{"quarter_blue_on_red", {1, 0, 0, 1}, {0, 0, 1, 0.25f}, 1.0f, {191, 0, 64, 255}},
-                      BlendCase{"opaque_replaces", {0.2f, 0.4f, 0.6f, 1}, {1, 0.5f, 0, 1}, 1.0f, {255, 128, 0, 255}},
-                      BlendCase{"global_alpha_halves", kBlack, kWhite, 0.5f, {128, 128, 128, 255}},
-                      BlendCase{"invisible_leaves_alone", {0, 1, 0, 1}, {1, 0, 0, 0}, 1.0f, {0, 255, 0, 255}},
-                      BlendCase{"onto_transparent_keeps_colour", {0, 0, 0, 0}, {1, 0, 0, 0.5f}, 1.0f, {255, 0, 0, 128}}),
+    ::testing::Values(
+        BlendCase{"half_white_on_black", kBlack, {1, 1, 1, 0.5f}, 1.0f, {128, 128, 128, 255}},
+        BlendCase{"quarter_blue_on_red", {1, 0, 0, 1}, {0, 0, 1, 0.25f}, 1.0f, {191, 0, 64, 255}},
+        BlendCase{"opaque_replaces", {0.2f, 0.4f, 0.6f, 1}, {1, 0.5f, 0, 1}, 1.0f, {255, 128, 0, 255}},
+        BlendCase{"global_alpha_halves", kBlack, kWhite, 0.5f, {128, 128, 128, 255}},
+        BlendCase{"invisible_leaves_alone", {0, 1, 0, 1}, {1, 0, 0, 0}, 1.0f, {0, 255, 0, 255}},
+        BlendCase{"onto_transparent_keeps_colour", {0, 0, 0, 0}, {1, 0, 0, 0.5f}, 1.0f, {255, 0, 0, 128}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SoftwareRenderer, PartlyCoveredEdgePixelsGetPartialColour) {
@@ -99,10 +101,10 @@ TEST(SoftwareRenderer, RoundedCornersAreCutAndAntiAliased) {
     r.BeginFrame(kBlack);
     r.DrawRect({0, 0, 40, 40}, kWhite, 12);
     const Bitmap img = r.Screenshot();
-    EXPECT_EQ(At(img, 0, 0).r, 0);            // corner outside the arc
-    EXPECT_EQ(At(img, 20, 20).r, 255);        // middle
-    EXPECT_EQ(At(img, 20, 0).r, 255);         // straight edge
-    const int onArc = At(img, 3, 3).r;        // where the arc crosses, neither inside nor out
+    EXPECT_EQ(At(img, 0, 0).r, 0);      // corner outside the arc
+    EXPECT_EQ(At(img, 20, 20).r, 255);  // middle
+    EXPECT_EQ(At(img, 20, 0).r, 255);   // straight edge
+    const int onArc = At(img, 3, 3).r;  // where the arc crosses, neither inside nor out
     EXPECT_GT(onArc, 0);
     EXPECT_LT(onArc, 255);
 }
@@ -150,7 +152,8 @@ TEST_P(SoftwareFill, ShowsOnlyTheFilledPart) {
     const FillCase& c = GetParam();
     SoftwareRenderer r(100, 100);
     r.BeginFrame(kBlack);
-    r.DrawFilledSprite(SolidSprite(10, 10, kWhite), {0, 0, 100, 100}, c.method, c.origin, c.amount, kWhite, c.clockwise);
+    r.DrawFilledSprite(SolidSprite(10, 10, kWhite), {0, 0, 100, 100}, c.method, c.origin, c.amount, kWhite,
+                       c.clockwise);
     const Bitmap img = r.Screenshot();
     for (auto [x, y] : c.shown) EXPECT_EQ(At(img, x, y).r, 255) << "expected shown at " << x << "," << y;
     for (auto [x, y] : c.hidden) EXPECT_EQ(At(img, x, y).r, 0) << "expected hidden at " << x << "," << y;
@@ -159,14 +162,62 @@ TEST_P(SoftwareFill, ShowsOnlyTheFilledPart) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, SoftwareFill,
     ::testing::Values(
-        FillCase{"horizontal_from_left", FillMethod::Horizontal, 0, 0.3f, true, {{5, 50}, {25, 50}}, {{35, 50}, {95, 50}}},
-        FillCase{"horizontal_from_right", FillMethod::Horizontal, 1, 0.3f, true, {{75, 50}, {95, 50}}, {{65, 50}, {5, 50}}},
-        FillCase{"vertical_from_bottom", FillMethod::Vertical, 0, 0.5f, true, {{50, 75}, {50, 95}}, {{50, 25}, {50, 45}}},
-        FillCase{"vertical_from_top", FillMethod::Vertical, 1, 0.5f, true, {{50, 5}, {50, 45}}, {{50, 55}, {50, 95}}},
-        FillCase{"radial_top_quarter_clockwise", FillMethod::Radial360, 2, 0.25f, true, {{75, 25}}, {{25, 25}, {75, 75}, {25, 75}}},
-        FillCase{"radial_top_quarter_counter", FillMethod::Radial360, 2, 0.25f, false, {{25, 25}}, {{75, 25}, {75, 75}, {25, 75}}},
-        FillCase{"radial_bottom_half_clockwise", FillMethod::Radial360, 0, 0.5f, true, {{25, 75}, {25, 25}}, {{75, 25}, {75, 75}}},
-        FillCase{"radial_three_quarters", FillMethod::Radial360, 2, 0.75f, true, {{75, 25}, {75, 75}, {25, 75}}, {{25, 25}}},
+        FillCase{"horizontal_from_left",
+                 FillMethod::Horizontal,
+                 0,
+                 0.3f,
+                 true,
+                 {{5, 50}, {25, 50}},
+                 {{35, 50}, {95, 50}}},
+        FillCase{"horizontal_from_right",
+                 FillMethod::Horizontal,
+                 1,
+                 0.3f,
+                 true,
+                 {{75, 50}, {95, 50}},
+                 {{65, 50}, {5, 50}}},
+        FillCase{"vertical_from_bottom",
+                 FillMethod::Vertical,
+                 0,
+                 0.5f,
+                 true,
+                 {{50, 75}, {50, 95}},
+                 {{50, 25}, {50, 45}}},
+        FillCase{"vertical_from_top",
+                 FillMethod::Vertical,
+                 1,
+                 0.5f,
+                 true,
+                 {{50, 5}, {50, 45}},
+                 {{50, 55}, {50, 95}}},
+        FillCase{"radial_top_quarter_clockwise",
+                 FillMethod::Radial360,
+                 2,
+                 0.25f,
+                 true,
+                 {{75, 25}},
+                 {{25, 25}, {75, 75}, {25, 75}}},
+        FillCase{"radial_top_quarter_counter",
+                 FillMethod::Radial360,
+                 2,
+                 0.25f,
+                 false,
+                 {{25, 25}},
+                 {{75, 25}, {75, 75}, {25, 75}}},
+        FillCase{"radial_bottom_half_clockwise",
+                 FillMethod::Radial360,
+                 0,
+                 0.5f,
+                 true,
+                 {{25, 75}, {25, 25}},
+                 {{75, 25}, {75, 75}}},
+        FillCase{"radial_three_quarters",
+                 FillMethod::Radial360,
+                 2,
+                 0.75f,
+                 true,
+                 {{75, 25}, {75, 75}, {25, 75}},
+                 {{25, 25}}},
         FillCase{"nothing_at_zero", FillMethod::Horizontal, 0, 0.0f, true, {}, {{5, 5}, {50, 50}, {95, 95}}},
         FillCase{"radial_nothing_at_zero", FillMethod::Radial360, 0, 0.0f, true, {}, {{25, 25}, {75, 75}}},
         FillCase{"everything_at_one", FillMethod::Radial360, 1, 1.0f, true, {{1, 1}, {50, 50}, {98, 98}}, {}},
@@ -211,7 +262,8 @@ TEST(SoftwareRenderer, SlicedKeepsBordersAndStretchesTheMiddle) {
     r.DrawSlicedSprite(s, {0, 0, 200, 100});
     const Bitmap out = r.Screenshot();
     const Px red{255, 0, 0, 255}, green{0, 255, 0, 255};
-    for (auto [x, y] : std::vector<std::pair<int, int>>{{5, 5}, {195, 95}, {5, 50}, {100, 5}, {9, 50}, {190, 50}})
+    for (auto [x, y] :
+         std::vector<std::pair<int, int>>{{5, 5}, {195, 95}, {5, 50}, {100, 5}, {9, 50}, {190, 50}})
         EXPECT_EQ(At(out, x, y), red) << x << "," << y;
     for (auto [x, y] : std::vector<std::pair<int, int>>{{10, 10}, {100, 50}, {189, 89}})
         EXPECT_EQ(At(out, x, y), green) << x << "," << y;
@@ -241,7 +293,7 @@ TEST(SoftwareRenderer, BilinearBlendsNeighboursWhereNearestKeepsThemApart) {
     r.BeginFrame(kBlack);
     r.DrawSprite(s, {0, 0, 8, 1});
     Bitmap b = r.Screenshot();
-    EXPECT_EQ(At(b, 0, 0).r, 0);    // edges clamp to the end texels
+    EXPECT_EQ(At(b, 0, 0).r, 0);  // edges clamp to the end texels
     EXPECT_EQ(At(b, 7, 0).r, 255);
     for (int x = 1; x < 8; ++x) EXPECT_GE(At(b, x, 0).r, At(b, x - 1, 0).r);
     EXPECT_GT(At(b, 3, 0).r, 0);

@@ -1,8 +1,7 @@
-#include "engine/render/SpriteFactory.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/base/Log.h"
+#include "engine/render/SpriteFactory.h"
 
 namespace engine {
 namespace {
@@ -19,14 +18,15 @@ protected:
 SpriteAtlas* SpriteFactoryFixture::atlas_ = nullptr;
 
 TEST_F(SpriteFactoryFixture, DrawsEverySpriteTheGameAsksFor) {
-    std::vector<std::string> names = {"wood",  "coin",        "guard_1",      "guard_2",      "guard_3",
-                                      "slot",  "board",       "panel",        "panel_dark",   "panel_white",
-                                      "bar_bg", "bar_fill",   "button_green", "button_blue",  "button_orange",
-                                      "button_red", "button_gray", "star_gold", "star_empty", "circle",
-                                      "rounded", "shadow",    "glow",         "white"};
+    std::vector<std::string> names = {
+        "wood",         "coin",        "guard_1",       "guard_2",     "guard_3",     "slot",
+        "board",        "panel",       "panel_dark",    "panel_white", "bar_bg",      "bar_fill",
+        "button_green", "button_blue", "button_orange", "button_red",  "button_gray", "star_gold",
+        "star_empty",   "circle",      "rounded",       "shadow",      "glow",        "white"};
     for (int i = 0; i < 9; ++i) names.push_back("block_" + std::to_string(i));
     for (const auto& c : SpriteFactory::BlockColors()) names.push_back("block_" + c);
-    for (const char* g : {"gem_0", "gem_1", "gem_2", "gem_3", "gem_blue", "gem_orange", "gem_yellow", "gem_green"})
+    for (const char* g :
+         {"gem_0", "gem_1", "gem_2", "gem_3", "gem_blue", "gem_orange", "gem_yellow", "gem_green"})
         names.push_back(g);
     for (const char* i : {"star", "lock", "settings", "rotate", "shuffle", "home", "close", "heart"})
         names.push_back(std::string("icon_") + i);

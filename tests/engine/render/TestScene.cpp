@@ -78,7 +78,8 @@ void DrawTestScene(Renderer& r, const SpriteAtlas& atlas) {
 
     // A radial timer and a turned piece, partly clipped by a mask.
     r.DrawSprite(atlas.Get("circle"), {28, 640, 64, 64}, ColorF::Hex(0x0D1228, 0.8f));
-    r.DrawFilledSprite(atlas.Get("circle"), {32, 644, 56, 56}, FillMethod::Radial360, 2, 0.7f, ColorF::Hex(0xFFC61A));
+    r.DrawFilledSprite(atlas.Get("circle"), {32, 644, 56, 56}, FillMethod::Radial360, 2, 0.7f,
+                       ColorF::Hex(0xFFC61A));
     r.PushClip({448, 636, 72, 72});
     r.DrawSprite(atlas.Get("block_6"), {452, 640, 80, 80}, white, 30.0f);
     r.PopClip();
@@ -86,12 +87,13 @@ void DrawTestScene(Renderer& r, const SpriteAtlas& atlas) {
     // Every language the game ships, on a white panel.
     r.DrawSlicedSprite(atlas.Get("panel_white"), {20, 720, 500, 224}, white, 0.5f);
     const std::pair<const char*, const char*> lines[] = {
-        {"en", "Well done!"},     {"ru", "Отлично!"}, {"ja", "よくできました！"}, {"de", "Gut gemacht!"},
-        {"fr", "Bien joué !"},    {"it", "Ben fatto!"}, {"zh-TW", "做得好！"},    {"ko", "잘했어요!"}};
+        {"en", "Well done!"},  {"ru", "Отлично!"},   {"ja", "よくできました！"}, {"de", "Gut gemacht!"},
+        {"fr", "Bien joué !"}, {"it", "Ben fatto!"}, {"zh-TW", "做得好！"},      {"ko", "잘했어요!"}};
     for (int i = 0; i < 8; ++i) {
         const RectF box{36.0f + (i % 2) * 240, 732.0f + (i / 2) * 40, 228, 38};
-        r.DrawText(Style(i % 2 ? FontFace::Regular : FontFace::Bold, 24, ColorF::Hex(0x2A3566), lines[i].first),
-                   lines[i].second, box, left);
+        r.DrawText(
+            Style(i % 2 ? FontFace::Regular : FontFace::Bold, 24, ColorF::Hex(0x2A3566), lines[i].first),
+            lines[i].second, box, left);
     }
     TextOptions fit;
     fit.align = TextAlign::UpperCenter;
@@ -99,7 +101,8 @@ void DrawTestScene(Renderer& r, const SpriteAtlas& atlas) {
     fit.bestFit = true;
     fit.minSize = 10;
     r.DrawText(Style(FontFace::Regular, 30, ColorF::Hex(0x6B7280)),
-               "Place pieces to fill rows and columns. Full lines clear and score points!", {40, 894, 460, 44}, fit);
+               "Place pieces to fill rows and columns. Full lines clear and score points!",
+               {40, 894, 460, 44}, fit);
     r.EndFrame();
 }
 

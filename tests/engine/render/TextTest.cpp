@@ -75,20 +75,22 @@ TEST_F(TextFixture, BestFitShrinksOnlyWhatDoesNotFit) {
     o.wrap = true;
     const TextBlock small = layout.Fit(Style(40), "OK", {300, 100}, o);
     EXPECT_EQ(small.pixelSize, 40);
-    const TextBlock big = layout.Fit(Style(40), "A much longer sentence that cannot fit at forty pixels", {200, 60}, o);
+    const TextBlock big =
+        layout.Fit(Style(40), "A much longer sentence that cannot fit at forty pixels", {200, 60}, o);
     EXPECT_LT(big.pixelSize, 40);
     EXPECT_GE(big.pixelSize, 8);
     EXPECT_LE(big.height, 60.5f);
     // One size up would not have fitted.
-    TextBlock up = layout.Layout(Style(40), "A much longer sentence that cannot fit at forty pixels", 200, big.pixelSize + 1);
+    TextBlock up = layout.Layout(Style(40), "A much longer sentence that cannot fit at forty pixels", 200,
+                                 big.pixelSize + 1);
     EXPECT_TRUE(up.height > 60.5f || up.width > 200.5f);
 }
 
 TEST_F(TextFixture, EveryShippedLanguageHasGlyphsForItsText) {
     const std::pair<const char*, const char*> samples[] = {
-        {"en", "Well done! Level 12"},   {"ru", "Отлично! Уровень"},       {"ja", "よくできました！レベル"},
-        {"de", "Gut gemacht! Größe"},    {"fr", "Bien joué ! Très fort"}, {"it", "Ben fatto! Perché"},
-        {"zh-TW", "做得好！關卡"},        {"ko", "잘했어요! 레벨"}};
+        {"en", "Well done! Level 12"}, {"ru", "Отлично! Уровень"},      {"ja", "よくできました！レベル"},
+        {"de", "Gut gemacht! Größe"},  {"fr", "Bien joué ! Très fort"}, {"it", "Ben fatto! Perché"},
+        {"zh-TW", "做得好！關卡"},     {"ko", "잘했어요! 레벨"}};
     for (auto [lang, text] : samples) {
         const auto chain = FontLibrary::Shared().Chain(static_cast<int>(FontFace::Regular), 24, lang);
         std::string_view s = text;
@@ -208,8 +210,8 @@ TEST(Utf8, DecodesValidTextAndReplacesBrokenBytes) {
         {"\xE3\x82\x88", {0x3088}},
         {"\xF0\x9F\x98\x80", {0x1F600}},
         {"\xFFx", {0xFFFD, U'x'}},
-        {"\xE3\x82", {0xFFFD, 0xFFFD}},          // cut short
-        {"\xC0\xAF", {0xFFFD, 0xFFFD}},          // overlong
+        {"\xE3\x82", {0xFFFD, 0xFFFD}},              // cut short
+        {"\xC0\xAF", {0xFFFD, 0xFFFD}},              // overlong
         {"\xED\xA0\x80", {0xFFFD, 0xFFFD, 0xFFFD}},  // surrogate
     };
     for (const Utf8Case& c : cases) {
@@ -227,7 +229,8 @@ TEST(FontLibrary, PicksTheCjkFaceByLanguage) {
 
 TEST(FontLibrary, MissingFontsFallBackToEstimatesAndDrawNothing) {
     FontPaths none;
-    none.regular = none.bold = none.cjkRegular = none.cjkBold = none.icon = none.iconFallback = "/nonexistent.ttf";
+    none.regular = none.bold = none.cjkRegular = none.cjkBold = none.icon = none.iconFallback =
+        "/nonexistent.ttf";
     FontLibrary fonts(none);
     EXPECT_FALSE(fonts.Available());
     TextLayout layout(fonts);

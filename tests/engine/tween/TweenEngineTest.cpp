@@ -176,6 +176,33 @@ TEST_F(TweenEngineTest, AwaitingASequence) {
     EXPECT_TRUE(done);
 }
 
+namespace {
+
+Routine AwaitOne(Tween tween, bool killIfStopped, bool& resumed) {
+    co_await tween.Await(killIfStopped);
+    resumed = true;
+}
+
+}  // namespace
+
+TEST_F(TweenEngineTest, StoppingAnAwaitingRoutineKillsTheTweenOnlyWhenAskedTo) {
+    for (bool killIfStopped : {false, true}) {
+        GameObject& view = GameObject::Create("view");
+        Owner& owner = view.AddComponent<Owner>();
+        Transform& hand = GameObject::Create("hand").transform();
+        bool resumed = false;
+        Tween move = Tween::MoveLocalX(hand, 1.f, 1.f);
+        owner.StartRoutine(AwaitOne(move, killIfStopped, resumed), "await one");
+        harness.RunFor(0.25f);
+        engine::Destroy(view);  // the routine's owner goes; the tween's target stays
+        harness.RunFor(0.25f);
+        EXPECT_FALSE(resumed);
+        EXPECT_EQ(move.IsActive(), !killIfStopped) << killIfStopped;
+        harness.RunFor(1.f);
+        EXPECT_EQ(move.IsComplete(), !killIfStopped) << killIfStopped;
+    }
+}
+
 TEST(TweenEngine, TweensLeftFromAnEngineThatIsGoneAreDropped) {
     float old = 0.f;
     {

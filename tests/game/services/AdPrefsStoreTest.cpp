@@ -1,11 +1,10 @@
-#include "game/services/AdPrefsStore.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "engine/base/Log.h"
 #include "engine/store/MemoryKeyValueStore.h"
+#include "game/services/AdPrefsStore.h"
 
 TEST(AdPrefsStore, FirstStartWritesTheThreeKeysBeforeReadingThem) {
     engine::MemoryKeyValueStore store;
@@ -77,7 +76,10 @@ TEST(AdPrefsStore, SaveWritesEachTypeAsItsKind) {
 }
 
 TEST(AdPrefsStore, GuidShapeCheck) {
-    struct Case { const char* text; bool ok; };
+    struct Case {
+        const char* text;
+        bool ok;
+    };
     for (const Case& c : {Case{"0123abcd-0123-4567-89ab-0123456789ab", true},
                           Case{"0123ABCD-0123-4567-89ab-0123456789ab", false},
                           Case{"0123abcd01234567-89ab-0123456789ab", false},

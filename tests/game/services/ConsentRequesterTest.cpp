@@ -1,8 +1,7 @@
-#include "game/services/ConsentRequester.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/base/Log.h"
+#include "game/services/ConsentRequester.h"
 #include "platform/fakes/FakeConsentService.h"
 
 using platform::ConsentError;
@@ -24,30 +23,58 @@ struct Answers {
 TEST(ConsentRequester, EveryPathAnswersExactlyOnce) {
     // Each step: u = update answer, l = form load answer, s = form show answer; a trailing
     // '!' marks an error. The status after a step is given beside it.
-    struct Step { char kind; bool error; ConsentStatus status; bool formAvailable; };
-    struct Case { const char* name; std::vector<Step> steps; bool answer; const char* logged; };
+    struct Step {
+        char kind;
+        bool error;
+        ConsentStatus status;
+        bool formAvailable;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+        bool answer;
+        const char* logged;
+    };
     using S = ConsentStatus;
     const Case cases[] = {
         {"update error", {{'u', true, S::Unknown, false}}, false, "Consent error: failed"},
         {"no form available", {{'u', false, S::NotRequired, false}}, false, "Consent is not available"},
-        {"not required", {{'u', false, S::NotRequired, true}, {'l', false, S::NotRequired, true}}, false,
+        {"not required",
+         {{'u', false, S::NotRequired, true}, {'l', false, S::NotRequired, true}},
+         false,
          "Consent status: NotRequired"},
-        {"unknown", {{'u', false, S::Unknown, true}, {'l', false, S::Unknown, true}}, false, "Consent status: Unknown"},
-        {"already obtained", {{'u', false, S::Obtained, true}, {'l', false, S::Obtained, true}}, true,
+        {"unknown",
+         {{'u', false, S::Unknown, true}, {'l', false, S::Unknown, true}},
+         false,
+         "Consent status: Unknown"},
+        {"already obtained",
+         {{'u', false, S::Obtained, true}, {'l', false, S::Obtained, true}},
+         true,
          "Consent status: Obtained"},
-        {"form load error", {{'u', false, S::Required, true}, {'l', true, S::Required, true}}, false,
+        {"form load error",
+         {{'u', false, S::Required, true}, {'l', true, S::Required, true}},
+         false,
          "Consent form load error: failed"},
         {"shown and accepted",
-         {{'u', false, S::Required, true}, {'l', false, S::Required, true}, {'s', false, S::Obtained, true},
+         {{'u', false, S::Required, true},
+          {'l', false, S::Required, true},
+          {'s', false, S::Obtained, true},
           {'l', false, S::Obtained, true}},
-         true, "On Show Form Callback!"},
+         true,
+         "On Show Form Callback!"},
         {"show error",
-         {{'u', false, S::Required, true}, {'l', false, S::Required, true}, {'s', true, S::Required, true}}, false,
+         {{'u', false, S::Required, true}, {'l', false, S::Required, true}, {'s', true, S::Required, true}},
+         false,
          "Show consent form error: failed"},
         {"shown twice while still required",
-         {{'u', false, S::Required, true}, {'l', false, S::Required, true}, {'s', false, S::Required, true},
-          {'l', false, S::Required, true}, {'s', false, S::Obtained, true}, {'l', false, S::Obtained, true}},
-         true, "On Show Form Callback!"},
+         {{'u', false, S::Required, true},
+          {'l', false, S::Required, true},
+          {'s', false, S::Required, true},
+          {'l', false, S::Required, true},
+          {'s', false, S::Obtained, true},
+          {'l', false, S::Obtained, true}},
+         true,
+         "On Show Form Callback!"},
     };
     for (const Case& c : cases) {
         FakeConsentService service;
@@ -73,7 +100,8 @@ TEST(ConsentRequester, EveryPathAnswersExactlyOnce) {
 TEST(ConsentRequester, StartsAtOnceWithItsParameters) {
     FakeConsentService service;
     Answers answers;
-    ConsentRequester requester(true, answers.Callback(), {"device-a", "device-b"}, DebugGeography::NotEEA, &service);
+    ConsentRequester requester(true, answers.Callback(), {"device-a", "device-b"}, DebugGeography::NotEEA,
+                               &service);
     EXPECT_EQ(service.calls, std::vector<std::string>{"Update"});
     EXPECT_TRUE(service.lastParameters.tagForUnderAgeOfConsent);
     EXPECT_EQ(service.lastParameters.debugGeography, DebugGeography::NotEEA);
@@ -84,9 +112,7 @@ TEST(ConsentRequester, StartsAtOnceWithItsParameters) {
 TEST(ConsentRequester, AnswersArrivingAfterItIsGoneAreIgnored) {
     FakeConsentService service;
     Answers answers;
-    {
-        ConsentRequester requester(false, answers.Callback(), {}, DebugGeography::Disabled, &service);
-    }
+    { ConsentRequester requester(false, answers.Callback(), {}, DebugGeography::Disabled, &service); }
     EXPECT_TRUE(service.AnswerUpdate(ConsentError{"late"}, ConsentStatus::Unknown, false));
     EXPECT_TRUE(answers.values.empty());
 }

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <set>
 
 #include "game/board/model/BoardModel.h"
+#include "game/board/model/ShapeLibrary.h"
 
 namespace {
 
@@ -170,6 +172,43 @@ TEST(BoardPlace, WhereThePieceDoesNotFitNothingHappens) {
     const MoveResult m = b.Place(Piece({{0, 0}, {0, 1}}), 9, 9);
     EXPECT_TRUE(m.targets.empty());
     EXPECT_TRUE(SameBoard(b, before));
+}
+
+// Without gems the ordered walk and the bit masks must agree on every move: same lines, same board.
+TEST(BoardPlace, AgreesWithTheBitBoardOnRandomMoves) {
+    std::mt19937 rng(99);
+    int movesWithLines = 0;
+    for (int size : {6, 10, 16}) {
+        for (int trial = 0; trial < 30; ++trial) {
+            BoardModel model(size);
+            for (int r = 0; r < size; ++r) {
+                for (int c = 0; c < size; ++c) {
+                    // Mostly full boards, so that moves complete lines.
+                    if (rng() % 100 < 75) model.SetBlock(r, c);
+                }
+            }
+            for (const ScriptableShapeData& shape : ShapeLibrary::Shipped().Shapes()) {
+                const ShapeData& piece = shape.lstShapeData[rng() % shape.lstShapeData.size()];
+                const auto anchor = model.Bits().FirstFit(piece);
+                if (!anchor) continue;
+                const PlacementPreview preview = model.Preview(piece, anchor->row, anchor->col);
+                LineSet previewed;
+                for (int r : preview.fullRows)
+                    previewed.rows = static_cast<uint16_t>(previewed.rows | (1u << r));
+                for (int c : preview.fullCols)
+                    previewed.cols = static_cast<uint16_t>(previewed.cols | (1u << c));
+                BoardBits bits = model.Bits();
+                ASSERT_EQ(bits.LinesCompletedBy(piece, anchor->row, anchor->col), previewed) << shape.name;
+                const LineSet cleared = bits.PlaceAndClear(piece, anchor->row, anchor->col);
+                const MoveResult move = model.Place(piece, anchor->row, anchor->col);
+                ASSERT_EQ(cleared, previewed) << shape.name;
+                ASSERT_EQ(move.lines, cleared.Count());
+                ASSERT_EQ(model.Bits(), bits) << shape.name;
+                movesWithLines += move.lines > 0;
+            }
+        }
+    }
+    EXPECT_GT(movesWithLines, 50);
 }
 
 TEST(BoardModel, NonFillCellsAreListedRowByRow) {

@@ -40,7 +40,9 @@ inline ShapeLibrary LibraryOf(const std::vector<std::vector<std::string>>& shape
             for (char ch : row) blocks += ch == '#';
         }
         int family = blocks >= 9 ? 9 : blocks == 8 ? 7 : blocks;
-        json["shapes"].push_back({{"name", "T" + std::to_string(i)},
+        std::string name = "T";
+        name += std::to_string(i);  // not "T" + ...: g++ 12 warns falsely on that in optimised builds
+        json["shapes"].push_back({{"name", name},
                                   {"shapeType", family},
                                   {"shapeGroupId", groups[family]++},
                                   {"staticShapeId", static_cast<int>(i)},

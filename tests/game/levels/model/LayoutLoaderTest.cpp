@@ -6,9 +6,13 @@
 #include <fstream>
 
 #include "engine/base/Log.h"
+#include "game/board/model/ShapeLibrary.h"
 #include "game/foundation/model/GameConst.h"
 
 namespace {
+
+// Presets and tray pieces of the sample records are made up; these tests are about the format.
+const LayoutShapeCheck kAnyShape{[](const HardSpawnShape&) { return true; }, [](int, int) { return true; }};
 
 BoardDataModel SampleLayout() {
     BoardDataModel m = BoardDataModel::Empty();
@@ -89,7 +93,7 @@ TEST(LayoutRecords, LevelJsonKeepsDeclaredKeyOrderAndRoundTrips) {
         R"("is2Layer":true,"is3Layer":false})";
     EXPECT_NE(text.find(tail), std::string::npos) << text;
 
-    const auto back = LayoutLoader::ParseLevel(text, "Mode 0/1");
+    const auto back = LayoutLoader::ParseLevel(text, "Mode 0/1", kAnyShape);
     EXPECT_EQ(back.status, LayoutStatus::Ok);
     EXPECT_EQ(back.layout, m);
 }
@@ -104,7 +108,7 @@ TEST(LayoutRecords, SavedBoardRoundTrips) {
     EXPECT_NE(text.find(R"("gemOnShape":{"shapeId":7,"lstGemOnCoors":[{"coordinate":{"x":0.0,"y":1.0},"layer":2})"),
               std::string::npos)
         << text;
-    const auto back = LayoutLoader::ParseSaveBoard(text, "SAVE_BOARD");
+    const auto back = LayoutLoader::ParseSaveBoard(text, "SAVE_BOARD", kAnyShape);
     EXPECT_EQ(back.status, LayoutStatus::Ok);
     EXPECT_EQ(back.board, s);
 }
@@ -133,7 +137,7 @@ TEST(LayoutLoader, MalformedLevelGivesADefinedBoardAndNamesThePath) {
     };
     for (const auto& c : cases) {
         engine::LogCapture log;
-        const auto r = LayoutLoader::ParseLevel(c.text, "Mode 3/42");
+        const auto r = LayoutLoader::ParseLevel(c.text, "Mode 3/42", kAnyShape);
         EXPECT_EQ(r.status, c.status) << c.name;
         EXPECT_TRUE(log.Contains("\"Mode 3/42\"", engine::LogLevel::Error)) << c.name;
         EXPECT_EQ(r.layout.boardData, EmptyLayoutCells()) << c.name;
@@ -151,9 +155,11 @@ TEST(LayoutLoader, DropsConditionsOfUnknownColourAndPresetsOfUnknownShapes) {
     auto j = ToJson(SampleLayout());
     j["lstGemCondition"].push_back(ToJson(GemCondition{4, 2, false}));
     j["lstGemCondition"].push_back(ToJson(GemCondition{-1, 2, false}));
-    j["lstHardSpawn"].push_back(ToJson(HardSpawnShape{8, 0, 0}));  // there is no family 8
+    LayoutShapeCheck noFamilyEight = kAnyShape;
+    noFamilyEight.presetExists = [](const HardSpawnShape& s) { return s.shapeType != 8; };
+    j["lstHardSpawn"].push_back(ToJson(HardSpawnShape{8, 0, 0}));
     engine::LogCapture log;
-    const auto r = LayoutLoader::ParseLevel(j.dump(), "Daily/5");
+    const auto r = LayoutLoader::ParseLevel(j.dump(), "Daily/5", noFamilyEight);
     EXPECT_EQ(r.status, LayoutStatus::BadCondition);
     EXPECT_EQ(r.layout, SampleLayout());  // the board and the sound entries are kept
     EXPECT_EQ(log.Count("\"Daily/5\"", engine::LogLevel::Error), 3);
@@ -167,22 +173,55 @@ TEST(LayoutLoader, DropsConditionsOfUnknownColourAndPresetsOfUnknownShapes) {
     EXPECT_EQ(r2.layout.lstHardSpawn[0], (HardSpawnShape{9, 0, 3}));
 }
 
+TEST(LayoutLoader, PresetsAreCheckedAgainstTheShippedShapes) {
+    const ShapeLibrary& library = ShapeLibrary::Shipped();
+    const ScriptableShapeData& shape = library.Shapes().back();
+    const int type = static_cast<int>(shape.shapeType);
+    const int rotations = static_cast<int>(shape.lstShapeData.size());
+    struct Case {
+        HardSpawnShape preset;
+        bool kept;
+    };
+    const Case cases[] = {
+        {{type, shape.shapeGroupId, 0}, true},
+        {{type, shape.shapeGroupId, rotations - 1}, true},
+        {{type, shape.shapeGroupId, rotations}, false},
+        {{type, shape.shapeGroupId, -1}, false},
+        {{type, 9999, 0}, false},
+        {{8, 0, 0}, false},  // no family 8, even though its lookup falls back to S_1
+        {{0, 0, 0}, false},
+    };
+    for (const auto& c : cases) {
+        BoardDataModel m = BoardDataModel::Empty();
+        m.lstHardSpawn = {c.preset};
+        engine::LogCapture log;
+        const auto r = LayoutLoader::ParseLevel(ToJsonText(m), "Mode 1/1");
+        EXPECT_EQ(r.layout.lstHardSpawn.size(), c.kept ? 1u : 0u) << c.preset.shapeType << "/" << c.preset.shapeId;
+        EXPECT_EQ(r.status, c.kept ? LayoutStatus::Ok : LayoutStatus::BadPreset);
+    }
+}
+
 TEST(LayoutLoader, MissingKeysKeepDefaults) {
     auto j = ToJson(SampleLayout());
     j.erase("is3Layer");
     j.erase("lstHardSpawn");
     j.erase("scoreCondition");
-    const auto r = LayoutLoader::ParseLevel(j.dump(), "Mode 0/3");
+    const auto r = LayoutLoader::ParseLevel(j.dump(), "Mode 0/3", kAnyShape);
     EXPECT_EQ(r.status, LayoutStatus::Ok);
     EXPECT_TRUE(r.layout.lstHardSpawn.empty());
     EXPECT_EQ(r.layout.scoreCondition, 0);
 }
 
 TEST(LayoutLoader, MalformedSavedBoardGivesTheEmptyClassicBoard) {
+    const auto& shapes = ShapeLibrary::Shipped().Shapes();
+    ASSERT_FALSE(shapes.empty());
+    const ScriptableShapeData& last = shapes.back();
     SaveBoardModel good = SaveBoardModel::Empty();
     good.currentScore = 880;
     good.boardData[3] = {true, 1, 0};
-    good.lstShapeSpawned = {{5, 0, false}, {-1, -1, false}, {6, 1, true}};
+    good.lstShapeSpawned = {{shapes.front().staticShapeId, 0, false},
+                            {-1, -1, false},
+                            {last.staticShapeId, static_cast<int>(last.lstShapeData.size()) - 1, true}};
     auto with = [&](const char* key, engine::OrderedJson v) {
         auto j = ToJson(good);
         j[key] = std::move(v);
@@ -203,6 +242,10 @@ TEST(LayoutLoader, MalformedSavedBoardGivesTheEmptyClassicBoard) {
         {"tray gem colour 9", with("gemOnShape", gemPiece), LayoutStatus::BadCells},
         {"unknown tray shape",
          with("lstShapeSpawned", engine::OrderedJson::array({ToJson(SavedShapeSpawned{-7, 2, false})})),
+         LayoutStatus::BadPreset},
+        {"rotation past the shape's last",
+         with("lstShapeSpawned", engine::OrderedJson::array({ToJson(SavedShapeSpawned{
+                                     last.staticShapeId, static_cast<int>(last.lstShapeData.size()), false})})),
          LayoutStatus::BadPreset},
     };
     for (const auto& c : cases) {
@@ -230,7 +273,7 @@ TEST(LayoutLoader, CellStatusBoardIsCheckedToo) {
 TEST(LayoutLoader, CellCountFollowsTheBoardSize) {
     const std::string tenByTen = Text(SampleLayout());
     GameConst::boardSize = 12;
-    const auto r = LayoutLoader::ParseLevel(tenByTen, "Mode 0/1");
+    const auto r = LayoutLoader::ParseLevel(tenByTen, "Mode 0/1", kAnyShape);
     EXPECT_EQ(r.status, LayoutStatus::BadCells);
     EXPECT_EQ(r.layout.boardData.size(), 144u);
     GameConst::Reset();

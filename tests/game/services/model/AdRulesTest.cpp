@@ -1,14 +1,19 @@
-#include "game/services/model/AdRules.h"
-
 #include <gtest/gtest.h>
+
+#include "game/services/model/AdRules.h"
 
 using namespace Kel::Ad;
 
 TEST(AdRules, GateFlagsCombineEveryReason) {
-    struct Case { bool isNoAd; bool turnOnAd; bool initialized; int expected; };
+    struct Case {
+        bool isNoAd;
+        bool turnOnAd;
+        bool initialized;
+        int expected;
+    };
     const Case cases[] = {
-        {false, true, true, 0},  {true, true, true, 2},   {false, false, true, 8}, {false, true, false, 4},
-        {false, false, false, 12}, {true, false, true, 10}, {true, true, false, 6}, {true, false, false, 14},
+        {false, true, true, 0},    {true, true, true, 2},   {false, false, true, 8}, {false, true, false, 4},
+        {false, false, false, 12}, {true, false, true, 10}, {true, true, false, 6},  {true, false, false, 14},
     };
     for (const Case& c : cases) {
         AdGateState state{c.isNoAd, c.turnOnAd, c.initialized};
@@ -38,11 +43,15 @@ TEST(AdRules, LoadRetryStaysAt64HoweverLongItFails) {
 }
 
 TEST(AdRules, WatchedAdMilestones) {
-    struct Case { int count; bool app; bool gameAndAttribution; };
+    struct Case {
+        int count;
+        bool app;
+        bool gameAndAttribution;
+    };
     const Case cases[] = {
-        {1, false, false}, {3, false, true}, {4, false, false}, {5, true, true},  {6, false, false},
-        {10, true, true},  {20, true, true}, {30, false, true}, {50, false, true}, {100, false, true},
-        {101, false, false},
+        {1, false, false}, {3, false, true},   {4, false, false},   {5, true, true},
+        {6, false, false}, {10, true, true},   {20, true, true},    {30, false, true},
+        {50, false, true}, {100, false, true}, {101, false, false},
     };
     for (const Case& c : cases) {
         WatchMilestone m = WatchAdMilestone(c.count);
@@ -54,10 +63,14 @@ TEST(AdRules, WatchedAdMilestones) {
 
 TEST(AdRules, RewardDecidedOnceWhateverOrderTheEventsArrive) {
     using O = RewardDecision::Outcome;
-    struct Case { std::string events; O outcome; std::string decisions; };
+    struct Case {
+        std::string events;
+        O outcome;
+        std::string decisions;
+    };
     // r = reward received, h = hidden; the decisions string marks which event decided (1) or was ignored (0).
     const Case cases[] = {
-        {"rh", O::Rewarded, "10"}, {"hr", O::NoReward, "10"}, {"h", O::NoReward, "1"},
+        {"rh", O::Rewarded, "10"},   {"hr", O::NoReward, "10"}, {"h", O::NoReward, "1"},
         {"rrh", O::Rewarded, "100"}, {"hh", O::NoReward, "10"}, {"", O::Pending, ""},
     };
     for (const Case& c : cases) {

@@ -1,9 +1,9 @@
-#include "game/services/model/GameAnalyticRemoteConfig.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
 #include <set>
+
+#include "game/services/model/GameAnalyticRemoteConfig.h"
 
 using Kel::Analytic::RemoteConfig::GameAnalyticRemoteConfig;
 using Kel::Analytic::RemoteConfig::PropertyEntry;
@@ -80,14 +80,30 @@ std::string DumpTextOf(const std::string& converted, GameAnalyticRemoteConfig::F
 }  // namespace
 
 TEST(RemoteConfigCastVale, IntsAcceptOnlySignedDecimalDigitsIn32Bits) {
-    struct Case { const char* text; std::optional<int> expected; };
+    struct Case {
+        const char* text;
+        std::optional<int> expected;
+    };
     const Case cases[] = {
-        {"5", 5},           {" -12 ", -12},       {"+7", 7},           {"\t42\n", 42},
-        {"007", 7},         {"-0", 0},            {"2147483647", 2147483647},
-        {"-2147483648", -2147483647 - 1},         {"2147483648", std::nullopt},
-        {"-2147483649", std::nullopt},            {"99999999999999999999", std::nullopt},
-        {"1.0", std::nullopt}, {"1e3", std::nullopt}, {"", std::nullopt}, {"  ", std::nullopt},
-        {"- 5", std::nullopt}, {"12a", std::nullopt}, {"+", std::nullopt}, {"1 2", std::nullopt},
+        {"5", 5},
+        {" -12 ", -12},
+        {"+7", 7},
+        {"\t42\n", 42},
+        {"007", 7},
+        {"-0", 0},
+        {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1},
+        {"2147483648", std::nullopt},
+        {"-2147483649", std::nullopt},
+        {"99999999999999999999", std::nullopt},
+        {"1.0", std::nullopt},
+        {"1e3", std::nullopt},
+        {"", std::nullopt},
+        {"  ", std::nullopt},
+        {"- 5", std::nullopt},
+        {"12a", std::nullopt},
+        {"+", std::nullopt},
+        {"1 2", std::nullopt},
     };
     for (const Case& c : cases) {
         if (c.expected) {
@@ -100,11 +116,14 @@ TEST(RemoteConfigCastVale, IntsAcceptOnlySignedDecimalDigitsIn32Bits) {
 }
 
 TEST(RemoteConfigCastVale, BoolsAcceptTrueOrFalseInAnyCase) {
-    struct Case { const char* text; std::optional<bool> expected; };
+    struct Case {
+        const char* text;
+        std::optional<bool> expected;
+    };
     const Case cases[] = {
-        {"true", true},  {"TRUE", true},  {" true ", true},     {"tRuE", true},        {"False", false},
-        {"\nfalse\t", false}, {"1", std::nullopt}, {"0", std::nullopt}, {"yes", std::nullopt},
-        {"", std::nullopt}, {"truee", std::nullopt}, {"t rue", std::nullopt},
+        {"true", true},        {"TRUE", true},       {" true ", true},        {"tRuE", true},
+        {"False", false},      {"\nfalse\t", false}, {"1", std::nullopt},     {"0", std::nullopt},
+        {"yes", std::nullopt}, {"", std::nullopt},   {"truee", std::nullopt}, {"t rue", std::nullopt},
     };
     for (const Case& c : cases) {
         if (c.expected) {
@@ -117,16 +136,35 @@ TEST(RemoteConfigCastVale, BoolsAcceptTrueOrFalseInAnyCase) {
 }
 
 TEST(RemoteConfigCastVale, FloatsUsePointAndTakeCommaAsGroupSeparator) {
-    struct Case { const char* text; std::optional<float> expected; };
+    struct Case {
+        const char* text;
+        std::optional<float> expected;
+    };
     const Case cases[] = {
-        {"1.2", 1.2f},        {"1,5", 15.f},       {"1,000.25", 1000.25f}, {"-0.5", -0.5f},
-        {"+3", 3.f},          {"1e3", 1000.f},     {"1.5E-2", 0.015f},     {".5", 0.5f},
-        {"5.", 5.f},          {" 2.5 ", 2.5f},     {"1e-400", 0.f},        {"", std::nullopt},
-        {"abc", std::nullopt}, {",5", std::nullopt}, {"1.2,3", std::nullopt}, {"1e", std::nullopt},
-        {".", std::nullopt},  {"1.2.3", std::nullopt},
+        {"1.2", 1.2f},
+        {"1,5", 15.f},
+        {"1,000.25", 1000.25f},
+        {"-0.5", -0.5f},
+        {"+3", 3.f},
+        {"1e3", 1000.f},
+        {"1.5E-2", 0.015f},
+        {".5", 0.5f},
+        {"5.", 5.f},
+        {" 2.5 ", 2.5f},
+        {"1e-400", 0.f},
+        {"", std::nullopt},
+        {"abc", std::nullopt},
+        {",5", std::nullopt},
+        {"1.2,3", std::nullopt},
+        {"1e", std::nullopt},
+        {".", std::nullopt},
+        {"1.2.3", std::nullopt},
         // Values that are not finite are refused like any other bad text.
-        {"NaN", std::nullopt}, {"Infinity", std::nullopt}, {"-Infinity", std::nullopt},
-        {"1e39", std::nullopt}, {"1e400", std::nullopt},
+        {"NaN", std::nullopt},
+        {"Infinity", std::nullopt},
+        {"-Infinity", std::nullopt},
+        {"1e39", std::nullopt},
+        {"1e400", std::nullopt},
     };
     for (const Case& c : cases) {
         if (c.expected) {
@@ -162,10 +200,10 @@ TEST(RemoteConfig, StartValuesDifferFromDefaultsOnlyWhereTheRecordSaysSo) {
         if (after[name] != value) changed.insert(name);
     }
     const std::set<std::string> expected = {
-        "Language",    "Mode_0_Limit", "Mode_1_Limit", "Mode_2_Limit", "Mode_3_Limit", "Mode_4_Limit",
-        "Mode_5_Limit", "DailyLimit",  "JourLimit",    "Mode_0_Turn",  "Mode_1_Turn",  "Mode_2_Turn",
-        "Mode_3_Turn", "Mode_4_Turn",  "Mode_5_Turn",  "IsAutoSpawnField", "GemPerMis", "GemPerDai",
-        "GemPerClass", "GemPerJour",   "WillSpawnGem"};
+        "Language",     "Mode_0_Limit", "Mode_1_Limit", "Mode_2_Limit",     "Mode_3_Limit", "Mode_4_Limit",
+        "Mode_5_Limit", "DailyLimit",   "JourLimit",    "Mode_0_Turn",      "Mode_1_Turn",  "Mode_2_Turn",
+        "Mode_3_Turn",  "Mode_4_Turn",  "Mode_5_Turn",  "IsAutoSpawnField", "GemPerMis",    "GemPerDai",
+        "GemPerClass",  "GemPerJour",   "WillSpawnGem"};
     EXPECT_EQ(changed, expected);
     // Every value after the update is its key's default text, converted.
     for (const auto& info : GameAnalyticRemoteConfig::Fields()) {
@@ -203,8 +241,9 @@ TEST(RemoteConfig, FailureInGroup23KeepsEarlierGroupsNewAndLaterGroupsOld) {
         config.MyOnRemoteConfigsUpdateFunction();
         FAIL() << "the update should fail";
     } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(),
-                     "Can not cast string to int \n Detail: gameplayToShowInterAd, focusAd, isAdOn, numToShowReview");
+        EXPECT_STREQ(
+            e.what(),
+            "Can not cast string to int \n Detail: gameplayToShowInterAd, focusAd, isAdOn, numToShowReview");
     }
     // All keys are fetched before anything converts.
     EXPECT_EQ(remote.asked.size(), 66u);
@@ -218,9 +257,11 @@ TEST(RemoteConfig, FailureInGroup23KeepsEarlierGroupsNewAndLaterGroupsOld) {
         }
         const int group = GroupOf(info.field);
         if (group < 23) {
-            EXPECT_NE(after.at(info.property), before.at(info.property)) << info.property << " group " << group;
+            EXPECT_NE(after.at(info.property), before.at(info.property))
+                << info.property << " group " << group;
         } else {
-            EXPECT_EQ(after.at(info.property), before.at(info.property)) << info.property << " group " << group;
+            EXPECT_EQ(after.at(info.property), before.at(info.property))
+                << info.property << " group " << group;
         }
     }
 
@@ -243,7 +284,11 @@ TEST(RemoteConfig, FailureMidGroupKeepsFieldsStoredBeforeIt) {
 }
 
 TEST(RemoteConfig, ErrorMessageNamesTheGroupNotTheFieldType) {
-    struct Case { const char* key; const char* text; const char* message; };
+    struct Case {
+        const char* key;
+        const char* text;
+        const char* message;
+    };
     const Case cases[] = {
         {"max_wood", "x", "Can not cast string to int \n Detail: _spawnWoodMax"},
         {"logo_ad_num", "x", "Can not cast string to int \n Detail: _spawnWoodMax"},
@@ -269,7 +314,11 @@ TEST(RemoteConfig, ErrorMessageNamesTheGroupNotTheFieldType) {
 }
 
 TEST(RemoteConfig, KeysWithTrailingBlankAreReadOnlyWithTheBlank) {
-    struct Case { std::map<std::string, std::string> values; int restart; int coinDaily; };
+    struct Case {
+        std::map<std::string, std::string> values;
+        int restart;
+        int coinDaily;
+    };
     const Case cases[] = {
         {{{"restart_1", "7"}, {"coin_daily", "9"}}, 1, 100},
         {{{"restart_1 ", "7"}, {"coin_daily ", "9"}}, 7, 9},
@@ -286,8 +335,8 @@ TEST(RemoteConfig, KeysWithTrailingBlankAreReadOnlyWithTheBlank) {
 
 TEST(RemoteConfig, TypicalRemoteTextsConvert) {
     FakeRemote remote;
-    remote.values = {{"tutorial_on", " TRUE "}, {"exp_ratio", "1,5"}, {"show_review", "-1"},
-                     {"auto_board", "False"}};
+    remote.values = {
+        {"tutorial_on", " TRUE "}, {"exp_ratio", "1,5"}, {"show_review", "-1"}, {"auto_board", "False"}};
     GameAnalyticRemoteConfig config(remote.Lookup());
     config.MyOnRemoteConfigsUpdateFunction();
     EXPECT_TRUE(config.IsTutorial());
@@ -299,7 +348,10 @@ TEST(RemoteConfig, TypicalRemoteTextsConvert) {
 }
 
 TEST(RemoteConfig, AdSwitchesTouchFocusAndBannersOnlyWhenAdsAreOn) {
-    struct Case { std::map<std::string, std::string> values; std::vector<std::string> calls; };
+    struct Case {
+        std::map<std::string, std::string> values;
+        std::vector<std::string> calls;
+    };
     const Case cases[] = {
         {{}, {"TurnOnAd=0", "CollapsibleAdOn=0"}},
         {{{"focus_ad", "true"}}, {"TurnOnAd=0", "CollapsibleAdOn=0"}},

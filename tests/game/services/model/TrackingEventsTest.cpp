@@ -1,6 +1,6 @@
-#include "game/services/model/TrackingEvents.h"
-
 #include <gtest/gtest.h>
+
+#include "game/services/model/TrackingEvents.h"
 
 using namespace TrackingEvents;
 
@@ -52,7 +52,8 @@ TEST(TrackingEvents, ProgressionByPlayMode) {
          "complete type_daily score=900 | end(,DailyMode,true)",
          "fail type_daily score=340 | end(,DailyMode,false)"},
         {PlayMode::DailyMode, true, "start type_daily noscore | start(,DailyMode)",
-         "complete type_daily noscore | end(,DailyMode,true)", "fail type_daily noscore | end(,DailyMode,false)"},
+         "complete type_daily noscore | end(,DailyMode,true)",
+         "fail type_daily noscore | end(,DailyMode,false)"},
         {PlayMode::ClassicNew, true, "start type_classic score=5120 | start(,ClassicNew)", "none",
          "fail type_classic score=5120 | end(,ClassicNew,false)"},
         {PlayMode::ClassicContinue, false, "start type_classic score=5120 | start(,ClassicContinue)", "none",
@@ -88,7 +89,12 @@ TEST(TrackingEvents, SummaryByPlayMode) {
     in.dailyMonthIndex = 4;
     in.curScoreClassic = 780;
     in.levelClassic = 3;
-    struct Case { PlayMode mode; bool win; const char* json; bool clears; };
+    struct Case {
+        PlayMode mode;
+        bool win;
+        const char* json;
+        bool clears;
+    };
     const Case cases[] = {
         {PlayMode::LevelMode, true,
          R"({"id":"LEVEL_LENGTH","fields":{"LEVEL_LENGTH":42,"LEVEL":7,"LEVEL_MODE":"ADVANCED","LEVEL_STATUS":"WIN",)"
@@ -112,14 +118,18 @@ TEST(TrackingEvents, SummaryByPlayMode) {
         in.playMode = c.mode;
         SummaryPlan plan = GamePlaySummary(in, c.win, 42);
         std::string json = "none";
-        if (plan.event) json = engine::OrderedJson{{"id", plan.event->id}, {"fields", plan.event->fields}}.dump();
+        if (plan.event)
+            json = engine::OrderedJson{{"id", plan.event->id}, {"fields", plan.event->fields}}.dump();
         EXPECT_EQ(json, c.json) << PlayModeName(c.mode);
         EXPECT_EQ(plan.clearClassicScore, c.clears) << PlayModeName(c.mode);
     }
 }
 
 TEST(TrackingEvents, LevelModeNameFallsBackToEasy) {
-    struct Case { int curMode; const char* name; };
+    struct Case {
+        int curMode;
+        const char* name;
+    };
     for (const Case& c : {Case{0, "EASY"}, Case{1, "NORMAL"}, Case{2, "ADVANCED"}, Case{5, "NIGHTMARE"},
                           Case{7, "GOD"}, Case{8, "EASY"}, Case{-1, "EASY"}}) {
         EXPECT_EQ(LevelModeName(c.curMode), c.name) << c.curMode;
@@ -127,19 +137,26 @@ TEST(TrackingEvents, LevelModeNameFallsBackToEasy) {
 }
 
 TEST(TrackingEvents, LevelLengthRoundsHalvesToEven) {
-    struct Case { float now; float start; int expected; };
-    const Case cases[] = {
-        {10.5f, 0.f, 10}, {11.5f, 0.f, 12}, {12.5f, 2.f, 10}, {10.49f, 0.f, 10}, {10.51f, 0.f, 11},
-        {100.f, 58.75f, 41}, {3.f, 3.f, 0},   {0.5f, 0.f, 0},    {1.5f, 0.f, 2},
+    struct Case {
+        float now;
+        float start;
+        int expected;
     };
-    for (const Case& c : cases) EXPECT_EQ(LevelLength(c.now, c.start), c.expected) << c.now << " - " << c.start;
+    const Case cases[] = {
+        {10.5f, 0.f, 10},    {11.5f, 0.f, 12}, {12.5f, 2.f, 10}, {10.49f, 0.f, 10}, {10.51f, 0.f, 11},
+        {100.f, 58.75f, 41}, {3.f, 3.f, 0},    {0.5f, 0.f, 0},   {1.5f, 0.f, 2},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(LevelLength(c.now, c.start), c.expected) << c.now << " - " << c.start;
 }
 
 TEST(TrackingEvents, EasyMilestonesOnlyForListedLevelsOfTheFirstMode) {
-    const std::vector<NamedEvent> ten = {
-        {Outlet::GameAnalytics, "FINISH_LEVEL_10_EASY"}, {Outlet::Attribution, "FINISH_LEVEL_10_EASY"},
-        {Outlet::GameAnalytics, "NEW_FINISH_EASY_10"},   {Outlet::Attribution, "NEW_FINISH_EASY_10"},
-        {Outlet::GameAnalytics, "EASY_10"},              {Outlet::Attribution, "EASY_10"}};
+    const std::vector<NamedEvent> ten = {{Outlet::GameAnalytics, "FINISH_LEVEL_10_EASY"},
+                                         {Outlet::Attribution, "FINISH_LEVEL_10_EASY"},
+                                         {Outlet::GameAnalytics, "NEW_FINISH_EASY_10"},
+                                         {Outlet::Attribution, "NEW_FINISH_EASY_10"},
+                                         {Outlet::GameAnalytics, "EASY_10"},
+                                         {Outlet::Attribution, "EASY_10"}};
     EXPECT_EQ(FinishEasyLevelEvents(10, 0), ten);
     for (int level : {1, 3, 5, 20, 30, 50}) EXPECT_EQ(FinishEasyLevelEvents(level, 0).size(), 6u) << level;
     for (int level : {0, 2, 11, 49, 100}) EXPECT_TRUE(FinishEasyLevelEvents(level, 0).empty()) << level;
@@ -147,18 +164,24 @@ TEST(TrackingEvents, EasyMilestonesOnlyForListedLevelsOfTheFirstMode) {
 }
 
 TEST(TrackingEvents, Finish100MilestonesNameTheMode) {
-    const std::vector<NamedEvent> advanced = {
-        {Outlet::GameAnalytics, "FINISH_100_LEVEL_ADVANCED"}, {Outlet::Attribution, "FINISH_100_LEVEL_ADVANCED"},
-        {Outlet::GameAnalytics, "NEW_FINISH_ADVANCED_100"},   {Outlet::Attribution, "NEW_FINISH_ADVANCED_100"},
-        {Outlet::GameAnalytics, "ADVANCED_100"},              {Outlet::Attribution, "ADVANCED_100"}};
+    const std::vector<NamedEvent> advanced = {{Outlet::GameAnalytics, "FINISH_100_LEVEL_ADVANCED"},
+                                              {Outlet::Attribution, "FINISH_100_LEVEL_ADVANCED"},
+                                              {Outlet::GameAnalytics, "NEW_FINISH_ADVANCED_100"},
+                                              {Outlet::Attribution, "NEW_FINISH_ADVANCED_100"},
+                                              {Outlet::GameAnalytics, "ADVANCED_100"},
+                                              {Outlet::Attribution, "ADVANCED_100"}};
     EXPECT_EQ(Finish100LevelEvents(2), advanced);
     EXPECT_EQ(Finish100LevelEvents(0).front().name, "FINISH_100_LEVEL_EASY");
 }
 
 TEST(TrackingEvents, BoosterMilestones) {
-    struct Case { int count; std::optional<std::string> rotate; std::optional<std::string> shuffle; };
+    struct Case {
+        int count;
+        std::optional<std::string> rotate;
+        std::optional<std::string> shuffle;
+    };
     const Case cases[] = {
-        {3, "USE_3_ROTATE", "USE_3_CHANGE"},   {5, "USE_5_ROTATE", "USE_5_CHANGE"},
+        {3, "USE_3_ROTATE", "USE_3_CHANGE"},    {5, "USE_5_ROTATE", "USE_5_CHANGE"},
         {10, "USE_10_ROTATE", "USE_10_CHANGE"}, {20, "USE_20_ROTATE", "USE_20_CHANGE"},
         {50, "USE_50_ROTATE", "USE_50_CHANGE"}, {4, std::nullopt, std::nullopt},
         {30, std::nullopt, std::nullopt},       {100, std::nullopt, std::nullopt},

@@ -1,0 +1,67 @@
+// Speed of the engine core's frame: waiting routines, per-frame updates, weak
+// handle reads, and making and destroying objects.
+#include <benchmark/benchmark.h>
+
+#include "engine/core/Harness.h"
+
+namespace {
+
+using namespace engine;
+
+Routine WaitForever(const bool* flag) {
+    co_await WaitUntil([flag] { return *flag; });
+}
+
+Routine WaitLong() {
+    co_await WaitForSeconds(1e9f);
+}
+
+// One frame of the loop with 1,000 routines waiting (half on a predicate, half on time).
+void BM_FrameRoutines(benchmark::State& state) {
+    Harness harness;
+    bool never = false;
+    auto& owner = GameObject::Create("Owner").AddComponent<Behaviour>();
+    for (int i = 0; i < 500; ++i) {
+        owner.StartRoutine(WaitForever(&never), "pred");
+        owner.StartRoutine(WaitLong(), "time");
+    }
+    harness.Step();
+    for (auto _ : state) harness.Step();
+    state.counters["routines"] = static_cast<double>(harness.engine().routines().Count());
+}
+BENCHMARK(BM_FrameRoutines);
+
+struct Ticker : Behaviour {
+    int ticks = 0;
+    void Update() override { ++ticks; }
+};
+
+// One frame with 1,000 behaviours that have an Update.
+void BM_FrameUpdates(benchmark::State& state) {
+    Harness harness;
+    for (int i = 0; i < 1000; ++i) GameObject::Create("T").AddComponent<Ticker>();
+    harness.Step();
+    for (auto _ : state) harness.Step();
+}
+BENCHMARK(BM_FrameUpdates);
+
+void BM_RefGet(benchmark::State& state) {
+    Harness harness;
+    Ref<Ticker> ref(GameObject::Create("T").AddComponent<Ticker>());
+    for (auto _ : state) benchmark::DoNotOptimize(ref.Get());
+}
+BENCHMARK(BM_RefGet);
+
+// Making an object with a component and destroying it at the frame's end.
+void BM_CreateDestroyObject(benchmark::State& state) {
+    Harness harness;
+    for (auto _ : state) {
+        auto& go = GameObject::Create("Temp");
+        go.AddComponent<Ticker>();
+        Destroy(go);
+        harness.Step();
+    }
+}
+BENCHMARK(BM_CreateDestroyObject);
+
+}  // namespace

@@ -1,0 +1,164 @@
+#include "engine/ui/AppHost.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+
+#include "engine/base/Log.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Screen.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/render/SoftwareRenderer.h"
+#include "engine/render/Window.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UISystem.h"
+
+namespace engine {
+namespace {
+
+int WriteScreenshot(Renderer& renderer, const std::string& path) {
+    Bitmap shot = renderer.Screenshot();
+    if (!shot.SavePng(path)) {
+        Log::Error("Could not write the screenshot " + path);
+        return 1;
+    }
+    Log::Info("Screenshot written to " + path);
+    return 0;
+}
+
+int RunHeadless(Engine& engine, const AppConfig& config, const std::function<void()>& onFrame) {
+    Screen::SetSize(config.width, config.height);
+    int frames = config.frames < 0 ? 60 : config.frames;
+    std::unique_ptr<SoftwareRenderer> software;
+    if (!config.screenshot.empty()) software = std::make_unique<SoftwareRenderer>(config.width, config.height);
+    for (int i = 0; i < frames; ++i) {
+        // Only the last frame is drawn: the screenshot is all a headless run shows.
+        bool last = i == frames - 1;
+        UISystem::SetRenderer(last && software ? software.get() : nullptr);
+        engine.Step(config.fixedStep);
+        if (onFrame) onFrame();
+    }
+    UISystem::SetRenderer(nullptr);
+    if (software) return WriteScreenshot(*software, config.screenshot);
+    return 0;
+}
+
+Vector2 ToScreen(float windowX, float windowY, SDL_Window* window, SizeI output) {
+    int ww = 1, wh = 1;
+    SDL_GetWindowSize(window, &ww, &wh);
+    float sx = static_cast<float>(output.width) / static_cast<float>(std::max(1, ww));
+    float sy = static_cast<float>(output.height) / static_cast<float>(std::max(1, wh));
+    return {windowX * sx, static_cast<float>(output.height) - windowY * sy};
+}
+
+}  // namespace
+
+std::string AppHost::WindowUnavailableReason() { return Display::Probe(); }
+
+int AppHost::Run(Engine& engine, const AppConfig& config, const std::function<void()>& onFrame) {
+    if (config.headless) return RunHeadless(engine, config, onFrame);
+
+    WindowConfig wc;
+    wc.title = config.title;
+    // A window that fits a laptop screen, in the shape of the requested screen.
+    float scale = std::min(1.f, 960.f / static_cast<float>(std::max(1, config.height)));
+    wc.width = std::max(200, static_cast<int>(config.width * scale));
+    wc.height = std::max(200, static_cast<int>(config.height * scale));
+    std::string error;
+    auto window = Window::Create(wc, &error);
+    if (!window) {
+        Log::Error(error.empty() ? "Could not open a window" : error);
+        return 2;
+    }
+    auto renderer = SdlRenderer::ForWindow(*window, true, &error);
+    if (!renderer) {
+        Log::Error("Could not create a renderer: " + error);
+        return 2;
+    }
+    UISystem::SetRenderer(renderer.get());
+    SizeI out = renderer->OutputSize();
+    Screen::SetSize(out.width, out.height);
+
+    auto last = std::chrono::steady_clock::now();
+    bool running = true;
+    bool mouseDown = false;
+    SDL_FingerID finger = -1;
+    int frame = 0;
+    std::string shotPath = config.screenshot;
+    while (running) {
+        SDL_Event ev;
+        while (SDL_PollEvent(&ev)) {
+            EventSystem& es = EventSystem::current();
+            SizeI o = renderer->OutputSize();
+            switch (ev.type) {
+                case SDL_QUIT: running = false; break;
+                case SDL_MOUSEBUTTONDOWN:
+                    if (ev.button.which == SDL_TOUCH_MOUSEID || ev.button.button != SDL_BUTTON_LEFT) break;
+                    mouseDown = true;
+                    es.PointerDown(ToScreen(ev.button.x, ev.button.y, window->Handle(), o));
+                    break;
+                case SDL_MOUSEMOTION:
+                    if (ev.motion.which == SDL_TOUCH_MOUSEID || !mouseDown) break;
+                    es.PointerMove(ToScreen(ev.motion.x, ev.motion.y, window->Handle(), o));
+                    break;
+                case SDL_MOUSEBUTTONUP:
+                    if (ev.button.which == SDL_TOUCH_MOUSEID || ev.button.button != SDL_BUTTON_LEFT) break;
+                    mouseDown = false;
+                    es.PointerUp(ToScreen(ev.button.x, ev.button.y, window->Handle(), o));
+                    break;
+                case SDL_FINGERDOWN:
+                    if (finger != -1) break;  // one finger drives the game
+                    finger = ev.tfinger.fingerId;
+                    es.PointerDown({ev.tfinger.x * o.width, (1.f - ev.tfinger.y) * o.height});
+                    break;
+                case SDL_FINGERMOTION:
+                    if (ev.tfinger.fingerId != finger) break;
+                    es.PointerMove({ev.tfinger.x * o.width, (1.f - ev.tfinger.y) * o.height});
+                    break;
+                case SDL_FINGERUP:
+                    if (ev.tfinger.fingerId != finger) break;
+                    finger = -1;
+                    es.PointerUp({ev.tfinger.x * o.width, (1.f - ev.tfinger.y) * o.height});
+                    break;
+                case SDL_WINDOWEVENT:
+                    switch (ev.window.event) {
+                        case SDL_WINDOWEVENT_SIZE_CHANGED: {
+                            SizeI now = renderer->OutputSize();
+                            Screen::SetSize(now.width, now.height);
+                            break;
+                        }
+                        case SDL_WINDOWEVENT_FOCUS_GAINED: engine.SetApplicationFocus(true); break;
+                        case SDL_WINDOWEVENT_FOCUS_LOST: engine.SetApplicationFocus(false); break;
+                        case SDL_WINDOWEVENT_MINIMIZED: engine.SetApplicationPaused(true); break;
+                        case SDL_WINDOWEVENT_RESTORED: engine.SetApplicationPaused(false); break;
+                        default: break;
+                    }
+                    break;
+                default: break;
+            }
+        }
+        auto now = std::chrono::steady_clock::now();
+        float dt = std::chrono::duration<float>(now - last).count();
+        last = now;
+        // A long stall (a dragged window, a debugger) must not jump the game ahead.
+        engine.Step(std::min(dt, 0.1f));
+        if (onFrame) onFrame();
+        ++frame;
+        if (config.frames >= 0 && frame >= config.frames) running = false;
+    }
+    int rc = 0;
+    if (!shotPath.empty()) {
+        // Draw the final frame once more off-screen at the same size, so the picture does not depend on the GPU.
+        SizeI o = renderer->OutputSize();
+        SoftwareRenderer software(o.width, o.height);
+        UISystem::RenderFrame(software);
+        rc = WriteScreenshot(software, shotPath);
+    }
+    UISystem::SetRenderer(nullptr);
+    return rc;
+}
+
+}  // namespace engine

@@ -1,0 +1,16 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Harness.h"
+#include "engine/core/Screen.h"
+#include "engine/ui/UISystem.h"
+#include "scenes/SceneRegistry.h"
+#include "tests/scenes/SceneScreenshot.h"
+
+TEST(DemoScene, DrawsLikeTheReference) {
+    engine::Harness h(1080, 1920);
+    engine::UISystem::Install(h.engine());
+    scenes::RegisterAllScenes(h.engine());
+    ASSERT_TRUE(h.LoadScene("Demo"));
+    h.Step();
+    EXPECT_EQ(testutil::CompareWithReference("demo", 1080, 1920), "");
+}
