@@ -64,7 +64,8 @@ void BM_TrayRule(benchmark::State& state) {
         auto out = model.GenerateShapeByDifficulty(boards[i++ % boards.size()], list, inputs, random);
         benchmark::DoNotOptimize(out);
         const auto end = std::chrono::steady_clock::now();
-        if (micros.size() < micros.capacity()) micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+        if (micros.size() < micros.capacity())
+            micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
     }
     if (!micros.empty()) {
         auto p99 = micros.begin() + static_cast<long>(micros.size() * 99 / 100);

@@ -19,6 +19,7 @@ class Window;
 
 class SdlRenderer : public Renderer {
 public:
+    // The renderer must be destroyed before its window.
     static std::unique_ptr<SdlRenderer> ForWindow(Window& window, bool vsync = true,
                                                   std::string* error = nullptr);
     // Off-screen, on SDL's software renderer; needs no display.

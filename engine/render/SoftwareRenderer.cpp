@@ -312,11 +312,12 @@ void SoftwareRenderer::BlitAxisAligned(const Texture& texture, const RectF& src,
         const Column* col = columns_.data();
         for (int k = 0; k < x1 - x0; ++k) {
             const Column& c = col[k];
+            // Flat areas (panel middles, block faces) skip the blends of equal texels.
             uint32_t s = r0[c.index];
-            if (c.weight) s = Lerp(s, r0[c.next], c.weight);
+            if (c.weight && r0[c.next] != s) s = Lerp(s, r0[c.next], c.weight);
             if (fy) {
                 uint32_t t = r1[c.index];
-                if (c.weight) t = Lerp(t, r1[c.next], c.weight);
+                if (c.weight && r1[c.next] != t) t = Lerp(t, r1[c.next], c.weight);
                 if (t != s) s = Lerp(s, t, fy);
             }
             if (!plainTint) s = Tint(s, m);

@@ -3,6 +3,7 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <cmath>
+#include <cstdio>
 
 #include "engine/base/Log.h"
 
@@ -246,6 +247,22 @@ TextBlock TextLayout::Layout(const TextStyle& style, std::string_view utf8, floa
 
 TextBlock TextLayout::Fit(const TextStyle& style, std::string_view utf8, Vec2F box,
                           const TextOptions& options) {
+    // The same label is laid out every frame; the result only depends on these inputs.
+    char params[96];
+    std::snprintf(params, sizeof params, "%g|%g|%g|%d|%d|%g|%g|", style.size, options.wrap ? box.x : 0.0f,
+                  options.bestFit ? box.y : 0.0f, options.wrap ? 1 : 0, options.bestFit ? 1 : 0,
+                  options.bestFit ? options.minSize : 0.0f, options.lineSpacing);
+    std::string key = ChainKey(style, 0) + params;
+    key.append(utf8);
+    if (auto it = fitCache_.find(key); it != fitCache_.end()) return it->second;
+    TextBlock block = FitUncached(style, utf8, box, options);
+    if (fitCache_.size() >= 4096) fitCache_.clear();
+    fitCache_.emplace(std::move(key), block);
+    return block;
+}
+
+TextBlock TextLayout::FitUncached(const TextStyle& style, std::string_view utf8, Vec2F box,
+                                  const TextOptions& options) {
     const int maxSize = std::max(1, static_cast<int>(std::lround(style.size)));
     const float wrapWidth = options.wrap ? box.x : 0.0f;
     auto layout = [&](int size) {

@@ -56,10 +56,13 @@ private:
     float TokenWidth(const std::string& chainKey, const std::vector<FontLibrary::FontHandle>& chain,
                      const std::string& token, int pixelSize);
     std::string ChainKey(const TextStyle& style, int pixelSize) const;
+    TextBlock FitUncached(const TextStyle& style, std::string_view utf8, Vec2F box,
+                          const TextOptions& options);
 
     FontLibrary& fonts_;
     size_t capacity_;
     std::unordered_map<std::string, float> widthCache_;
+    std::unordered_map<std::string, TextBlock> fitCache_;
     using LruList = std::list<std::pair<std::string, LineImage>>;
     LruList lru_;
     std::unordered_map<std::string, LruList::iterator> lineCache_;

@@ -55,6 +55,11 @@ void TweenCore::EnsureStarted() {
 
 void TweenCore::GoTo(double position) {
     if (finished_) return;
+    if (!LinkAlive()) {
+        // Its object is gone: a setter must never reach it again.
+        Finish(false);
+        return;
+    }
     position_ = position;
     if (!started_ && position + kTimeEpsilon < std::max(0.f, delay)) return;  // still waiting
     EnsureStarted();
@@ -77,6 +82,10 @@ void TweenCore::GoTo(double position) {
 
 void TweenCore::Complete() {
     if (finished_) return;
+    if (!LinkAlive()) {
+        Finish(false);
+        return;
+    }
     EnsureStarted();
     if (finished_) return;
     if (infinite()) {
@@ -101,6 +110,7 @@ void TweenCore::Finish(bool completed) {
 }
 
 void TweenCore::Render(double position) {
+    if (!LinkAlive()) return;
     EnsureStarted();
     int cycle = 0;
     double cyclePosition = 0.0;

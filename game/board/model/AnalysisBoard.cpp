@@ -15,7 +15,8 @@ std::optional<AnalysisPiece> AnalysisPiece::FromCells(std::span<const std::pair<
     }
     const int x0 = cells[0].first, y0 = cells[0].second;
     auto isCell = [&](int x, int y) {
-        return std::any_of(cells.begin(), cells.end(), [&](const auto& cell) { return cell.first == x && cell.second == y; });
+        return std::any_of(cells.begin(), cells.end(),
+                           [&](const auto& cell) { return cell.first == x && cell.second == y; });
     };
     for (int i = 0; i < p.count_; ++i) {
         const int x = cells[i].first, y = cells[i].second;

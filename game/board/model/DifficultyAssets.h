@@ -20,7 +20,8 @@ struct DifficultyAssets {
 };
 
 // {"staticShapeIds":[...]}: unknown ids are logged and skipped.
-std::vector<const ScriptableShapeData*> EmptyBoardShapesFromJson(const engine::Json& json, const std::string& source,
+std::vector<const ScriptableShapeData*> EmptyBoardShapesFromJson(const engine::Json& json,
+                                                                 const std::string& source,
                                                                  const ShapeLibrary& library);
 // Square, lines, corner and T: pieces that open a game well.
 std::vector<int> DefaultEmptyBoardShapeIds();

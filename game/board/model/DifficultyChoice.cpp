@@ -12,10 +12,14 @@ std::string Num(float v) {
     s << v;
     return s.str();
 }
-bool IsClassic(PlayMode mode) { return mode == PlayMode::ClassicContinue || mode == PlayMode::ClassicNew; }
+bool IsClassic(PlayMode mode) {
+    return mode == PlayMode::ClassicContinue || mode == PlayMode::ClassicNew;
+}
 }  // namespace
 
-int BestScoreRef(int storedBestScore) { return storedBestScore <= 999 ? 1000 : storedBestScore; }
+int BestScoreRef(int storedBestScore) {
+    return storedBestScore <= 999 ? 1000 : storedBestScore;
+}
 
 float GemProgress(int totalGemTarget, int remainingGems) {
     if (totalGemTarget <= 0) return 0.f;

@@ -49,8 +49,10 @@ std::vector<ShapeResult> DifficultyModel::RunRule(WeightName rule, GenerationRul
     return rules.Generate3ShapesClearableNonOverlapping(true);
 }
 
-TrayOutcome DifficultyModel::GenerateShapeByDifficulty(const BoardBits& board, std::span<const ShapeProb> workingList,
-                                                       const DifficultyInputs& inputs, engine::RandomSource& random) {
+TrayOutcome DifficultyModel::GenerateShapeByDifficulty(const BoardBits& board,
+                                                       std::span<const ShapeProb> workingList,
+                                                       const DifficultyInputs& inputs,
+                                                       engine::RandomSource& random) {
     TrayOutcome outcome;
     board_.Map(board);
     GenerationRules rules(board_, workingList, random);
@@ -92,16 +94,18 @@ TrayOutcome DifficultyModel::GenerateShapeByDifficulty(const BoardBits& board, s
         } else {
             // Nothing fits anywhere: the tray still gets three pieces so the
             // lose test can end the game.
-            engine::Log::Warning("No shape of the tray list fits the board; the tray gets the first shapes of the list");
+            engine::Log::Warning(
+                "No shape of the tray list fits the board; the tray gets the first shapes of the list");
             outcome.unplaceableFill = true;
             std::vector<const ScriptableShapeData*> assets;
             for (const ShapeProb& e : workingList) {
                 if (e.shapeData && !e.shapeData->lstShapeData.empty()) assets.push_back(e.shapeData);
             }
             for (size_t i = 0; i < assets.size() && lstResult_.size() < 3; ++i) {
-                const bool shown = std::any_of(lstResult_.begin(), lstResult_.end(), [&](const ShapeResult& r) {
-                    return r.rawData && r.rawData->staticShapeId == assets[i]->staticShapeId;
-                });
+                const bool shown =
+                    std::any_of(lstResult_.begin(), lstResult_.end(), [&](const ShapeResult& r) {
+                        return r.rawData && r.rawData->staticShapeId == assets[i]->staticShapeId;
+                    });
                 if (shown) continue;
                 ShapeResult r;
                 r.rawData = assets[i];

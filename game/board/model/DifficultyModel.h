@@ -15,18 +15,18 @@
 
 // What made a tray.
 enum class TraySource {
-    EmptyBoard,     // the empty-board list
-    WeightedRule,   // the rule in TrayOutcome::rule
-    PreviousTray,   // no weight took the draw: the last tray's pieces again
+    EmptyBoard,    // the empty-board list
+    WeightedRule,  // the rule in TrayOutcome::rule
+    PreviousTray,  // no weight took the draw: the last tray's pieces again
 };
 
 struct TrayOutcome {
     std::vector<ShapeResult> results;  // three entries whenever any shape exists
     TraySource source = TraySource::WeightedRule;
     WeightName rule = WeightName::Rule5_AllShapeClearableNonOverlapping;  // for WeightedRule
-    DifficultyPick difficulty;  // unused for EmptyBoard
-    int clearableTopUp = 0;     // pieces appended by rule 1 after a short rule
-    int fallbackTopUp = 0;      // pieces appended by the placeable fallback
+    DifficultyPick difficulty;                                            // unused for EmptyBoard
+    int clearableTopUp = 0;        // pieces appended by rule 1 after a short rule
+    int fallbackTopUp = 0;         // pieces appended by the placeable fallback
     bool unplaceableFill = false;  // nothing fitted: filled with rotation 0 of the list's first shapes
 };
 

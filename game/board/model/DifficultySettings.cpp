@@ -43,7 +43,8 @@ std::optional<WeightName> WeightNameFromText(std::string_view text) {
     return std::nullopt;
 }
 
-std::optional<DifficultySettings> DifficultySettings::FromJson(const engine::Json& json, std::string_view source,
+std::optional<DifficultySettings> DifficultySettings::FromJson(const engine::Json& json,
+                                                               std::string_view source,
                                                                size_t minDifficulties) {
     if (!json.is_object() || !json.contains("difficulties") || !json["difficulties"].is_array()) {
         Fail(source, "no \"difficulties\" array");
@@ -82,7 +83,8 @@ std::optional<DifficultySettings> DifficultySettings::FromJson(const engine::Jso
             double value = w["value"].get<double>();
             if (!std::isfinite(value) || value < 0) {
                 engine::Log::Warning("Difficulty table " + std::string(source) + ": weight of " +
-                                     std::string(WeightNameText(weight.name)) + " is not a non-negative number; 0 used");
+                                     std::string(WeightNameText(weight.name)) +
+                                     " is not a non-negative number; 0 used");
                 value = 0;
             }
             weight.value = static_cast<float>(value);

@@ -5,7 +5,9 @@
 #include "engine/base/Log.h"
 
 namespace {
-bool Taken(const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+bool Taken(const std::vector<int>& ids, int id) {
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
 }  // namespace
 
 bool RandomPermutation::IsUsed(int index) const {
@@ -47,10 +49,12 @@ GenerationRules::GenerationRules(AnalysisBoard& board, std::span<const ShapeProb
 }
 
 std::span<const GenerationRules::Rotation> GenerationRules::Rotations(int entry) const {
-    return std::span(rotations_).subspan(firstRotation_[entry], firstRotation_[entry + 1] - firstRotation_[entry]);
+    return std::span(rotations_)
+        .subspan(firstRotation_[entry], firstRotation_[entry + 1] - firstRotation_[entry]);
 }
 
-ShapeResult GenerationRules::Result(const ScriptableShapeData* asset, const ShapeData* shape, int lineClears) {
+ShapeResult GenerationRules::Result(const ScriptableShapeData* asset, const ShapeData* shape,
+                                    int lineClears) {
     ShapeResult r;
     r.rawData = asset;
     r.shapeData = shape;
@@ -158,8 +162,8 @@ std::vector<ShapeResult> GenerationRules::Generate3ShapesPlacableFit() {
     for (const Rotation& rot : rotations_) {
         if (!rot.piece) continue;
         if (auto at = board_.FittestPlacement(*rot.piece)) {
-            candidates.push_back({rot.shape, rot.asset, at->row, at->col, rot.asset->size, rot.asset->staticShapeId,
-                                  at->fit, at->lineClears, rot.asset->name});
+            candidates.push_back({rot.shape, rot.asset, at->row, at->col, rot.asset->size,
+                                  rot.asset->staticShapeId, at->fit, at->lineClears, rot.asset->name});
         }
     }
     std::vector<ShapeResult> results;

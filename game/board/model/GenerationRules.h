@@ -61,7 +61,9 @@ struct ClearCandidate {
 
 // More lines first.
 struct ClearableShapeComparer {
-    bool operator()(const ClearCandidate& a, const ClearCandidate& b) const { return a.lineClears > b.lineClears; }
+    bool operator()(const ClearCandidate& a, const ClearCandidate& b) const {
+        return a.lineClears > b.lineClears;
+    }
 };
 // More lines, then a tighter fit, then a larger shape, then more blocks.
 struct FitShapeComparer {
@@ -73,7 +75,8 @@ struct FitShapeComparer {
 // run after them on the same tray (the top-ups).
 class GenerationRules {
 public:
-    GenerationRules(AnalysisBoard& board, std::span<const ShapeProb> workingList, engine::RandomSource& random);
+    GenerationRules(AnalysisBoard& board, std::span<const ShapeProb> workingList,
+                    engine::RandomSource& random);
 
     // Rotation 0 of up to three distinct shapes of `shapes`, in random order.
     std::vector<ShapeResult> Generate3ShapesEmptyBoard(std::span<const ScriptableShapeData* const> shapes);

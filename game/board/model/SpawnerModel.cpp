@@ -36,9 +36,12 @@ GemFlags RandomGemSlots(engine::RandomSource& random) {
 
 LayerSwitch DrawLayerSwitch(engine::RandomSource& random) {
     switch (random.RangeInt(0, 3)) {
-        case 2: return {false, true};
-        case 1: return {true, false};
-        default: return {false, false};
+        case 2:
+            return {false, true};
+        case 1:
+            return {true, false};
+        default:
+            return {false, false};
     }
 }
 
@@ -47,12 +50,13 @@ const ScriptableShapeData* FindShapeByStaticId(const ScriptableShapeProb& prob, 
     for (const ShapeProb& e : prob.lstShapeProb) {
         if (e.shapeData && e.shapeData->staticShapeId == staticShapeId) return e.shapeData;
     }
-    engine::Log::Warning(
-        Text({"Tray: no shape with static id ", std::to_string(staticShapeId), "; the first shape of the list is used"}));
+    engine::Log::Warning(Text({"Tray: no shape with static id ", std::to_string(staticShapeId),
+                               "; the first shape of the list is used"}));
     return prob.lstShapeProb.front().shapeData;
 }
 
-const ScriptableShapeData* FindShapeByTypeAndGroup(const ScriptableShapeProb& prob, int shapeType, int shapeGroupId) {
+const ScriptableShapeData* FindShapeByTypeAndGroup(const ScriptableShapeProb& prob, int shapeType,
+                                                   int shapeGroupId) {
     if (prob.lstShapeProb.empty()) return nullptr;
     for (const ShapeProb& e : prob.lstShapeProb) {
         if (e.shapeData && static_cast<int>(e.shapeData->shapeType) == shapeType &&
@@ -114,8 +118,8 @@ std::array<SlotFill, kTraySlots> PlanPresets(std::vector<HardSpawnShape>& preset
     for (int slot = 0; slot < kTraySlots && !presets.empty(); ++slot) {
         const HardSpawnShape preset = presets.front();
         presets.erase(presets.begin());
-        slots[slot] = Fill(FindShapeByTypeAndGroup(prob, preset.shapeType, preset.shapeGroupId), preset.shapeId,
-                           gems[slot]);
+        slots[slot] = Fill(FindShapeByTypeAndGroup(prob, preset.shapeType, preset.shapeGroupId),
+                           preset.shapeId, gems[slot]);
     }
     return slots;
 }
@@ -139,8 +143,8 @@ SpawnPlan DecideSpawn(const SpawnInputs& in, engine::RandomSource& random) {
     }
     plan.willSpawnGem = in.willSpawnGem - 1;
     if (in.isLoadFromClient) {
-        const bool anyPiece =
-            std::any_of(in.savedTray.begin(), in.savedTray.end(), [](const ShapeSpawned& s) { return !IsEmptySlot(s); });
+        const bool anyPiece = std::any_of(in.savedTray.begin(), in.savedTray.end(),
+                                          [](const ShapeSpawned& s) { return !IsEmptySlot(s); });
         plan.kind = anyPiece ? SpawnKind::Restore : SpawnKind::RestoreRefill;
     } else if (in.presetCount > 2) {
         plan.kind = SpawnKind::Preset;
@@ -156,8 +160,9 @@ void TrayWorkingList::Init(const ScriptableShapeProb& original, int probCount) {
     probCount_ = probCount;
     const int available = static_cast<int>(original.lstShapeProb.size());
     if (available < probCount) {
-        engine::Log::Warning(Text({"Tray: the probability list holds ", std::to_string(available), " shapes, ",
-                                   std::to_string(probCount), " expected; all of them are used"}));
+        engine::Log::Warning(
+            Text({"Tray: the probability list holds ", std::to_string(available), " shapes, ",
+                  std::to_string(probCount), " expected; all of them are used"}));
     }
     const int count = std::clamp(probCount, 0, available);
     lstUseIndex_.clear();

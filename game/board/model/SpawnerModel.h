@@ -22,7 +22,9 @@ using GemFlags = std::array<bool, kTraySlots>;
 // board's record is the same type).
 using ShapeSpawned = SavedShapeSpawned;
 // A static id of -1 marks an empty slot.
-inline bool IsEmptySlot(const ShapeSpawned& s) { return s.shapeStaticId == -1; }
+inline bool IsEmptySlot(const ShapeSpawned& s) {
+    return s.shapeStaticId == -1;
+}
 using TrayRecords = std::array<ShapeSpawned, kTraySlots>;
 
 // 2 or 3 slots flagged: a fair coin per slot in order while short, then the
@@ -40,7 +42,8 @@ LayerSwitch DrawLayerSwitch(engine::RandomSource& random);
 // The asset lookups over the probability asset; entry 0 when nothing
 // matches (logged), null only for an empty asset.
 const ScriptableShapeData* FindShapeByStaticId(const ScriptableShapeProb& prob, int staticShapeId);
-const ScriptableShapeData* FindShapeByTypeAndGroup(const ScriptableShapeProb& prob, int shapeType, int shapeGroupId);
+const ScriptableShapeData* FindShapeByTypeAndGroup(const ScriptableShapeProb& prob, int shapeType,
+                                                   int shapeGroupId);
 
 // One slot of a restored or preset tray.
 struct SlotFill {
@@ -54,8 +57,8 @@ struct SlotFill {
 
 struct RestorePlan {
     std::array<SlotFill, kTraySlots> slots;
-    int remaining = 0;     // the board's remaining-piece count
-    bool refill = false;   // nothing to restore: spawn a new tray instead
+    int remaining = 0;    // the board's remaining-piece count
+    bool refill = false;  // nothing to restore: spawn a new tray instead
 };
 // A saved tray: missing records count as empty; a tray with no piece at all
 // is refilled. A saved rotation outside its shape's rotations restores

@@ -117,4 +117,52 @@ void Read(const engine::Json& j, std::string& out, const std::string& where) {
     out = j.get<std::string>();
 }
 
+void AppendText(std::string& out, int v) {
+    out += std::to_string(v);
+}
+
+void AppendText(std::string& out, bool v) {
+    out += v ? "true" : "false";
+}
+
+// Escapes as the JSON library's dump() does, so both writers give the same bytes.
+void AppendText(std::string& out, const std::string& v) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    out += '"';
+    for (unsigned char c : v) {
+        switch (c) {
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\b':
+                out += "\\b";
+                break;
+            case '\f':
+                out += "\\f";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            default:
+                if (c < 0x20) {
+                    out += "\\u00";
+                    out += kHex[c >> 4];
+                    out += kHex[c & 0xf];
+                } else {
+                    out += static_cast<char>(c);
+                }
+        }
+    }
+    out += '"';
+}
+
 }  // namespace saved_records_detail

@@ -285,10 +285,50 @@ engine::OrderedJson RecordToJson(const T& record) {
     return saved_records_detail::Write(record);
 }
 
-// Compact JSON text, members in declaration order.
+namespace saved_records_detail {
+
+// Appends compact JSON text straight to a string: the progress record is
+// stored on every win, and building a JSON tree first costs most of that.
+void AppendText(std::string& out, int v);
+void AppendText(std::string& out, bool v);
+void AppendText(std::string& out, const std::string& v);
+
+template <Record T>
+void AppendText(std::string& out, const T& record);
+
+template <class T>
+void AppendText(std::string& out, const std::vector<T>& list) {
+    out += '[';
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (i) out += ',';
+        AppendText(out, list[i]);
+    }
+    out += ']';
+}
+
+template <Record T>
+void AppendText(std::string& out, const T& record) {
+    out += '{';
+    bool first = true;
+    T::Fields(record, [&](const char* name, const auto& member) {
+        if (!first) out += ',';
+        first = false;
+        out += '"';
+        out += name;
+        out += "\":";
+        AppendText(out, member);
+    });
+    out += '}';
+}
+
+}  // namespace saved_records_detail
+
+// Compact JSON text, members in declaration order (the same text RecordToJson(record).dump() gives).
 template <SavedRecord T>
 std::string RecordToJsonText(const T& record) {
-    return RecordToJson(record).dump();
+    std::string out;
+    saved_records_detail::AppendText(out, record);
+    return out;
 }
 
 // Throws RecordFormatError for a member of the wrong kind.

@@ -131,7 +131,9 @@ void DataConditionModel::SetUpGem(PlayMode mode, const LevelRemoteValues& remote
     RandomMaxGemWillSpawn();
 }
 
-void DataConditionModel::RandomMaxGemWillSpawn() { maxGems_ = bands_.MaxGemsFor(Roll(0, 101), maxGems_); }
+void DataConditionModel::RandomMaxGemWillSpawn() {
+    maxGems_ = bands_.MaxGemsFor(Roll(0, 101), maxGems_);
+}
 
 void DataConditionModel::GetGemTypeSpawn(PlayMode mode) {
     if (outOfGem_) return;
@@ -184,7 +186,9 @@ void DataConditionModel::UseGem(int count, int gemType) {
     Consume(count);
 }
 
-void DataConditionModel::UseGem(int count) { Consume(count); }
+void DataConditionModel::UseGem(int count) {
+    Consume(count);
+}
 
 void DataConditionModel::Consume(int count) {
     auto& list = boardData_.lstGemCondition;
@@ -226,7 +230,9 @@ bool DataConditionModel::CheckBlackShape(const LevelRemoteValues& remote) {
     return true;
 }
 
-void DataConditionModel::ResetSaveBoard() { saveBoard_ = SaveBoardModel::Empty(); }
+void DataConditionModel::ResetSaveBoard() {
+    saveBoard_ = SaveBoardModel::Empty();
+}
 
 bool DataConditionModel::SaveDataToPref(PlayMode mode, const SaveBoardCapture& capture) {
     if (!IsClassicMode(mode)) return false;

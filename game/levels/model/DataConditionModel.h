@@ -51,8 +51,8 @@ public:
 
     // Derive the goals and spawn switches for `mode`. `storedSaveBoard` is SAVE_BOARD, read only
     // for ClassicContinue outside the guided first game. Writes GameState::totalGemTarget.
-    void SetFinalCondition(PlayMode mode, const LevelRemoteValues& remote, const SaveBoardModel& storedSaveBoard,
-                           bool isTutorialGame);
+    void SetFinalCondition(PlayMode mode, const LevelRemoteValues& remote,
+                           const SaveBoardModel& storedSaveBoard, bool isTutorialGame);
     // The gem plan of a level, once per game after the preview.
     void SetUpGem(PlayMode mode, const LevelRemoteValues& remote);
     void RandomMaxGemWillSpawn();

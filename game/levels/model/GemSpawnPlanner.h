@@ -30,9 +30,9 @@ struct BoardGemInput {
     PlayMode playMode = PlayMode::LevelMode;
     bool is2Layer = false;
     bool is3Layer = false;
-    std::vector<int> freeCells;              // empty cells, row by row
-    std::vector<GemCondition> conditions;    // what the level still hands out
-    std::vector<GemCondition> gemTargets;    // the board's remaining targets
+    std::vector<int> freeCells;            // empty cells, row by row
+    std::vector<GemCondition> conditions;  // what the level still hands out
+    std::vector<GemCondition> gemTargets;  // the board's remaining targets
     std::vector<TrayGemPiece> trayPieces;
 };
 
@@ -81,7 +81,8 @@ int ChooseGuardLayer(PlayMode mode, const LevelRemoteValues& remote, bool is2Lay
 // A batch of gems of one colour on distinct free cells. Never more gems than free cells; the
 // gems that do not fit stay with the condition for a later batch. Apply it by filling the
 // cells and calling DataCondition.UseGem(gems.size(), gemType) when gems is not empty.
-BoardGemPlan PlanBoardGems(const BoardGemInput& in, const LevelRemoteValues& remote, engine::RandomSource& random);
+BoardGemPlan PlanBoardGems(const BoardGemInput& in, const LevelRemoteValues& remote,
+                           engine::RandomSource& random);
 
 // One gem the goal still needs, on the first free cell, when the level has run dry.
 std::optional<GemPlacement> PlanFitGem(const FitGemInput& in);

@@ -43,7 +43,9 @@ bool LayoutShapeCheck::TrayShapeExists(int staticShapeId, int shapeId) const {
 
 namespace {
 
-std::string Quoted(std::string_view path) { return "\"" + std::string(path) + "\""; }
+std::string Quoted(std::string_view path) {
+    return "\"" + std::string(path) + "\"";
+}
 
 // Empty positions of the tray are saved as -1 ids and are not shapes.
 bool TrayEntryOk(const SavedShapeSpawned& s, const LayoutShapeCheck& shapes) {
@@ -127,8 +129,8 @@ LayoutLoadResult LayoutLoader::ParseLevel(const std::optional<std::string>& text
     return out;
 }
 
-SaveBoardLoadResult LayoutLoader::ParseSaveBoard(const std::optional<std::string>& text, std::string_view where,
-                                                 const LayoutShapeCheck& shapes) {
+SaveBoardLoadResult LayoutLoader::ParseSaveBoard(const std::optional<std::string>& text,
+                                                 std::string_view where, const LayoutShapeCheck& shapes) {
     SaveBoardLoadResult out{SaveBoardModel::Empty(), LayoutStatus::Ok};
     if (!text) {
         out.status = LayoutStatus::Missing;
@@ -148,9 +150,11 @@ SaveBoardLoadResult LayoutLoader::ParseSaveBoard(const std::optional<std::string
     } catch (const LayoutFormatError& e) {
         return fail(LayoutStatus::NotJson, e.what());
     }
-    if (std::string fault = CellFault(m.boardData); !fault.empty()) return fail(LayoutStatus::BadCells, fault);
+    if (std::string fault = CellFault(m.boardData); !fault.empty())
+        return fail(LayoutStatus::BadCells, fault);
     if (m.gemOnShape.gemType != kLayoutNoGem && !IsLayoutGemColour(m.gemOnShape.gemType))
-        return fail(LayoutStatus::BadCells, "has a tray gem of colour " + std::to_string(m.gemOnShape.gemType));
+        return fail(LayoutStatus::BadCells,
+                    "has a tray gem of colour " + std::to_string(m.gemOnShape.gemType));
     for (const auto& s : m.lstShapeSpawned) {
         if (!TrayEntryOk(s, shapes))
             return fail(LayoutStatus::BadPreset, "names a tray shape that does not exist (static id " +
@@ -177,16 +181,18 @@ BoardDataJson LayoutLoader::ParseCellStatus(const std::optional<std::string>& te
         return empty;
     }
     const bool sized = static_cast<int>(m.boardStatus.size()) == LayoutCellCount();
-    const bool known = std::all_of(m.boardStatus.begin(), m.boardStatus.end(), [](int s) { return s >= 0 && s <= 2; });
+    const bool known =
+        std::all_of(m.boardStatus.begin(), m.boardStatus.end(), [](int s) { return s >= 0 && s <= 2; });
     if (!sized || !known) {
-        Log::Error("Cell-status board " + Quoted(path) + " does not hold " + std::to_string(LayoutCellCount()) +
-                   " cells of status 0 to 2; using an empty board");
+        Log::Error("Cell-status board " + Quoted(path) + " does not hold " +
+                   std::to_string(LayoutCellCount()) + " cells of status 0 to 2; using an empty board");
         return empty;
     }
     return m;
 }
 
-std::optional<std::string> LayoutLoader::ReadResource(const std::string& resourcesRoot, std::string_view path) {
+std::optional<std::string> LayoutLoader::ReadResource(const std::string& resourcesRoot,
+                                                      std::string_view path) {
     namespace fs = std::filesystem;
     fs::path root = fs::weakly_canonical(fs::path(resourcesRoot));
     if (root.filename().empty()) root = root.parent_path();

@@ -7,9 +7,13 @@
 using engine::Json;
 using engine::OrderedJson;
 
-int LayoutCellCount() { return GameConst::boardSize * GameConst::boardSize; }
+int LayoutCellCount() {
+    return GameConst::boardSize * GameConst::boardSize;
+}
 
-std::vector<DataOnBoard> EmptyLayoutCells() { return std::vector<DataOnBoard>(LayoutCellCount()); }
+std::vector<DataOnBoard> EmptyLayoutCells() {
+    return std::vector<DataOnBoard>(LayoutCellCount());
+}
 
 BoardDataModel BoardDataModel::Empty() {
     BoardDataModel m;
@@ -50,7 +54,9 @@ OrderedJson ToJson(const SavedGemOnCoor& v) {
     return j;
 }
 
-OrderedJson ToJson(int v) { return v; }
+OrderedJson ToJson(int v) {
+    return v;
+}
 
 // The readers walk one object; `where` names the key path for the error message.
 class Reader {
@@ -237,8 +243,12 @@ OrderedJson ToJson(const SaveBoardModel& v) {
     return j;
 }
 
-std::string ToJsonText(const BoardDataModel& v) { return ToJson(v).dump(); }
-std::string ToJsonText(const SaveBoardModel& v) { return ToJson(v).dump(); }
+std::string ToJsonText(const BoardDataModel& v) {
+    return ToJson(v).dump();
+}
+std::string ToJsonText(const SaveBoardModel& v) {
+    return ToJson(v).dump();
+}
 
 BoardDataModel BoardDataModelFromJson(const Json& j) {
     Reader r(j, "layout");

@@ -10,7 +10,9 @@
 // Gem colours as the layout stores them (ints): -1 none, 0..3 blue, orange, yellow, green.
 constexpr int kLayoutNoGem = -1;
 constexpr int kLayoutGemColours = 4;
-inline bool IsLayoutGemColour(int gemType) { return gemType >= 0 && gemType < kLayoutGemColours; }
+inline bool IsLayoutGemColour(int gemType) {
+    return gemType >= 0 && gemType < kLayoutGemColours;
+}
 
 // One cell of a layout or of the saved board.
 struct DataOnBoard {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 #include "engine/base/Log.h"
 #include "game/foundation/model/GameState.h"
@@ -43,7 +44,9 @@ const std::vector<Piece>& BotPieces() {
     return pieces;
 }
 
-int LineBonus(int lines) { return (lines >= 2 && lines <= 4) ? lines * (lines + 1) / 2 : lines; }
+int LineBonus(int lines) {
+    return (lines >= 2 && lines <= 4) ? lines * (lines + 1) / 2 : lines;
+}
 
 struct TrayPiece {
     const Piece* piece = nullptr;
@@ -75,26 +78,44 @@ public:
             if (col) cols.push_back(i);
         }
     }
-    // Value of placing `p` at (r, c): lines first, then bare gems in them, then packing.
+    // Value of placing `p` at (r, c): lines first, then bare gems in them, then packing. Only
+    // the rows and columns the piece touches can complete.
     int Value(const Piece& p, int r, int c) {
         for (const Offset& o : p) cells_[Index(r + o.row, c + o.col)].isFill = true;
-        std::vector<int> rows, cols;
-        FullLines(rows, cols);
-        int gems = 0;
         auto bare = [&](int i) { return cells_[i].IsGemCell() && cells_[i].gemGuard <= 1 ? 1 : 0; };
-        for (int row : rows)
-            for (int j = 0; j < n_; ++j) gems += bare(Index(row, j));
-        for (int col : cols)
-            for (int j = 0; j < n_; ++j) gems += bare(Index(j, col));
+        uint32_t rowsSeen = 0, colsSeen = 0;
+        int lines = 0, gems = 0;
+        for (const Offset& o : p) {
+            const int row = r + o.row, col = c + o.col;
+            if (!(rowsSeen & (1u << row))) {
+                rowsSeen |= 1u << row;
+                bool full = true;
+                for (int j = 0; j < n_ && full; ++j) full = cells_[Index(row, j)].isFill;
+                if (full) {
+                    ++lines;
+                    for (int j = 0; j < n_; ++j) gems += bare(Index(row, j));
+                }
+            }
+            if (!(colsSeen & (1u << col))) {
+                colsSeen |= 1u << col;
+                bool full = true;
+                for (int j = 0; j < n_ && full; ++j) full = cells_[Index(j, col)].isFill;
+                if (full) {
+                    ++lines;
+                    for (int j = 0; j < n_; ++j) gems += bare(Index(j, col));
+                }
+            }
+        }
         int touching = 0;
         static constexpr std::array<Offset, 4> kSides = {{{1, 0}, {-1, 0}, {0, 1}, {0, -1}}};
         for (const Offset& o : p)
             for (const Offset& s : kSides) {
                 const int rr = r + o.row + s.row, cc = c + o.col + s.col;
-                touching += (rr < 0 || rr >= n_ || cc < 0 || cc >= n_ || cells_[Index(rr, cc)].isFill) ? 1 : 0;
+                touching +=
+                    (rr < 0 || rr >= n_ || cc < 0 || cc >= n_ || cells_[Index(rr, cc)].isFill) ? 1 : 0;
             }
         for (const Offset& o : p) cells_[Index(r + o.row, c + o.col)].isFill = false;
-        return 1000 * static_cast<int>(rows.size() + cols.size()) + 300 * gems + touching;
+        return 1000 * lines + 300 * gems + touching;
     }
     int Index(int r, int c) const { return r * n_ + c; }
     int Size() const { return n_; }
@@ -132,7 +153,8 @@ LevelBotResult LevelBot::PlayGreedy(const BoardDataModel& layout, PlayMode mode,
         plan.GetGemTypeSpawn(mode);
         tray.clear();
         for (int i = 0; i < 3; ++i)
-            tray.push_back({&BotPieces()[static_cast<size_t>(random.RangeInt(0, static_cast<int>(BotPieces().size())))]});
+            tray.push_back({&BotPieces()[static_cast<size_t>(
+                random.RangeInt(0, static_cast<int>(BotPieces().size())))]});
         if (!plan.IsAutoSpawnField()) return;
         const int flagged = random.RangeInt(2, 4);
         for (int i = 0; i < flagged && !plan.OutOfGem(); ++i) {
@@ -175,7 +197,8 @@ LevelBotResult LevelBot::PlayGreedy(const BoardDataModel& layout, PlayMode mode,
         tp.used = true;
         std::vector<int> rows, cols;
         board.FullLines(rows, cols);
-        score += 10 * static_cast<int>(p.size()) + 10 * LineBonus(static_cast<int>(rows.size() + cols.size()));
+        score +=
+            10 * static_cast<int>(p.size()) + 10 * LineBonus(static_cast<int>(rows.size() + cols.size()));
         goals.ClearLines(board.Cells(), rows, cols, mode);
         goals.SetScore(score);
         if (goals.IsWon(mode, false)) return {true, move + 1, score};
@@ -193,7 +216,8 @@ LevelBotResult LevelBot::PlayGreedy(const BoardDataModel& layout, PlayMode mode,
             for (const auto& t : tray)
                 if (!t.used && t.gems > 0) in.trayPieces.push_back({t.gemType, t.gems});
             const BoardGemPlan gems = GemSpawnPlanner::PlanBoardGems(in, remote, random);
-            for (const auto& g : gems.gems) board.Cells()[static_cast<size_t>(g.cell)] = {true, g.gemType, g.layer};
+            for (const auto& g : gems.gems)
+                board.Cells()[static_cast<size_t>(g.cell)] = {true, g.gemType, g.layer};
             if (!gems.gems.empty()) {
                 movesSinceGem = 0;
                 plan.UseGem(static_cast<int>(gems.gems.size()), gems.gemType);
@@ -208,9 +232,11 @@ LevelBotResult LevelBot::PlayGreedy(const BoardDataModel& layout, PlayMode mode,
                     board.Cells()[static_cast<size_t>(g->cell)] = {true, g->gemType, 0};
             }
             if (random.RangeInt(0, 100) < 70) {
-                WoodInput wood{false, false, plan.BoardData().numOfBlockSpawn, GemSpawnPlanner::FreeCells(board.Cells()), 1};
+                WoodInput wood{false, false, plan.BoardData().numOfBlockSpawn,
+                               GemSpawnPlanner::FreeCells(board.Cells()), 1};
                 const auto blocks = GemSpawnPlanner::PlanWood(wood, remote, random);
-                for (const auto& b : blocks) board.Cells()[static_cast<size_t>(b.cell)] = {true, kLayoutNoGem, 0};
+                for (const auto& b : blocks)
+                    board.Cells()[static_cast<size_t>(b.cell)] = {true, kLayoutNoGem, 0};
                 plan.BoardData().numOfBlockSpawn -= static_cast<int>(blocks.size());
             }
         }

@@ -25,7 +25,8 @@ public:
     }
     float RangeFloat(float min, float max) override {
         if (max <= min) return min;
-        return min + (max - min) * static_cast<float>(static_cast<double>(Next() >> 40) / static_cast<double>((1u << 24) - 1));
+        return min + (max - min) * static_cast<float>(static_cast<double>(Next() >> 40) /
+                                                      static_cast<double>((1u << 24) - 1));
     }
 
 private:

@@ -23,8 +23,12 @@ uint64_t Fnv1a(const std::string& s) {
     return h;
 }
 
-int Round(double v) { return static_cast<int>(std::lround(v)); }
-int RoundTo50(double v) { return std::max(50, Round(v / 50.0) * 50); }
+int Round(double v) {
+    return static_cast<int>(std::lround(v));
+}
+int RoundTo50(double v) {
+    return std::max(50, Round(v / 50.0) * 50);
+}
 
 constexpr int kMaxPerLine = 7;  // never close to a full row or column at the start
 
@@ -155,10 +159,13 @@ namespace LevelGenerator {
 
 namespace {
 constexpr std::array<LevelKind, 10> kCycle = {
-    LevelKind::Score,     LevelKind::BoardGems, LevelKind::SpawnGems,  LevelKind::Score, LevelKind::CollectTotal,
-    LevelKind::SpawnGems, LevelKind::HiddenGems, LevelKind::BoardGems, LevelKind::Wood,  LevelKind::SpawnGems,
+    LevelKind::Score,        LevelKind::BoardGems, LevelKind::SpawnGems,  LevelKind::Score,
+    LevelKind::CollectTotal, LevelKind::SpawnGems, LevelKind::HiddenGems, LevelKind::BoardGems,
+    LevelKind::Wood,         LevelKind::SpawnGems,
 };
-LevelKind CycleKind(int index) { return kCycle[static_cast<size_t>(((index % 10) + 10) % 10)]; }
+LevelKind CycleKind(int index) {
+    return kCycle[static_cast<size_t>(((index % 10) + 10) % 10)];
+}
 }  // namespace
 
 LevelRecipe ModeRecipe(int mode, int level) {
@@ -214,8 +221,8 @@ BoardDataModel MakeLevel(const LevelRecipe& recipe, uint64_t seed, const std::st
 
     GoalPlan g;
     g.collect = kind == LevelKind::CollectTotal;
-    g.gemGoal = kind == LevelKind::BoardGems || kind == LevelKind::SpawnGems || kind == LevelKind::HiddenGems ||
-                (kind == LevelKind::Wood && rng.Chance(0.5));
+    g.gemGoal = kind == LevelKind::BoardGems || kind == LevelKind::SpawnGems ||
+                kind == LevelKind::HiddenGems || (kind == LevelKind::Wood && rng.Chance(0.5));
     // Harder levels add one more demand to their kind: a score, guarded gems or wood, never
     // all of them (stacked demands made levels a greedy player could not win).
     bool extra = false;
@@ -240,7 +247,8 @@ BoardDataModel MakeLevel(const LevelRecipe& recipe, uint64_t seed, const std::st
     const bool anyGems = g.gemGoal || g.collect;
     if (anyGems) {
         std::array<int, 4> palette = {0, 1, 2, 3};
-        for (int i = 3; i > 0; --i) std::swap(palette[static_cast<size_t>(i)], palette[static_cast<size_t>(rng.Below(i + 1))]);
+        for (int i = 3; i > 0; --i)
+            std::swap(palette[static_cast<size_t>(i)], palette[static_cast<size_t>(rng.Below(i + 1))]);
         const int maxColours = std::clamp(1 + static_cast<int>(d * 4), 1, 4);
         const int colours = std::max(1, maxColours - rng.Below(2));
         g.colours.assign(palette.begin(), palette.begin() + colours);
@@ -299,9 +307,11 @@ BoardDataModel MakeLevel(const LevelRecipe& recipe, uint64_t seed, const std::st
     m.isCollectGem = g.collect;
     m.isScore = g.score;
     if (g.score)
-        m.scoreCondition = anyGems ? RoundTo50(150 + 800 * d) : RoundTo50((200 + 1300 * d) * (0.95 + 0.1 * rng.Chance(0.5)));
+        m.scoreCondition =
+            anyGems ? RoundTo50(150 + 800 * d) : RoundTo50((200 + 1300 * d) * (0.95 + 0.1 * rng.Chance(0.5)));
     const bool exceed = g.collect && d > 0.3 && rng.Chance(0.5);
-    for (size_t c = 0; c < g.colours.size(); ++c) m.lstGemCondition.push_back({g.colours[c], g.perColour[c], exceed});
+    for (size_t c = 0; c < g.colours.size(); ++c)
+        m.lstGemCondition.push_back({g.colours[c], g.perColour[c], exceed});
     if (anyGems && kind != LevelKind::BoardGems) {
         m.isAutoSpawnField = true;
         m.isAutoBoardSpawn = g.hidden || d >= 0.3 || rng.Chance(0.4);
@@ -318,7 +328,8 @@ int WinsNeeded(float difficulty) {
     return 1;
 }
 
-BoardDataModel MakeCheckedLevel(const LevelRecipe& recipe, PlayMode mode, uint64_t seed, const std::string& salt) {
+BoardDataModel MakeCheckedLevel(const LevelRecipe& recipe, PlayMode mode, uint64_t seed,
+                                const std::string& salt) {
     constexpr int kTries = 8;
     const int needed = WinsNeeded(recipe.difficulty);
     LevelRecipe eased = recipe;
@@ -352,8 +363,8 @@ std::vector<LevelFile> MakeAll(uint64_t seed) {
                 PlayMode::LevelMode);
     for (int c = 0; c < kJourneyCollections; ++c)
         for (int level = 1; level <= kJourneyLevels; ++level)
-            add("Journey/Collection " + std::to_string(c) + "/" + std::to_string(level), JourneyRecipe(c, level),
-                PlayMode::Journey);
+            add("Journey/Collection " + std::to_string(c) + "/" + std::to_string(level),
+                JourneyRecipe(c, level), PlayMode::Journey);
     for (int day = 1; day <= kDailyLevels; ++day)
         add("Daily/" + std::to_string(day), DailyRecipe(day), PlayMode::DailyMode);
     return files;

@@ -57,7 +57,8 @@ constexpr int kBotGames = 3;
 int WinsNeeded(float difficulty);
 
 // MakeLevel, redrawn (and eased after a few tries) until the greedy bot wins it often enough.
-BoardDataModel MakeCheckedLevel(const LevelRecipe& recipe, PlayMode mode, uint64_t seed, const std::string& salt);
+BoardDataModel MakeCheckedLevel(const LevelRecipe& recipe, PlayMode mode, uint64_t seed,
+                                const std::string& salt);
 
 // Every shipped layout, in a fixed order.
 std::vector<LevelFile> MakeAll(uint64_t seed = kContentSeed);

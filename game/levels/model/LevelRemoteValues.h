@@ -4,41 +4,49 @@
 #include "game/foundation/model/GameConst.h"
 
 struct LevelRemoteValues {
-    int firstDataLoad = 0;       // "first_data"
-    int willSpawnGem = 0;        // "will_spawn"
-    int blackShapeCount = 1;     // "black_shape"
-    bool isAutoBoard = true;     // "auto_board"
+    int firstDataLoad = 0;          // "first_data"
+    int willSpawnGem = 0;           // "will_spawn"
+    int blackShapeCount = 1;        // "black_shape"
+    bool isAutoBoard = true;        // "auto_board"
     bool isAutoSpawnField = false;  // "auto_spawn"
-    int gemPerMis = 50;          // "per_mis"
-    int gemPerDai = 50;          // "per_dai"
-    int gemPerClass = 50;        // "per_class"
-    int gemPerJour = 50;         // "per_jour"
-    int probSpawnGemLevel = 50;  // "prob_level"
-    int probSpawnGemDaily = 50;  // "prob_daily"
-    int probSpawnGemJourney = 50;  // "prob_journey"
-    int probSpawnGemClassic = 50;  // "prob_classic"
-    int probSpawnGemLayer = 30;  // "gem_layer_b"
-    int spawnGemMax = 4;         // "max_gem_b"
-    int spawnWoodMax = 4;        // "max_wood"
-    bool showLayerB = false;     // "showLayerB"
+    int gemPerMis = 50;             // "per_mis"
+    int gemPerDai = 50;             // "per_dai"
+    int gemPerClass = 50;           // "per_class"
+    int gemPerJour = 50;            // "per_jour"
+    int probSpawnGemLevel = 50;     // "prob_level"
+    int probSpawnGemDaily = 50;     // "prob_daily"
+    int probSpawnGemJourney = 50;   // "prob_journey"
+    int probSpawnGemClassic = 50;   // "prob_classic"
+    int probSpawnGemLayer = 30;     // "gem_layer_b"
+    int spawnGemMax = 4;            // "max_gem_b"
+    int spawnWoodMax = 4;           // "max_wood"
+    bool showLayerB = false;        // "showLayerB"
 
     // The gem band percentage of the mode being played.
     int GemPercentFor(PlayMode mode) const {
         switch (mode) {
-            case PlayMode::LevelMode: return gemPerMis;
-            case PlayMode::DailyMode: return gemPerDai;
-            case PlayMode::Journey: return gemPerJour;
-            default: return gemPerClass;
+            case PlayMode::LevelMode:
+                return gemPerMis;
+            case PlayMode::DailyMode:
+                return gemPerDai;
+            case PlayMode::Journey:
+                return gemPerJour;
+            default:
+                return gemPerClass;
         }
     }
     // The chance that a board gem batch holds more than one gem.
     int GemBatchChanceFor(PlayMode mode) const {
         switch (mode) {
-            case PlayMode::LevelMode: return probSpawnGemLevel;
-            case PlayMode::DailyMode: return probSpawnGemDaily;
-            case PlayMode::Journey: return probSpawnGemJourney;
+            case PlayMode::LevelMode:
+                return probSpawnGemLevel;
+            case PlayMode::DailyMode:
+                return probSpawnGemDaily;
+            case PlayMode::Journey:
+                return probSpawnGemJourney;
             case PlayMode::ClassicContinue:
-            case PlayMode::ClassicNew: return probSpawnGemClassic;
+            case PlayMode::ClassicNew:
+                return probSpawnGemClassic;
         }
         return 0;
     }

@@ -31,7 +31,9 @@ MissionPanelPlacement PhoneGemPanelPlacement(bool hasScoreGoal) {
     return hasScoreGoal ? MissionPanelPlacement{-200.f, -50.f} : MissionPanelPlacement{-300.f, -135.f};
 }
 
-float PhoneLevelLabelYWithScore(bool hasGemGoal) { return hasGemGoal ? -50.f : -135.f; }
+float PhoneLevelLabelYWithScore(bool hasGemGoal) {
+    return hasGemGoal ? -50.f : -135.f;
+}
 
 void MissionScoreBar::Init(int target) {
     target_ = target;
@@ -125,7 +127,8 @@ bool MissionProgress::IsWon(PlayMode mode, bool isTutorialGame) const {
     const bool scoreMet = !isScoreGoal_ || score_ >= scoreTarget_;
     if (isCollectGem_) return collectRemaining_ <= 0 && scoreMet;
     if (isGemGoal_) {
-        const bool gemsMet = std::all_of(targets_.begin(), targets_.end(), [](const GemCondition& t) { return t.value <= 0; });
+        const bool gemsMet =
+            std::all_of(targets_.begin(), targets_.end(), [](const GemCondition& t) { return t.value <= 0; });
         return gemsMet && scoreMet;
     }
     return isScoreGoal_ && score_ >= scoreTarget_;

@@ -78,8 +78,8 @@ public:
     // The clear pass over `board` (row by row): every slot of `rows`, then of `columns`, each
     // counted and then cleared as a slot clears (a guarded gem loses one layer and stays). A
     // crossing is visited twice. Answers the gems counted.
-    int ClearLines(std::vector<DataOnBoard>& board, const std::vector<int>& rows, const std::vector<int>& columns,
-                   PlayMode mode);
+    int ClearLines(std::vector<DataOnBoard>& board, const std::vector<int>& rows,
+                   const std::vector<int>& columns, PlayMode mode);
 
     void SetScore(int score) { score_ = score; }
     int Score() const { return score_; }

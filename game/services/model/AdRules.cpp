@@ -39,13 +39,19 @@ WatchMilestone WatchAdMilestone(int count) {
 }
 
 bool RewardDecision::OnRewardReceived() {
-    if (outcome_ != Outcome::Pending) return false;
+    if (outcome_ != Outcome::Pending && outcome_ != Outcome::Closing) return false;
     outcome_ = Outcome::Rewarded;
     return true;
 }
 
 bool RewardDecision::OnHidden() {
     if (outcome_ != Outcome::Pending) return false;
+    outcome_ = Outcome::Closing;
+    return true;
+}
+
+bool RewardDecision::Settle() {
+    if (outcome_ != Outcome::Closing) return false;
     outcome_ = Outcome::NoReward;
     return true;
 }

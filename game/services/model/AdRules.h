@@ -65,18 +65,22 @@ struct WatchMilestone {
 };
 WatchMilestone WatchAdMilestone(int count);
 
-// One rewarded show ends either rewarded or not, once. The service may report
-// the reward and the closing in either order; whichever of "reward received"
-// and "closed without reward" comes first decides, and the other is ignored.
+// One rewarded show ends either rewarded or not, exactly once. The service may
+// report the reward just before or just after the ad closes, so a close
+// without a reward only opens a short grace period: a reward reported within
+// it still counts, and Settle() at its end decides "no reward". Whatever comes
+// after the decision is ignored.
 class RewardDecision {
 public:
-    enum class Outcome { Pending, Rewarded, NoReward };
+    enum class Outcome { Pending, Closing, Rewarded, NoReward };
 
     void Begin() { outcome_ = Outcome::Pending; }
     // True when this report decides the show as rewarded.
     bool OnRewardReceived();
-    // True when the closing decides the show as not rewarded.
+    // True when the ad closed undecided: call Settle() after the grace period.
     bool OnHidden();
+    // True when the grace period ends undecided, deciding the show as not rewarded.
+    bool Settle();
     Outcome Current() const { return outcome_; }
 
 private:

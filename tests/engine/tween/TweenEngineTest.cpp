@@ -75,6 +75,27 @@ TEST_F(TweenEngineTest, ATweenDiesWithItsTargetWithoutCompleting) {
     EXPECT_EQ(kills, 1);
 }
 
+TEST_F(TweenEngineTest, CompletingATweenWhoseTargetIsGoneWritesNothing) {
+    GameObject& go = GameObject::Create("image");
+    const Ref<GameObject> ref(go);  // `go` itself may be freed once destroyed
+    int writes = 0, completes = 0;
+    Tween t = Tween::To<float>([] { return 0.f; }, [&](float) { ++writes; }, 1.f, 1.f)
+                  .SetTarget(go)
+                  .OnComplete([&] { ++completes; });
+    harness.Step();
+    const int before = writes;
+    engine::Destroy(go);
+    harness.Step();  // the object goes at the end of this frame
+    const int atDeath = writes;
+    EXPECT_GE(atDeath, before);
+    t.Complete();
+    EXPECT_EQ(Tween::KillTarget(ref, true), 0);
+    harness.RunFor(0.5f);
+    EXPECT_EQ(writes, atDeath);
+    EXPECT_EQ(completes, 0);
+    EXPECT_FALSE(t.IsActive());
+}
+
 TEST_F(TweenEngineTest, KillByTransformTargetWithOrWithoutCompleting) {
     for (bool complete : {false, true}) {
         Transform& t = GameObject::Create("piece").transform();

@@ -1,25 +1,34 @@
-#include "game/board/model/AnalysisBoard.h"
-
 #include <gtest/gtest.h>
 
+#include "game/board/model/AnalysisBoard.h"
 #include "tests/game/board/model/TrayRulesFixtures.h"
 
 using tray_test::AnalysisFrom;
 
 namespace {
-AnalysisPiece Piece(std::vector<std::pair<int, int>> cells) { return *AnalysisPiece::FromCells(cells); }
+AnalysisPiece Piece(std::vector<std::pair<int, int>> cells) {
+    return *AnalysisPiece::FromCells(cells);
+}
 
 const std::vector<std::string> kOneHoleRow = {
     "#########.",  // row 0: one free cell at the right edge
-    "..........", "..........", "..........", "..........",
     "..........", "..........", "..........", "..........", "..........",
+    "..........", "..........", "..........", "..........",
 };
 }  // namespace
 
 TEST(AnalysisBoard, FitFollowsTheAnchorRule) {
     const AnalysisBoard board = AnalysisFrom({
-        "..........", "..........", "....#.....", "..........", "..........",
-        "..........", "..........", "..........", "..........", "..........",
+        "..........",
+        "..........",
+        "....#.....",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
     });
     const auto line3 = Piece({{0, 0}, {0, 1}, {0, 2}});
     const auto vertical2 = Piece({{0, 0}, {1, 0}});
@@ -49,8 +58,7 @@ TEST(AnalysisBoard, OpenSidesCountEdgesAndGapsOfTheBoundingBox) {
         std::vector<float> open;
     };
     for (const Case& k : {
-             Case{{{0, 0}}, {3}},
-             Case{{{0, 0}, {0, 1}, {0, 2}}, {3, 2, 3}},
+             Case{{{0, 0}}, {3}}, Case{{{0, 0}, {0, 1}, {0, 2}}, {3, 2, 3}},
              Case{{{0, 0}, {0, 1}, {1, 0}, {1, 1}}, {2, 2, 2, 2}},
              Case{{{0, 0}, {0, 1}, {0, 2}, {1, 1}}, {3, 1, 3, 3}},  // T
          }) {
@@ -61,8 +69,16 @@ TEST(AnalysisBoard, OpenSidesCountEdgesAndGapsOfTheBoundingBox) {
 
 TEST(AnalysisBoard, LineCountsOfATentativePlacement) {
     const AnalysisBoard board = AnalysisFrom({
-        "#########.", "#########.", "#########.", "#########.", "#########.",
-        "#########.", "#########.", "#########.", "#########.", "..........",
+        "#########.",
+        "#########.",
+        "#########.",
+        "#########.",
+        "#########.",
+        "#########.",
+        "#########.",
+        "#########.",
+        "#########.",
+        "..........",
     });
     const auto dot = Piece({{0, 0}});
     const auto line2 = Piece({{0, 0}, {1, 0}});
@@ -105,8 +121,16 @@ TEST(AnalysisBoard, MarkedAndClearedCellsStopBeingAnchors) {
 
 TEST(AnalysisBoard, PlaceStopsAtTheFirstBlockThatDoesNotFit) {
     AnalysisBoard board = AnalysisFrom({
-        "..#.......", "..........", "..........", "..........", "..........",
-        "..........", "..........", "..........", "..........", "..........",
+        "..#.......",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
     });
     board.Place(Piece({{0, 0}, {0, 1}, {0, 2}, {0, 3}}), 0, 0, false);
     EXPECT_TRUE(board.IsFilled(0, 0));
@@ -118,8 +142,16 @@ TEST(AnalysisBoard, PlaceStopsAtTheFirstBlockThatDoesNotFit) {
 TEST(AnalysisBoard, FittestPlacementPrefersTightSpotsAndTwoLineClears) {
     // A one-cell pocket at (5,5) and a place completing two lines for a dot.
     const AnalysisBoard pocket = AnalysisFrom({
-        "..........", "..........", "..........", "..........", ".....#....",
-        "....#.#...", ".....#....", "..........", "..........", "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        ".....#....",
+        "....#.#...",
+        ".....#....",
+        "..........",
+        "..........",
+        "..........",
     });
     const auto dot = Piece({{0, 0}});
     auto fit = pocket.FittestPlacement(dot);
@@ -129,8 +161,16 @@ TEST(AnalysisBoard, FittestPlacementPrefersTightSpotsAndTwoLineClears) {
     EXPECT_EQ(fit->lineClears, 0);
 
     AnalysisBoard cross = AnalysisFrom({
-        "#########.", "..#......#", "..#......#", "..#......#", "..#......#",
-        "..#......#", "..#......#", "..#......#", "..#......#", ".##......#",
+        "#########.",
+        "..#......#",
+        "..#......#",
+        "..#......#",
+        "..#......#",
+        "..#......#",
+        "..#......#",
+        "..#......#",
+        "..#......#",
+        ".##......#",
     });
     fit = cross.FittestPlacement(dot);
     ASSERT_TRUE(fit);
@@ -138,8 +178,16 @@ TEST(AnalysisBoard, FittestPlacementPrefersTightSpotsAndTwoLineClears) {
     EXPECT_EQ(fit->lineClears, 2);
     // A piece that fits nowhere has no placement.
     const AnalysisBoard full = AnalysisFrom({
-        "##########", "##########", "##########", "##########", "####.#####",
-        "##########", "##########", "##########", "##########", "##########",
+        "##########",
+        "##########",
+        "##########",
+        "##########",
+        "####.#####",
+        "##########",
+        "##########",
+        "##########",
+        "##########",
+        "##########",
     });
     EXPECT_FALSE(full.FittestPlacement(Piece({{0, 0}, {0, 1}})));
     EXPECT_TRUE(full.FittestPlacement(dot));

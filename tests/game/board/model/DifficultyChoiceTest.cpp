@@ -1,8 +1,7 @@
-#include "game/board/model/DifficultyChoice.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/base/Log.h"
+#include "game/board/model/DifficultyChoice.h"
 
 TEST(DifficultyChoice, BestScoreBelowAThousandCountsAsAThousand) {
     struct Case {

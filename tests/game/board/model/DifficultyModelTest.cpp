@@ -1,9 +1,8 @@
-#include "game/board/model/DifficultyModel.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/base/Log.h"
 #include "game/board/model/DifficultyAssets.h"
+#include "game/board/model/DifficultyModel.h"
 #include "tests/game/board/model/TrayRulesFixtures.h"
 
 using namespace tray_test;
@@ -15,7 +14,8 @@ DifficultySettings Only(std::optional<WeightName> rule, int levels = 3) {
     for (int i = 0; i < levels; ++i) {
         DifficultySettings::Difficulty d;
         for (int r = 1; r <= 8; ++r) {
-            d.weights.push_back({static_cast<WeightName>(r), rule && static_cast<int>(*rule) == r ? 1.f : 0.f});
+            d.weights.push_back(
+                {static_cast<WeightName>(r), rule && static_cast<int>(*rule) == r ? 1.f : 0.f});
         }
         s.difficulties.push_back(d);
     }
@@ -37,7 +37,8 @@ const std::vector<std::string> kOneEmptyCell = {
 
 TEST(DifficultyModel, EmptyBoardSkipsTheWeightsAndTopsUpFromTheFallback) {
     const ShapeLibrary& lib = ShapeLibrary::Shipped();
-    DifficultyModel model(Only(WeightName::Rule1_AllShapeClearable), Only(WeightName::Rule1_AllShapeClearable),
+    DifficultyModel model(Only(WeightName::Rule1_AllShapeClearable),
+                          Only(WeightName::Rule1_AllShapeClearable),
                           {lib.FindByStaticId(5), lib.FindByStaticId(27)}, 10);
     auto list = ListOf(lib);
     engine::SeededRandom random(1);
@@ -65,7 +66,8 @@ TEST(DifficultyModel, EveryRuleGivesAFullTrayOnMidGameBoards) {
     auto list = ListOf(lib);
     engine::SeededRandom boards(21), random(22);
     for (int rule = 1; rule <= 8; ++rule) {
-        DifficultyModel model(Only(static_cast<WeightName>(rule)), Only(static_cast<WeightName>(rule)), {}, 10);
+        DifficultyModel model(Only(static_cast<WeightName>(rule)), Only(static_cast<WeightName>(rule)), {},
+                              10);
         for (int round = 0; round < 15; ++round) {
             const BoardBits board = RandomMidGameBoard(boards);
             auto out = model.GenerateShapeByDifficulty(board, list, Classic(), random);
@@ -86,8 +88,16 @@ TEST(DifficultyModel, AllWeightsZeroOffersThePreviousTrayAgain) {
     DifficultyModel model(Only(WeightName::Rule6_AllShapePlacable), Only(std::nullopt), {}, 10);
     engine::SeededRandom random(4);
     const BoardBits board = BoardFrom({
-        "#.#.#.#.#.", "..........", "..........", "..........", "..........",
-        "..........", "..........", "..........", "..........", "..........",
+        "#.#.#.#.#.",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
     });
     auto first = model.GenerateShapeByDifficulty(board, list, Classic(), random);
     DifficultyInputs level;
@@ -104,8 +114,16 @@ TEST(DifficultyModel, ShortRulesAreToppedUpByClearingPiecesThenByTheFallback) {
     // A 2x2 pocket where nothing completes a line short of the square, and a
     // one-cell gap in row 5.
     const BoardBits board = BoardFrom({
-        "..########", "..########", "##########", "##########", "##########",
-        "#######.##", "##########", "##########", "##########", "##########",
+        "..########",
+        "..########",
+        "##########",
+        "##########",
+        "##########",
+        "#######.##",
+        "##########",
+        "##########",
+        "##########",
+        "##########",
     });
     const ShapeLibrary lib = LibraryOf({{"#"}, {"#####"}});
     auto list = ListOf(lib);
@@ -124,8 +142,16 @@ TEST(DifficultyModel, ShortRulesAreToppedUpByClearingPiecesThenByTheFallback) {
 
     // Without the gap nothing clears; the fallback's single dot fills all three places.
     const BoardBits pocket = BoardFrom({
-        "..########", "..########", "##########", "##########", "##########",
-        "##########", "##########", "##########", "##########", "##########",
+        "..########",
+        "..########",
+        "##########",
+        "##########",
+        "##########",
+        "##########",
+        "##########",
+        "##########",
+        "##########",
+        "##########",
     });
     DifficultyModel rule4(Only(WeightName::Rule4_AllShapeClearableInSequence), Only(std::nullopt), {}, 10);
     log.Clear();
@@ -166,9 +192,11 @@ TEST(DifficultyModel, ClassicDifficultyPicksTheLevelTable) {
         int score;
         WeightName rule;
     };
-    for (const Case& k : {Case{700, WeightName::Rule6_AllShapePlacable}, Case{701, WeightName::Rule2_ThreeShapeFittest},
-                          Case{1101, WeightName::Rule8_OneShapePlacableTwoRandom}}) {
-        auto out = model.GenerateShapeByDifficulty(RandomMidGameBoard(boards), list, Classic(k.score), random);
+    for (const Case& k :
+         {Case{700, WeightName::Rule6_AllShapePlacable}, Case{701, WeightName::Rule2_ThreeShapeFittest},
+          Case{1101, WeightName::Rule8_OneShapePlacableTwoRandom}}) {
+        auto out =
+            model.GenerateShapeByDifficulty(RandomMidGameBoard(boards), list, Classic(k.score), random);
         EXPECT_EQ(out.rule, k.rule) << k.score;
     }
 }

@@ -1,19 +1,21 @@
-#include "game/board/model/DifficultySettings.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "engine/base/Log.h"
+#include "game/board/model/DifficultySettings.h"
 
 namespace {
 DifficultySettings::Difficulty Weights(std::vector<float> values) {
     DifficultySettings::Difficulty d;
-    for (size_t i = 0; i < values.size(); ++i) d.weights.push_back({static_cast<WeightName>(i + 1), values[i]});
+    for (size_t i = 0; i < values.size(); ++i)
+        d.weights.push_back({static_cast<WeightName>(i + 1), values[i]});
     return d;
 }
-std::string Dir() { return std::string(TESSERA_ASSETS_DIR) + "/Data/Difficulty/"; }
+std::string Dir() {
+    return std::string(TESSERA_ASSETS_DIR) + "/Data/Difficulty/";
+}
 }  // namespace
 
 TEST(DifficultySettings, ShippedTablesLoadCleanAndMatchTheBuiltInOnes) {
@@ -52,7 +54,8 @@ TEST(DifficultySettings, BadTablesFallBackWithAClearLine) {
              Case{"not json", "is not valid JSON"},
              Case{R"({"levels": []})", "no \"difficulties\" array"},
              Case{R"({"difficulties": [{"weights": []}]})", "needs at least 3 difficulties"},
-             Case{R"({"difficulties": [{"weights": [{"name": "Rule1_AllShapeClearable"}]}]})", "numeric value"},
+             Case{R"({"difficulties": [{"weights": [{"name": "Rule1_AllShapeClearable"}]}]})",
+                  "numeric value"},
          }) {
         const auto path = std::filesystem::temp_directory_path() / "h8_bad_difficulty.json";
         std::ofstream(path) << k.text;
@@ -63,16 +66,18 @@ TEST(DifficultySettings, BadTablesFallBackWithAClearLine) {
         std::filesystem::remove(path);
     }
     engine::LogCapture log;
-    auto missing = DifficultySettings::LoadFile("/nonexistent/classic.json", 3, DifficultySettings::DefaultClassic());
+    auto missing =
+        DifficultySettings::LoadFile("/nonexistent/classic.json", 3, DifficultySettings::DefaultClassic());
     EXPECT_EQ(missing.difficulties.size(), 3u);
     EXPECT_TRUE(log.Contains("cannot be opened"));
 }
 
 TEST(DifficultySettings, OddWeightsAreReadSafely) {
     engine::LogCapture log;
-    auto parsed = DifficultySettings::FromJson(engine::Json::parse(R"({"difficulties": [{"name": "X", "weights": [
+    auto parsed =
+        DifficultySettings::FromJson(engine::Json::parse(R"({"difficulties": [{"name": "X", "weights": [
         {"name": "Rule9_Unknown", "value": 3}, {"name": 2, "value": 4}, {"name": "Rule6_AllShapePlacable", "value": -5}]}]})"),
-                                               "test", 1);
+                                     "test", 1);
     ASSERT_TRUE(parsed);
     const auto& w = parsed->difficulties[0].weights;
     EXPECT_EQ(static_cast<int>(w[0].name), 0);  // runs rule 5 when drawn

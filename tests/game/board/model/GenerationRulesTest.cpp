@@ -1,16 +1,17 @@
-#include "game/board/model/GenerationRules.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <set>
 
+#include "game/board/model/GenerationRules.h"
 #include "tests/game/board/model/TrayRulesFixtures.h"
 
 using namespace tray_test;
 
 namespace {
-AnalysisPiece PieceOf(const ShapeResult& r) { return *AnalysisPiece::FromShape(*r.shapeData); }
+AnalysisPiece PieceOf(const ShapeResult& r) {
+    return *AnalysisPiece::FromShape(*r.shapeData);
+}
 
 std::set<int> StaticIds(const std::vector<ShapeResult>& results) {
     std::set<int> ids;
@@ -25,7 +26,7 @@ struct RuleRun {
 };
 
 RuleRun RunRule(const BoardBits& board, engine::RandomSource& random,
-            const std::function<std::vector<ShapeResult>(GenerationRules&)>& rule) {
+                const std::function<std::vector<ShapeResult>(GenerationRules&)>& rule) {
     AnalysisBoard analysis(board.Size());
     analysis.Map(board);
     RuleRun run{{}, analysis, analysis};
@@ -54,7 +55,8 @@ TEST(GenerationRules, EveryRuleKeepsItsPromiseOnMidGameBoards) {
         const BoardBits board = RandomMidGameBoard(boards, 10, 30 + round % 4 * 10);
 
         // Rule 1: every piece completes lines, most lines first.
-        auto r1 = RunRule(board, random, [](GenerationRules& g) { return g.Generate3ShapesPlacableClearable(); });
+        auto r1 =
+            RunRule(board, random, [](GenerationRules& g) { return g.Generate3ShapesPlacableClearable(); });
         for (size_t i = 0; i < r1.results.size(); ++i) {
             auto best = r1.before.BestClear(PieceOf(r1.results[i]));
             ASSERT_TRUE(best) << round;
@@ -65,7 +67,8 @@ TEST(GenerationRules, EveryRuleKeepsItsPromiseOnMidGameBoards) {
         }
 
         // Rule 4: each piece completes lines on the board the earlier ones leave.
-        auto r4 = RunRule(board, random, [](GenerationRules& g) { return g.Generate3ShapesClearableSequence(); });
+        auto r4 =
+            RunRule(board, random, [](GenerationRules& g) { return g.Generate3ShapesClearableSequence(); });
         AnalysisBoard replay = r4.before;
         for (const auto& r : r4.results) {
             auto best = replay.BestClear(PieceOf(r));
@@ -77,12 +80,13 @@ TEST(GenerationRules, EveryRuleKeepsItsPromiseOnMidGameBoards) {
 
         // Rule 5: chosen on the board as it was; each completes lines there.
         auto r5 = RunRule(board, random,
-                      [](GenerationRules& g) { return g.Generate3ShapesClearableNonOverlapping(true); });
+                          [](GenerationRules& g) { return g.Generate3ShapesClearableNonOverlapping(true); });
         for (const auto& r : r5.results) EXPECT_TRUE(ClearsSomewhere(r5.before, r)) << round;
 
         // Rules 3 and 6: distinct shapes that each fit.
         for (bool keepFree : {false, true}) {
-            auto r = RunRule(board, random, [&](GenerationRules& g) { return g.Generate3ShapesPlacable(keepFree); });
+            auto r = RunRule(board, random,
+                             [&](GenerationRules& g) { return g.Generate3ShapesPlacable(keepFree); });
             EXPECT_EQ(StaticIds(r.results).size(), r.results.size());
             for (const auto& res : r.results) EXPECT_TRUE(FitsSomewhere(r.before, res)) << round;
             if (keepFree) {
@@ -95,7 +99,8 @@ TEST(GenerationRules, EveryRuleKeepsItsPromiseOnMidGameBoards) {
         for (const auto& r : r2.results) EXPECT_TRUE(FitsSomewhere(r2.before, r)) << round;
 
         // Rule 8: the first piece surely fits; two more follow.
-        auto r8 = RunRule(board, random, [](GenerationRules& g) { return g.Generate1ShapePlacable2Random(); });
+        auto r8 =
+            RunRule(board, random, [](GenerationRules& g) { return g.Generate1ShapePlacable2Random(); });
         ASSERT_EQ(r8.results.size(), 3u);
         EXPECT_TRUE(FitsSomewhere(r8.before, r8.results[0])) << round;
 
@@ -116,18 +121,38 @@ TEST(GenerationRules, EveryRuleKeepsItsPromiseOnMidGameBoards) {
 
 TEST(GenerationRules, ClearingRulesFindNothingWhenNoLineCanComplete) {
     const BoardBits board = BoardFrom({
-        "#.#.#.#.#.", "..........", "..........", "..........", "..........",
-        "..........", "..........", "..........", "..........", "..........",
+        "#.#.#.#.#.",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
     });
     engine::SeededRandom random(3);
-    EXPECT_TRUE(RunRule(board, random, [](GenerationRules& g) { return g.Generate3ShapesClearableSequence(); }).results.empty());
-    EXPECT_TRUE(RunRule(board, random, [](GenerationRules& g) { return g.Generate3ShapesPlacableClearable(); }).results.empty());
+    EXPECT_TRUE(RunRule(board, random, [](GenerationRules& g) {
+                    return g.Generate3ShapesClearableSequence();
+                }).results.empty());
+    EXPECT_TRUE(RunRule(board, random, [](GenerationRules& g) {
+                    return g.Generate3ShapesPlacableClearable();
+                }).results.empty());
 }
 
 TEST(GenerationRules, SingleCellHolesOfferOnlyTheDotOnce) {
     const BoardBits board = BoardFrom({
-        "#.########", "##########", "#####.####", "##########", "##########",
-        "##########", "########.#", "##########", "##########", "##########",
+        "#.########",
+        "##########",
+        "#####.####",
+        "##########",
+        "##########",
+        "##########",
+        "########.#",
+        "##########",
+        "##########",
+        "##########",
     });
     engine::SeededRandom random(5);
     for (bool keepFree : {true, false}) {
@@ -150,8 +175,16 @@ TEST(GenerationRules, SingleCellHolesOfferOnlyTheDotOnce) {
 
 TEST(GenerationRules, MarkedPiecesAreSeenAsPlacedByTheTopUp) {
     const BoardBits oneHole = BoardFrom({
-        "##########", "##########", "##########", "##########", "####.#####",
-        "##########", "##########", "##########", "##########", "##########",
+        "##########",
+        "##########",
+        "##########",
+        "##########",
+        "####.#####",
+        "##########",
+        "##########",
+        "##########",
+        "##########",
+        "##########",
     });
     engine::SeededRandom random(9);
     struct Case {
@@ -171,8 +204,16 @@ TEST(GenerationRules, FittestNeverOffersASecondPieceMatchingATwoLineBest) {
     // Rows 0 and 1 miss their two right-hand cells: several pieces complete
     // both rows at once.
     const BoardBits board = BoardFrom({
-        "########..", "########..", "..........", "..........", "..........",
-        "..........", "..........", "..........", "..........", "..........",
+        "########..",
+        "########..",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
     });
     engine::SeededRandom random(1);
     auto run = RunRule(board, random, [](GenerationRules& g) { return g.Generate3ShapesPlacableFit(); });
@@ -186,15 +227,27 @@ TEST(GenerationRules, FittestNeverOffersASecondPieceMatchingATwoLineBest) {
 TEST(GenerationRules, FittestFindsNothingWhenNothingFits) {
     const BoardBits full = BoardFrom(std::vector<std::string>(10, "##########"));
     engine::SeededRandom random(1);
-    EXPECT_TRUE(RunRule(full, random, [](GenerationRules& g) { return g.Generate3ShapesPlacableFit(); }).results.empty());
-    EXPECT_TRUE(RunRule(full, random, [](GenerationRules& g) { return g.Generate1ShapePlacable2Random(); }).results.empty());
+    EXPECT_TRUE(RunRule(full, random, [](GenerationRules& g) {
+                    return g.Generate3ShapesPlacableFit();
+                }).results.empty());
+    EXPECT_TRUE(RunRule(full, random, [](GenerationRules& g) {
+                    return g.Generate1ShapePlacable2Random();
+                }).results.empty());
 }
 
 TEST(GenerationRules, TwoUnplaceableRuleTakesAsManyAsItsDraw) {
     // Only shapes up to three cells wide fit: the right seven columns are full.
     const BoardBits board = BoardFrom({
-        "...#######", "...#######", "...#######", "...#######", "...#######",
-        "...#######", "...#######", "...#######", "...#######", "....######",
+        "...#######",
+        "...#######",
+        "...#######",
+        "...#######",
+        "...#######",
+        "...#######",
+        "...#######",
+        "...#######",
+        "...#######",
+        "....######",
     });
     const int n = static_cast<int>(ShapeLibrary::Shipped().TrayProbability().lstShapeProb.size());
     for (int k : {0, 1, 2}) {
@@ -220,7 +273,8 @@ TEST(GenerationRules, EmptyBoardOffersRotationZeroOfDistinctListedShapes) {
     const BoardBits empty(10);
     engine::SeededRandom random(2);
     for (int round = 0; round < 20; ++round) {
-        auto run = RunRule(empty, random, [&](GenerationRules& g) { return g.Generate3ShapesEmptyBoard(list); });
+        auto run =
+            RunRule(empty, random, [&](GenerationRules& g) { return g.Generate3ShapesEmptyBoard(list); });
         ASSERT_EQ(run.results.size(), 3u);
         EXPECT_EQ(StaticIds(run.results).size(), 3u);
         for (const auto& r : run.results) EXPECT_EQ(r.shapeID, 0);
@@ -234,11 +288,20 @@ TEST(GenerationRules, EmptyBoardOffersRotationZeroOfDistinctListedShapes) {
 TEST(GenerationRules, SequenceRuleFindsAPieceForEachLineLeft) {
     // Three separate gaps: each piece completes lines the others leave open.
     const BoardBits board = BoardFrom({
-        "#########.", "..........", "..........", "..........", "..........",
-        "####.#####", "..........", "#####.####", "#####.####", "..........",
+        "#########.",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "####.#####",
+        "..........",
+        "#####.####",
+        "#####.####",
+        "..........",
     });
     engine::SeededRandom random(8);
-    auto run = RunRule(board, random, [](GenerationRules& g) { return g.Generate3ShapesClearableSequence(); });
+    auto run =
+        RunRule(board, random, [](GenerationRules& g) { return g.Generate3ShapesClearableSequence(); });
     ASSERT_EQ(run.results.size(), 3u);
     EXPECT_EQ(run.results[0].lineClears, 2);  // the two-row gap first
     int lines = 0;

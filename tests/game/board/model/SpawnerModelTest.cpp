@@ -1,8 +1,7 @@
-#include "game/board/model/SpawnerModel.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/base/Log.h"
+#include "game/board/model/SpawnerModel.h"
 #include "tests/game/board/model/TrayRulesFixtures.h"
 
 using tray_test::LibraryOf;
@@ -13,7 +12,9 @@ const ShapeLibrary& Lib() {
     static const ShapeLibrary lib = LibraryOf({{"#"}, {"##"}, {"#.", "##"}, {"###"}});
     return lib;
 }
-const ScriptableShapeProb& Prob() { return Lib().TrayProbability(); }
+const ScriptableShapeProb& Prob() {
+    return Lib().TrayProbability();
+}
 }  // namespace
 
 TEST(SpawnerModel, GemSlotsFlagTwoOrThreeSlots) {
@@ -24,7 +25,7 @@ TEST(SpawnerModel, GemSlotsFlagTwoOrThreeSlots) {
     for (const Case& k : {
              Case{{2, 0, 0, 0}, {true, true, false}},  // no coin came up: the first free slots
              Case{{2, 0, 1, 1}, {false, true, true}},
-             Case{{2, 1, 1}, {true, true, false}},     // stops tossing once two are flagged
+             Case{{2, 1, 1}, {true, true, false}},  // stops tossing once two are flagged
              Case{{3, 1, 0, 0}, {true, true, true}},
              Case{{2, 0, 0, 1}, {true, false, true}},
          }) {
@@ -58,22 +59,23 @@ TEST(SpawnerModel, SpawnDecisionTable) {
     for (const Case& k : {
              Case{"classic new tray with layers due", in(PlayMode::ClassicNew, false, true, 0, false, {}, 0),
                   SpawnKind::NewTray, true, true},
-             Case{"countdown still running", in(PlayMode::ClassicNew, false, true, 1, false, {}, 0), SpawnKind::NewTray,
-                  false, true},
-             Case{"levels never draw layers", in(PlayMode::LevelMode, false, true, 0, false, {}, 0), SpawnKind::NewTray,
-                  false, true},
-             Case{"out of gems: no flags", in(PlayMode::ClassicNew, true, true, 0, false, {}, 0), SpawnKind::NewTray,
-                  false, false},
+             Case{"countdown still running", in(PlayMode::ClassicNew, false, true, 1, false, {}, 0),
+                  SpawnKind::NewTray, false, true},
+             Case{"levels never draw layers", in(PlayMode::LevelMode, false, true, 0, false, {}, 0),
+                  SpawnKind::NewTray, false, true},
+             Case{"out of gems: no flags", in(PlayMode::ClassicNew, true, true, 0, false, {}, 0),
+                  SpawnKind::NewTray, false, false},
              Case{"continue restores", in(PlayMode::ClassicContinue, false, false, 0, true, saved, 0),
                   SpawnKind::Restore, false, true},
-             Case{"continue with an empty saved tray", in(PlayMode::ClassicContinue, false, false, 0, true, savedEmpty, 0),
+             Case{"continue with an empty saved tray",
+                  in(PlayMode::ClassicContinue, false, false, 0, true, savedEmpty, 0),
                   SpawnKind::RestoreRefill, false, true},
              Case{"continue with no saved tray", in(PlayMode::ClassicContinue, false, false, 0, true, {}, 0),
                   SpawnKind::RestoreRefill, false, true},
-             Case{"three presets left", in(PlayMode::LevelMode, false, false, 0, false, {}, 3), SpawnKind::Preset, false,
-                  true},
-             Case{"two presets left", in(PlayMode::LevelMode, false, false, 0, false, {}, 2), SpawnKind::NewTray, false,
-                  true},
+             Case{"three presets left", in(PlayMode::LevelMode, false, false, 0, false, {}, 3),
+                  SpawnKind::Preset, false, true},
+             Case{"two presets left", in(PlayMode::LevelMode, false, false, 0, false, {}, 2),
+                  SpawnKind::NewTray, false, true},
          }) {
         engine::SeededRandom random(1);
         SpawnPlan plan = DecideSpawn(k.in, random);
@@ -116,27 +118,39 @@ TEST(SpawnerModel, RestoreTable) {
              Case{"one piece in slot 1",
                   {{-1, -1, false}, {2, 3, true}, {-1, -1, false}},
                   {Slot{true, -1, -1, false}, Slot{false, 2, 3, true}, Slot{true, -1, -1, false}},
-                  1, false, nullptr},
+                  1,
+                  false,
+                  nullptr},
              Case{"a full tray",
                   {{0, 0, false}, {1, 1, false}, {3, 0, false}},
                   {Slot{false, 0, 0, false}, Slot{false, 1, 1, false}, Slot{false, 3, 0, false}},
-                  3, false, nullptr},
+                  3,
+                  false,
+                  nullptr},
              Case{"an unknown static id restores entry 0",
                   {{77, 0, false}, {-1, -1, false}, {-1, -1, false}},
                   {Slot{false, 0, 0, false}, Slot{true, -1, -1, false}, Slot{true, -1, -1, false}},
-                  1, false, "static id 77"},
+                  1,
+                  false,
+                  "static id 77"},
              Case{"a rotation the shape lacks restores rotation 0",
                   {{1, 5, false}, {-1, -1, false}, {-1, -1, false}},
                   {Slot{false, 1, 0, false}, Slot{true, -1, -1, false}, Slot{true, -1, -1, false}},
-                  1, false, "rotation 5"},
+                  1,
+                  false,
+                  "rotation 5"},
              Case{"short record list",
                   {{3, 0, true}},
                   {Slot{false, 3, 0, true}, Slot{true, -1, -1, false}, Slot{true, -1, -1, false}},
-                  1, false, nullptr},
+                  1,
+                  false,
+                  nullptr},
              Case{"all empty is refilled",
                   {{-1, -1, false}, {-1, -1, false}, {-1, -1, false}},
                   {Slot{true, -1, -1, false}, Slot{true, -1, -1, false}, Slot{true, -1, -1, false}},
-                  0, true, nullptr},
+                  0,
+                  true,
+                  nullptr},
          }) {
         engine::LogCapture log;
         RestorePlan plan = PlanRestore(k.saved, Prob());
@@ -191,7 +205,8 @@ TEST(SpawnerModel, WorkingListCopiesTheFirstEntries) {
     list.Init(ShapeLibrary::Shipped().TrayProbability());
     ASSERT_EQ(list.LstShapeProb().size(), 27u);
     EXPECT_EQ(list.LstUseIndex().back(), 26);
-    EXPECT_EQ(list.LstShapeProb()[26].shapeData, ShapeLibrary::Shipped().TrayProbability().lstShapeProb[26].shapeData);
+    EXPECT_EQ(list.LstShapeProb()[26].shapeData,
+              ShapeLibrary::Shipped().TrayProbability().lstShapeProb[26].shapeData);
 
     engine::LogCapture log;
     list.Init(Prob());  // a short asset: all of it, with a warning

@@ -16,7 +16,8 @@ namespace tray_test {
 inline BoardBits BoardFrom(const std::vector<std::string>& rows) {
     BoardBits board(static_cast<int>(rows.size()));
     for (size_t r = 0; r < rows.size(); ++r) {
-        for (size_t c = 0; c < rows[r].size(); ++c) board.Set(static_cast<int>(r), static_cast<int>(c), rows[r][c] == '#');
+        for (size_t c = 0; c < rows[r].size(); ++c)
+            board.Set(static_cast<int>(r), static_cast<int>(c), rows[r][c] == '#');
     }
     return board;
 }
@@ -53,7 +54,9 @@ inline ShapeLibrary LibraryOf(const std::vector<std::vector<std::string>>& shape
     return ShapeLibrary::FromJson(json);
 }
 
-inline std::vector<ShapeProb> ListOf(const ShapeLibrary& library) { return library.TrayProbability().lstShapeProb; }
+inline std::vector<ShapeProb> ListOf(const ShapeLibrary& library) {
+    return library.TrayProbability().lstShapeProb;
+}
 
 // Places a result at its first fitting anchor; false when it fits nowhere.
 inline bool FitsSomewhere(const AnalysisBoard& board, const ShapeResult& r) {

@@ -173,3 +173,14 @@ TEST(SavedRecords, FillMissingKeepsProgressAndAddsLockedLevels) {
     EXPECT_FALSE(d.lstGameModeDatas[7].IsFirstLevelDone());
     EXPECT_FALSE(d.FillMissing());
 }
+
+TEST(SavedRecords, FastTextWriterMatchesTheJsonLibrary) {
+    IapItemCount odd = IapItemCount::Default();
+    odd.lstIapItemTracks[0].itemNam = "quote\" back\\ nl\n tab\t bell\x07 del\x7f caf\xc3\xa9 \xe6\x97\xa5";
+    odd.lstIapItemTracks[1].currentCount = -2147483647 - 1;
+    odd.lstIapItemTracks[2].limitTrack = 2147483647;
+    EXPECT_EQ(RecordToJsonText(odd), RecordToJson(odd).dump());
+    EXPECT_EQ(RecordToJsonText(DATA::Default()), RecordToJson(DATA::Default()).dump());
+    EXPECT_EQ(RecordToJsonText(DATA{}), "{\"lstGameModeDatas\":[]}");
+    EXPECT_EQ(RecordFromJsonText<IapItemCount>(RecordToJsonText(odd)), odd);
+}

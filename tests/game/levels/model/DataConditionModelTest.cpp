@@ -1,9 +1,8 @@
-#include "game/levels/model/DataConditionModel.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/base/Log.h"
 #include "game/foundation/model/GameState.h"
+#include "game/levels/model/DataConditionModel.h"
 
 namespace {
 
@@ -50,7 +49,8 @@ TEST(GemSpawnBands, FollowTheModePercentage) {
         {0, {{{0, 0}, {1, 36}, {37, 72}, {73, 100}}}},
         {-10, {{{-60, -10}, {-9, 30}, {31, 70}, {71, 100}}}},
     };
-    for (const auto& c : cases) EXPECT_EQ(GemSpawnBands::Adjusted(c.percent).bands, c.bands) << "P = " << c.percent;
+    for (const auto& c : cases)
+        EXPECT_EQ(GemSpawnBands::Adjusted(c.percent).bands, c.bands) << "P = " << c.percent;
 }
 
 TEST(GemSpawnBands, SeventyPercentGivesNoFourGemPiece) {
@@ -130,7 +130,16 @@ TEST_F(DataConditionFixture, FinalConditionsOfLevelLayouts) {
         {"empty list", true, false, true, {}, false, true, 0, 0, 400},
         {"collect total", false, true, false, {{0, 4, false}, {3, 2, true}}, false, false, 2, 6, -1},
         {"score only", false, false, true, {{0, 4, false}}, false, true, 0, 0, 400},
-        {"negative counts no target", true, false, false, {{0, -2, false}, {1, 2, false}}, true, false, 2, 2, -1},
+        {"negative counts no target",
+         true,
+         false,
+         false,
+         {{0, -2, false}, {1, 2, false}},
+         true,
+         false,
+         2,
+         2,
+         -1},
     };
     for (const auto& c : cases) {
         GameState::Reset();

@@ -1,11 +1,10 @@
-#include "game/levels/model/GemSpawnPlanner.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "engine/base/Log.h"
 #include "game/levels/model/DataConditionModel.h"
+#include "game/levels/model/GemSpawnPlanner.h"
 
 namespace {
 

@@ -1,5 +1,3 @@
-#include "game/levels/model/LayoutLoader.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "game/board/model/ShapeLibrary.h"
 #include "game/foundation/model/GameConst.h"
+#include "game/levels/model/LayoutLoader.h"
 
 namespace {
 
@@ -33,7 +32,9 @@ BoardDataModel SampleLayout() {
     return m;
 }
 
-std::string Text(const BoardDataModel& m) { return ToJsonText(m); }
+std::string Text(const BoardDataModel& m) {
+    return ToJsonText(m);
+}
 
 // The layout text with one key replaced.
 std::string With(const char* key, engine::OrderedJson value) {
@@ -105,8 +106,9 @@ TEST(LayoutRecords, SavedBoardRoundTrips) {
     s.gemOnShape = {7, {{{0.f, 1.f}, 2}, {{1.f, 0.f}, 0}}, {0, 2, 0}, 1};
     s.lstShapeSpawned = {{4, 1, true}, {-1, -1, false}, {12, 0, false}};
     const std::string text = ToJsonText(s);
-    EXPECT_NE(text.find(R"("gemOnShape":{"shapeId":7,"lstGemOnCoors":[{"coordinate":{"x":0.0,"y":1.0},"layer":2})"),
-              std::string::npos)
+    EXPECT_NE(
+        text.find(R"("gemOnShape":{"shapeId":7,"lstGemOnCoors":[{"coordinate":{"x":0.0,"y":1.0},"layer":2})"),
+        std::string::npos)
         << text;
     const auto back = LayoutLoader::ParseSaveBoard(text, "SAVE_BOARD", kAnyShape);
     EXPECT_EQ(back.status, LayoutStatus::Ok);
@@ -127,7 +129,8 @@ TEST(LayoutLoader, MalformedLevelGivesADefinedBoardAndNamesThePath) {
         {"empty text", std::string(""), LayoutStatus::NotJson, false},
         {"not an object", std::string("[1,2,3]"), LayoutStatus::NotJson, false},
         {"wrong type", With("isGem", "yes"), LayoutStatus::NotJson, false},
-        {"cell not an object", With("boardData", engine::OrderedJson::array({1, 2})), LayoutStatus::NotJson, false},
+        {"cell not an object", With("boardData", engine::OrderedJson::array({1, 2})), LayoutStatus::NotJson,
+         false},
         {"no cells", With("boardData", engine::OrderedJson::array()), LayoutStatus::BadCells, true},
         {"99 cells", With("boardData", Cells(99)), LayoutStatus::BadCells, true},
         {"101 cells", With("boardData", Cells(101)), LayoutStatus::BadCells, true},
@@ -196,7 +199,8 @@ TEST(LayoutLoader, PresetsAreCheckedAgainstTheShippedShapes) {
         m.lstHardSpawn = {c.preset};
         engine::LogCapture log;
         const auto r = LayoutLoader::ParseLevel(ToJsonText(m), "Mode 1/1");
-        EXPECT_EQ(r.layout.lstHardSpawn.size(), c.kept ? 1u : 0u) << c.preset.shapeType << "/" << c.preset.shapeId;
+        EXPECT_EQ(r.layout.lstHardSpawn.size(), c.kept ? 1u : 0u)
+            << c.preset.shapeType << "/" << c.preset.shapeId;
         EXPECT_EQ(r.status, c.kept ? LayoutStatus::Ok : LayoutStatus::BadPreset);
     }
 }
@@ -244,8 +248,9 @@ TEST(LayoutLoader, MalformedSavedBoardGivesTheEmptyClassicBoard) {
          with("lstShapeSpawned", engine::OrderedJson::array({ToJson(SavedShapeSpawned{-7, 2, false})})),
          LayoutStatus::BadPreset},
         {"rotation past the shape's last",
-         with("lstShapeSpawned", engine::OrderedJson::array({ToJson(SavedShapeSpawned{
-                                     last.staticShapeId, static_cast<int>(last.lstShapeData.size()), false})})),
+         with("lstShapeSpawned",
+              engine::OrderedJson::array({ToJson(SavedShapeSpawned{
+                  last.staticShapeId, static_cast<int>(last.lstShapeData.size()), false})})),
          LayoutStatus::BadPreset},
     };
     for (const auto& c : cases) {

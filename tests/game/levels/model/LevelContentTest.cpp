@@ -51,14 +51,17 @@ const BoardDataModel& Level(const std::string& path) {
 }
 
 int Blocks(const BoardDataModel& l) {
-    return static_cast<int>(std::count_if(l.boardData.begin(), l.boardData.end(), [](auto& c) { return c.isFill; }));
+    return static_cast<int>(
+        std::count_if(l.boardData.begin(), l.boardData.end(), [](auto& c) { return c.isFill; }));
 }
 int GemTarget(const BoardDataModel& l) {
     int sum = 0;
     for (const auto& c : l.lstGemCondition) sum += c.value;
     return sum;
 }
-std::string ModePath(int mode, int level) { return "Mode " + std::to_string(mode) + "/" + std::to_string(level); }
+std::string ModePath(int mode, int level) {
+    return "Mode " + std::to_string(mode) + "/" + std::to_string(level);
+}
 
 }  // namespace
 
@@ -70,10 +73,12 @@ TEST(LevelContent, RemakingTheLayoutsChangesNoFile) {
     std::set<std::string> made;
     for (const auto& f : files) {
         made.insert(f.path);
-        EXPECT_EQ(ReadAll(temp / (f.path + ".json")), ReadAll(fs::path(kResources) / (f.path + ".json"))) << f.path;
+        EXPECT_EQ(ReadAll(temp / (f.path + ".json")), ReadAll(fs::path(kResources) / (f.path + ".json")))
+            << f.path;
     }
     // And nothing stale is shipped beside them.
-    for (const auto& [path, layout] : Shipped()) EXPECT_TRUE(made.count(path)) << "not made by the generator: " << path;
+    for (const auto& [path, layout] : Shipped())
+        EXPECT_TRUE(made.count(path)) << "not made by the generator: " << path;
     fs::remove_all(temp);
 }
 
@@ -85,7 +90,8 @@ TEST(LevelContent, EveryFamilyIsComplete) {
             EXPECT_TRUE(Shipped().count("Remote " + std::to_string(set) + "/" + std::to_string(level)));
     for (int c = 0; c < 3; ++c)
         for (int level = 1; level <= 46; ++level)
-            EXPECT_TRUE(Shipped().count("Journey/Collection " + std::to_string(c) + "/" + std::to_string(level)));
+            EXPECT_TRUE(
+                Shipped().count("Journey/Collection " + std::to_string(c) + "/" + std::to_string(level)));
     for (int day = 1; day <= 112; ++day) EXPECT_TRUE(Shipped().count("Daily/" + std::to_string(day)));
 }
 
@@ -134,8 +140,8 @@ TEST(LevelContent, StartingBoardsLeaveRoomAndGoalsCanBeMet) {
 }
 
 TEST(LevelContent, EveryGoalKindAppearsInEveryMode) {
-    const std::set<MissionType> all = {MissionType::COLLECT_GEM,  MissionType::POINT,
-                                       MissionType::SPAWN_GEM,    MissionType::HIDDEN_GEM,
+    const std::set<MissionType> all = {MissionType::COLLECT_GEM,    MissionType::POINT,
+                                       MissionType::SPAWN_GEM,      MissionType::HIDDEN_GEM,
                                        MissionType::GEM_COLLECTING, MissionType::WOOD_SPAWNS};
     for (int mode = 0; mode < 8; ++mode) {
         std::set<MissionType> seen;
@@ -183,7 +189,8 @@ TEST(LevelContent, DemandsRiseWithinAModeAndFromEasyToGod) {
     };
     Demands previous;
     for (int mode = 0; mode < 8; ++mode) {
-        const Demands first = demands(mode, 1, 25), last = demands(mode, 76, 100), all = demands(mode, 1, 100);
+        const Demands first = demands(mode, 1, 25), last = demands(mode, 76, 100),
+                      all = demands(mode, 1, 100);
         EXPECT_LT(first.blocks, last.blocks) << "mode " << mode;
         EXPECT_LT(first.gems, last.gems) << "mode " << mode;
         EXPECT_LT(first.score, last.score) << "mode " << mode;
@@ -205,7 +212,7 @@ TEST(LevelContent, GreedyBotWinsSampledLevelsWithFreshDraws) {
         if (std::hash<std::string>{}(path) % 10 != 0) continue;
         const PlayMode mode = path.rfind("Daily", 0) == 0     ? PlayMode::DailyMode
                               : path.rfind("Journey", 0) == 0 ? PlayMode::Journey
-                                                               : PlayMode::LevelMode;
+                                                              : PlayMode::LevelMode;
         int wins = 0;
         for (int game = 0; game < 5; ++game) {
             LevelContentRandom random(9001 + 17 * game);

@@ -1,12 +1,13 @@
-#include "game/levels/model/MissionProgress.h"
-
 #include <gtest/gtest.h>
 
 #include "game/foundation/model/GameState.h"
+#include "game/levels/model/MissionProgress.h"
 
 namespace {
 
-int Cell(int row, int col) { return row * 10 + col; }
+int Cell(int row, int col) {
+    return row * 10 + col;
+}
 
 BoardDataModel Layout(std::vector<GemCondition> conditions, bool isCollectGem = false) {
     BoardDataModel m = BoardDataModel::Empty();
@@ -198,8 +199,9 @@ TEST(MissionType, KindsALayoutBrings) {
     l.isScore = true;
     l.is3Layer = true;
     l.numOfBlockSpawn = 2;
-    EXPECT_EQ(LayoutMissionTypes(l), (std::vector<MissionType>{MissionType::POINT, MissionType::SPAWN_GEM,
-                                                                MissionType::HIDDEN_GEM, MissionType::WOOD_SPAWNS}));
+    EXPECT_EQ(LayoutMissionTypes(l),
+              (std::vector<MissionType>{MissionType::POINT, MissionType::SPAWN_GEM, MissionType::HIDDEN_GEM,
+                                        MissionType::WOOD_SPAWNS}));
     BoardDataModel collect = BoardDataModel::Empty();
     collect.isCollectGem = true;
     EXPECT_EQ(LayoutMissionTypes(collect), std::vector<MissionType>{MissionType::GEM_COLLECTING});

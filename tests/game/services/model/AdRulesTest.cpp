@@ -63,27 +63,32 @@ TEST(AdRules, WatchedAdMilestones) {
 
 TEST(AdRules, RewardDecidedOnceWhateverOrderTheEventsArrive) {
     using O = RewardDecision::Outcome;
-    struct Case {
-        std::string events;
-        O outcome;
-        std::string decisions;
-    };
-    // r = reward received, h = hidden; the decisions string marks which event decided (1) or was ignored (0).
+    // r = reward received, h = hidden, s = the grace period after hiding ends.
+    // `decisions` marks for each event whether it decided the show (1) or not (0).
+    struct Case { std::string events; O outcome; std::string decisions; };
     const Case cases[] = {
-        {"rh", O::Rewarded, "10"},   {"hr", O::NoReward, "10"}, {"h", O::NoReward, "1"},
-        {"rrh", O::Rewarded, "100"}, {"hh", O::NoReward, "10"}, {"", O::Pending, ""},
+        {"rhs", O::Rewarded, "100"}, {"hrs", O::Rewarded, "010"}, {"hsr", O::NoReward, "010"},
+        {"hs", O::NoReward, "01"},   {"rrh", O::Rewarded, "100"}, {"hhs", O::NoReward, "001"},
+        {"h", O::Closing, "0"},      {"", O::Pending, ""},        {"s", O::Pending, "0"},
     };
     for (const Case& c : cases) {
         RewardDecision d;
         d.Begin();
         std::string decisions;
-        for (char e : c.events) decisions += (e == 'r' ? d.OnRewardReceived() : d.OnHidden()) ? '1' : '0';
+        for (char e : c.events) {
+            bool decided = false;
+            if (e == 'r') decided = d.OnRewardReceived();
+            if (e == 'h') decided = d.OnHidden() && false;  // hiding alone never decides
+            if (e == 's') decided = d.Settle();
+            decisions += decided ? '1' : '0';
+        }
         EXPECT_EQ(d.Current(), c.outcome) << c.events;
         EXPECT_EQ(decisions, c.decisions) << c.events;
     }
     // A new show is undecided again.
     RewardDecision d;
     d.OnHidden();
+    d.Settle();
     d.Begin();
     EXPECT_TRUE(d.OnRewardReceived());
 }
