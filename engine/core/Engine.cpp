@@ -101,19 +101,25 @@ void Engine::Step(float unscaledDelta) {
         return;
     }
     inStep_ = true;
+    // Whatever escapes, the next frame must still be able to run.
+    struct StepGuard {
+        bool& flag;
+        ~StepGuard() { flag = false; }
+    } guard{inStep_};
     Time::BeginFrame(unscaledDelta);
 
-    SafeHook("onFrameStart", [&] { onFrameStart.Invoke(); });
+    // Invoking an event copies its handler list; skip the empty ones.
+    if (!onFrameStart.Empty()) SafeHook("onFrameStart", [&] { onFrameStart.Invoke(); });
     SafeHook("Resources::Pump", [] { Resources::Pump(); });
-    SafeHook("onBeforeUpdate", [&] { onBeforeUpdate.Invoke(); });
+    if (!onBeforeUpdate.Empty()) SafeHook("onBeforeUpdate", [&] { onBeforeUpdate.Invoke(); });
     RunStarts();
     RunUpdates(false);
     routines_.Tick();
     delayedCalls_.Tick();
     RunUpdates(true);
-    SafeHook("onLateTick", [&] { onLateTick.Invoke(); });
+    if (!onLateTick.Empty()) SafeHook("onLateTick", [&] { onLateTick.Invoke(); });
     routines_.TickEndOfFrame();
-    SafeHook("onRender", [&] { onRender.Invoke(); });
+    if (!onRender.Empty()) SafeHook("onRender", [&] { onRender.Invoke(); });
 
     ProcessDestroys();
     if (!pendingScene_.empty()) {
@@ -124,7 +130,6 @@ void Engine::Step(float unscaledDelta) {
     graveyard_.clear();
     componentGraveyard_.clear();
     CompactLists();
-    inStep_ = false;
 }
 
 void Engine::RunStarts() {

@@ -14,6 +14,7 @@
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/render/Window.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/InputWidgets.h"
 #include "engine/ui/UISystem.h"
 
 namespace engine {
@@ -122,6 +123,11 @@ int AppHost::Run(Engine& engine, const AppConfig& config, const std::function<vo
                     if (ev.tfinger.fingerId != finger) break;
                     finger = -1;
                     es.PointerUp({ev.tfinger.x * o.width, (1.f - ev.tfinger.y) * o.height});
+                    break;
+                case SDL_TEXTINPUT: InputField::TypeText(ev.text.text); break;
+                case SDL_KEYDOWN:
+                    if (ev.key.keysym.sym == SDLK_BACKSPACE) InputField::Backspace();
+                    if (ev.key.keysym.sym == SDLK_RETURN || ev.key.keysym.sym == SDLK_KP_ENTER) InputField::Submit();
                     break;
                 case SDL_WINDOWEVENT:
                     switch (ev.window.event) {

@@ -129,20 +129,15 @@ private:
     void CountWatchedAd();
     void SettleReward();
     AdGateState Gate() const { return {isNoAd, turnOnAd, isInitialized_}; }
-    void Subscribe(engine::EventToken token, platform::AdKind kind, int which);
+    bool Ready(platform::AdKind kind, const std::string& unit) const;
+    template <class EventT, class Handler>
+    void Hook(EventT& event, Handler handler);
 
     platform::AdMediationService* ads_ = nullptr;
     LoadRetryBackoff interstitialBackoff_;
     LoadRetryBackoff rewardedBackoff_;
     RewardDecision reward_;
-    platform::AdInfo lastShownInfo_;
-    struct Subscription {
-        platform::AdKind kind;
-        int which;
-        engine::EventToken token;
-    };
-    std::vector<Subscription> subscriptions_;
-    engine::EventToken initToken_ = 0;
+    std::vector<std::function<void()>> unsubscribers_;
     static inline bool isInitialized_ = false;
 };
 

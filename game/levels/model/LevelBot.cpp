@@ -203,7 +203,8 @@ LevelBotResult LevelBot::PlayGreedy(const BoardDataModel& layout, PlayMode mode,
         goals.SetScore(score);
         if (goals.IsWon(mode, false)) return {true, move + 1, score};
 
-        if (++placedSinceRoll >= 2 && random.RangeInt(0, 100) < 70) {
+        if (++placedSinceRoll >= remote.shapePlaceCountToSpawnGem &&
+            random.RangeInt(0, 100) < remote.spawnGemProp) {
             placedSinceRoll = 0;
             BoardGemInput in;
             in.isAutoBoard = plan.IsAutoBoard();
@@ -231,7 +232,7 @@ LevelBotResult LevelBot::PlayGreedy(const BoardDataModel& layout, PlayMode mode,
                 if (auto g = GemSpawnPlanner::PlanFitGem(fit))
                     board.Cells()[static_cast<size_t>(g->cell)] = {true, g->gemType, 0};
             }
-            if (random.RangeInt(0, 100) < 70) {
+            if (random.RangeInt(0, 100) < remote.spawnGemProp) {
                 WoodInput wood{false, false, plan.BoardData().numOfBlockSpawn,
                                GemSpawnPlanner::FreeCells(board.Cells()), 1};
                 const auto blocks = GemSpawnPlanner::PlanWood(wood, remote, random);

@@ -3,6 +3,10 @@
 #pragma once
 #include "game/foundation/model/GameConst.h"
 
+namespace Kel::Analytic::RemoteConfig {
+class GameAnalyticRemoteConfig;
+}
+
 struct LevelRemoteValues {
     int firstDataLoad = 0;          // "first_data"
     int willSpawnGem = 0;           // "will_spawn"

@@ -220,3 +220,48 @@ TEST_F(LifecycleTest, ApplicationPauseReachesEnabledComponentsOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+// The shape of a singleton base: the first instance keeps the slot, a later
+// duplicate destroys its own object from Awake.
+struct Single : Behaviour {
+    static inline Ref<Single> slot;
+    static inline int inits = 0;
+    static inline int starts = 0;
+    bool survive = false;
+    void Awake() override {
+        if (slot != nullptr) {
+            Destroy(gameObject());
+            return;
+        }
+        slot = this;
+        if (survive) DontDestroyOnLoad(gameObject());
+        ++inits;
+    }
+    void Start() override { ++starts; }
+};
+
+TEST(SingletonShapeTest, DuplicateFromAReloadedSceneIsDestroyedBeforeItsStart) {
+    Single::slot.Reset();
+    Single::inits = Single::starts = 0;
+    Harness harness;
+    SceneManager::RegisterScene("S", [](Scene&) {
+        auto& go = GameObject::Create("Single");
+        go.AddComponent<Single>().survive = true;
+        GameObject::Create("Extra", &go.transform());
+    });
+    harness.LoadScene("S");
+    Single* first = Single::slot.Get();
+    ASSERT_NE(first, nullptr);
+    harness.LoadScene("S");
+    harness.Step();
+    EXPECT_EQ(Single::slot.Get(), first);
+    EXPECT_EQ(Single::inits, 1);
+    EXPECT_EQ(Single::starts, 1);
+    EXPECT_EQ(FindObjectsOfType<Single>().size(), 1u);
+    EXPECT_EQ(harness.engine().objectCount(), 2u) << "the duplicate went with its child";
+    Single::slot.Reset();
+}
+
+}  // namespace

@@ -312,3 +312,36 @@ TEST_F(RoutineTest, WaitForRoutineEndsWithTheOther) {
 }
 
 }  // namespace
+
+namespace {
+
+// Counts live instances, to prove a stopped routine's frames (and their locals) are freed.
+struct Guard {
+    explicit Guard(int& live) : live_(live) { ++live_; }
+    ~Guard() { --live_; }
+    int& live_;
+};
+
+Routine Inner(int& live) {
+    Guard g(live);
+    co_await WaitForSeconds(10.f);
+}
+
+Routine Outer(int& live) {
+    Guard g(live);
+    co_await Inner(live);
+}
+
+TEST_F(RoutineTest, StoppingMidChildFreesTheWholeChainByTheEndOfTheFrame) {
+    int live = 0;
+    auto& owner = MakeOwner();
+    owner.StartRoutine(Outer(live));
+    EXPECT_EQ(live, 2);
+    harness.Step();
+    Destroy(owner.gameObject());
+    harness.Step();
+    EXPECT_EQ(live, 0);
+    EXPECT_EQ(harness.engine().routines().Count(), 0u);
+}
+
+}  // namespace

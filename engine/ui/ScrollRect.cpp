@@ -1,0 +1,85 @@
+#include "engine/ui/ScrollRect.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+RectTransform& ScrollRect::View() const {
+    return viewport ? *viewport : static_cast<RectTransform&>(transform());
+}
+
+float ScrollRect::CanvasUnitsPerPixel() const {
+    float s = std::fabs(View().lossyScale().y) * Camera::main().PixelsPerUnit();
+    return s > 0.f ? 1.f / s : 1.f;
+}
+
+Vector2 ScrollRect::Range() const {
+    if (!content) return {};
+    Vector2 c = content->size(), v = View().size();
+    return {std::max(0.f, c.x - v.x), std::max(0.f, c.y - v.y)};
+}
+
+// Position 0 rests the content's left / bottom edge on the viewport's; the
+// content is assumed anchored at the viewport's top-left with its pivot there.
+Vector2 ScrollRect::normalizedPosition() const {
+    if (!content) return {};
+    Vector2 r = Range();
+    Vector2 p = content->anchoredPosition();
+    float x = r.x > 0 ? std::clamp(-p.x / r.x, 0.f, 1.f) : 0.f;
+    float y = r.y > 0 ? std::clamp(1.f - p.y / r.y, 0.f, 1.f) : 1.f;
+    return {x, y};
+}
+
+void ScrollRect::SetNormalizedPosition(Vector2 n) {
+    if (!content) return;
+    Vector2 r = Range();
+    Vector2 p = content->anchoredPosition();
+    if (horizontal) p.x = -std::clamp(n.x, 0.f, 1.f) * r.x;
+    if (vertical) p.y = (1.f - std::clamp(n.y, 0.f, 1.f)) * r.y;
+    content->SetAnchoredPosition(p);
+    onValueChanged.Invoke(normalizedPosition());
+}
+
+void ScrollRect::MoveContent(Vector2 delta) {
+    if (!content) return;
+    Vector2 r = Range();
+    Vector2 p = content->anchoredPosition();
+    if (horizontal) p.x = std::clamp(p.x + delta.x, -r.x, 0.f);
+    if (vertical) p.y = std::clamp(p.y + delta.y, 0.f, r.y);
+    content->SetAnchoredPosition(p);
+    onValueChanged.Invoke(normalizedPosition());
+}
+
+void ScrollRect::OnBeginDrag(PointerEventData&) {
+    dragging_ = true;
+    velocity_ = {};
+}
+
+void ScrollRect::OnDrag(PointerEventData& e) {
+    Vector2 d = e.delta * CanvasUnitsPerPixel();
+    lastDelta_ = d;
+    MoveContent(d);
+    float dt = std::max(Time::unscaledDeltaTime(), 1e-3f);
+    velocity_ = d / dt;
+}
+
+void ScrollRect::OnEndDrag(PointerEventData&) { dragging_ = false; }
+
+void ScrollRect::LateUpdate() {
+    if (dragging_ || !inertia) return;
+    if (velocity_.sqrMagnitude() < 1.f) {
+        velocity_ = {};
+        return;
+    }
+    float dt = Time::unscaledDeltaTime();
+    MoveContent(velocity_ * dt);
+    velocity_ *= std::pow(decelerationRate, dt);
+}
+
+}  // namespace engine
