@@ -122,6 +122,8 @@ public:
     std::vector<int> lstFullFillRow;
     std::vector<int> lstFullFillCol;
     std::vector<engine::Ref<SlotUI>> lstTutoHighlight;
+    // The level's gems are counted into one total (collected gems fly to the mission's counter).
+    bool isCollectGemLevel = false;
 
     // ---- injected ----
     engine::Factory<Slot>* slotFactory = nullptr;

@@ -45,8 +45,4 @@ public:
     std::vector<std::string> lstSpr2Layer;
     std::vector<std::string> lstSpr3Layer;
     std::vector<int> lstLayer;
-
-private:
-    // Which highlights are on, so switching them all off touches only those.
-    std::vector<int> shownHighlights_;
 };

@@ -1,6 +1,5 @@
 #include "game/services/AdmobController.h"
 
-#include <cstdio>
 
 #include "engine/base/Log.h"
 #include "game/services/AdRevenueReporter.h"

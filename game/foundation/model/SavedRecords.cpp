@@ -1,5 +1,6 @@
 #include "game/foundation/model/SavedRecords.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 

@@ -1,6 +1,7 @@
 #include "game/levels/model/DataConditionModel.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/base/Log.h"
 #include "game/foundation/model/GameState.h"
@@ -90,13 +91,14 @@ void DataConditionModel::SetFinalCondition(PlayMode mode, const LevelRemoteValue
         isAutoBoard_ = boardData_.isAutoBoardSpawn;
         isAutoSpawnField_ = boardData_.isAutoSpawnField;
         if (!list.empty()) {
-            int total = 0;
+            // Summed wide: a layout may hold any int, and the sum must not overflow.
+            int64_t total = 0;
             bool anyNonZero = false;
             for (const auto& c : list) {
                 if (c.value > 0) total += c.value;
                 if (c.value != 0) anyNonZero = true;
             }
-            GameState::totalGemTarget = total;
+            GameState::totalGemTarget = static_cast<int>(std::min<int64_t>(total, INT32_MAX));
             if (!anyNonZero) {
                 isGem_ = false;
                 EnterOutOfGem();

@@ -1,6 +1,7 @@
 #include "game/levels/model/MissionProgress.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "game/foundation/model/GameState.h"
 #include "game/levels/model/LevelRemoteValues.h"
@@ -62,13 +63,14 @@ void MissionProgress::SetUp(const BoardDataModel& layout, bool isGemGoal, bool i
     scoreTarget_ = scoreTarget;
     score_ = 0;
     targets_.clear();
-    collectRemaining_ = 0;
+    int64_t total = 0;  // wide, so that no layout can overflow it
     for (const auto& c : layout.lstGemCondition) {
         if (c.value == 0) continue;
         targets_.push_back({c.gemType, c.value, false});
-        collectRemaining_ += c.value;
+        total += c.value;
     }
-    if (!isCollectGem_) collectRemaining_ = 0;
+    collectRemaining_ =
+        isCollectGem_ ? static_cast<int>(std::clamp<int64_t>(total, INT32_MIN, INT32_MAX)) : 0;
 }
 
 GemCondition* MissionProgress::FirstTargetOf(int gemType) {

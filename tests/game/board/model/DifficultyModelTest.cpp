@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/base/Log.h"
 #include "game/board/model/DifficultyAssets.h"
 #include "game/board/model/DifficultyModel.h"
@@ -208,4 +210,35 @@ TEST(DifficultyAssets, ShippedAssetsResolveEveryShape) {
     EXPECT_GE(assets.classic.difficulties.size(), 3u);
     EXPECT_GE(assets.adventure.difficulties.size(), 2u);
     EXPECT_GE(assets.emptyBoardShapes.size(), 3u);
+}
+
+// The shipped classic tables: early trays nearly always fit piece by piece;
+// past the best score noticeably fewer do.
+TEST(DifficultyAssets, ShippedClassicTraysGetHarderPastTheBestScore) {
+    const ShapeLibrary& lib = ShapeLibrary::Shipped();
+    auto assets = DifficultyAssets::LoadShipped(lib);
+    DifficultyModel model(assets.classic, assets.adventure, assets.emptyBoardShapes, 10);
+    auto list = ListOf(lib);
+    list.resize(std::min<size_t>(list.size(), 27));
+    auto fittingShare = [&](int score, uint64_t seed) {
+        engine::SeededRandom boards(seed), random(seed + 1);
+        int fitting = 0;
+        const int trays = 300;
+        for (int i = 0; i < trays; ++i) {
+            const BoardBits board = RandomMidGameBoard(boards, 10, 45);
+            AnalysisBoard analysis(10);
+            analysis.Map(board);
+            auto out = model.GenerateShapeByDifficulty(board, list, Classic(score), random);
+            bool all = true;
+            for (const auto& r : out.results) all = all && FitsSomewhere(analysis, r);
+            fitting += all;
+        }
+        return static_cast<float>(fitting) / trays;
+    };
+    engine::Log::SetEnabled(false);
+    const float easy = fittingShare(100, 40);
+    const float hard = fittingShare(2000, 40);
+    engine::Log::SetEnabled(true);
+    EXPECT_GE(easy, 0.95f);
+    EXPECT_LT(hard, easy - 0.05f);
 }

@@ -287,3 +287,8 @@ TEST_F(DataConditionFixture, SavingTheClassicBoardKeepsGuardsAndTheLastGemPiece)
     model.ResetSaveBoard();
     EXPECT_EQ(model.SaveBoard(), SaveBoardModel::Empty());
 }
+
+TEST_F(DataConditionFixture, HugeLayoutCountsDoNotOverflowTheGemTotal) {
+    StartLevel(GemLevel({{0, INT32_MAX, false}, {1, INT32_MAX, false}}));
+    EXPECT_EQ(GameState::totalGemTarget, INT32_MAX);
+}

@@ -206,3 +206,11 @@ TEST(MissionType, KindsALayoutBrings) {
     collect.isCollectGem = true;
     EXPECT_EQ(LayoutMissionTypes(collect), std::vector<MissionType>{MissionType::GEM_COLLECTING});
 }
+
+TEST(MissionProgress, HugeLayoutCountsDoNotOverflow) {
+    BoardDataModel layout = Layout({{0, INT32_MAX, false}, {1, INT32_MAX, false}}, true);
+    MissionProgress m;
+    m.SetUp(layout, false, false, -1);
+    EXPECT_EQ(m.CollectRemaining(), INT32_MAX);
+    EXPECT_FALSE(m.IsWon(PlayMode::LevelMode, false));
+}

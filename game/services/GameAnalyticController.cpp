@@ -1,0 +1,95 @@
+#include "game/services/GameAnalyticController.h"
+
+#include "engine/base/Log.h"
+#include "engine/core/Screen.h"
+#include "game/services/AdmobController.h"
+#include "game/services/AnalyticsEventSender.h"
+#include "game/services/ApplovinMaxController.h"
+#include "game/services/model/TrackingEvents.h"
+#include "platform/Services.h"
+
+namespace Kel::Analytic {
+namespace {
+
+// Applies the record's ad switches to whichever ad controllers exist.
+class ControllerAdSwitches : public RemoteConfig::RemoteAdSwitches {
+public:
+    void SetTurnOnAd(bool on) override {
+        if (auto ads = Ad::ApplovinMaxController::Instance()) ads->SetTurnOnAd(on);
+    }
+    void SetFocusAd(bool on) override {
+        if (auto ads = Ad::ApplovinMaxController::Instance()) ads->SetFocusAd(on);
+    }
+    void ShowBanner() override {
+        if (auto ads = Ad::ApplovinMaxController::Instance()) ads->ShowBanner();
+    }
+    void SetCollapsibleAdOn(bool on) override {
+        if (auto banner = Ad::AdmobController::Instance()) banner->SetIsAdOn(on);
+    }
+    void HideCollapsibleBanner() override {
+        if (auto banner = Ad::AdmobController::Instance()) banner->HideBanner();
+    }
+};
+
+}  // namespace
+
+void GameAnalyticController::InitSingleton() {
+    // The record exists from here on, before any other component's Start can read it.
+    adSwitches_ = std::make_unique<ControllerAdSwitches>();
+    remote_ = std::make_unique<RemoteConfig::GameAnalyticRemoteConfig>(
+        [](const std::string& key, const std::string& fallback) {
+            auto* service = platform::Services::Current().gameAnalytics;
+            return service ? service->GetRemoteConfigsValueAsString(key, fallback) : fallback;
+        },
+        adSwitches_.get());
+}
+
+void GameAnalyticController::Start() {
+    firstOpen_ = std::make_unique<FirstOpenFlag>();
+    RemoteConfig::GameAnalyticRemoteConfig* record = remote_.get();
+    adsInitializedToken_ = Ad::ApplovinMaxController::OnInitializedEvent.Subscribe([record] { record->OnAdSDKInit(); });
+    auto* service = platform::Services::Current().gameAnalytics;
+    if (service == nullptr) {
+        engine::Log::Warning("No game analytics service; remote values keep their start values");
+        return;
+    }
+    updatedToken_ = service->SubscribeRemoteConfigsUpdated([record] { record->MyOnRemoteConfigsUpdateFunction(); });
+    service->SetEnabledManualSessionHandling(false);
+    service->Initialize();
+    Invoke([this] { FirstOpenStep(); }, kFirstOpenDelay);
+}
+
+void GameAnalyticController::OnDestroy() {
+    if (adsInitializedToken_) Ad::ApplovinMaxController::OnInitializedEvent.Unsubscribe(adsInitializedToken_);
+    if (auto* service = platform::Services::Current().gameAnalytics; service && updatedToken_) {
+        service->UnsubscribeRemoteConfigsUpdated(updatedToken_);
+    }
+    adsInitializedToken_ = 0;
+    updatedToken_ = 0;
+}
+
+void GameAnalyticController::FirstOpenStep() {
+    for (const auto& event :
+         TrackingEvents::FirstOpenEvents(firstOpen_->isFirstOpen, engine::Screen::width(), engine::Screen::height())) {
+        AnalyticsEventSender::TrackDesignEventFields(event.id, event.fields);
+    }
+    firstOpen_->SetFirstOpen(false);
+}
+
+const RemoteConfig::GameAnalyticRemoteConfig& GameAnalyticController::RemoteOrDefaults() {
+    if (auto controller = Instance(); controller && controller->remote_) return *controller->remote_;
+    static const RemoteConfig::GameAnalyticRemoteConfig startValues;
+    static bool logged = false;
+    if (!logged) {
+        logged = true;
+        engine::Log::Warning("No analytics controller; remote values read as their start values");
+    }
+    return startValues;
+}
+
+void GameAnalyticController::UnitTest() {
+    engine::Log::Banner("Remote values");
+    for (const auto& entry : remote_->UnitTest()) engine::Log::Info(entry.name + " = " + entry.value);
+}
+
+}  // namespace Kel::Analytic
