@@ -36,13 +36,19 @@ void Behaviour::SetEnabled(bool enabled) {
 }
 
 RoutineHandle Behaviour::StartRoutine(Routine routine, std::string name) {
+    return StartRoutineKeeping(std::move(routine), std::move(name), nullptr);
+}
+
+RoutineHandle Behaviour::StartRoutineKeeping(Routine routine, std::string name,
+                                             std::shared_ptr<void> keepAlive) {
     if (name.empty()) name = TypeName();
     if (!gameObject().activeInHierarchy()) {
         Log::Error("Routine " + name + " couldn't be started because the game object '" +
                    gameObject().name() + "' is inactive");
         return engine::StartRoutine(Routine{}, std::move(name));
     }
-    return Engine::Instance().routines().Start(std::move(routine), std::move(name), Control());
+    return Engine::Instance().routines().Start(std::move(routine), std::move(name), Control(),
+                                               std::move(keepAlive));
 }
 
 void Behaviour::StopRoutine(const RoutineHandle& handle) {

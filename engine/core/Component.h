@@ -13,6 +13,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/DelayedCalls.h"
@@ -98,6 +99,13 @@ public:
     // Starts a routine owned by this behaviour; it runs at once up to its
     // first wait. On an inactive object nothing starts (logged).
     RoutineHandle StartRoutine(Routine routine, std::string name = {});
+    // The same from a coroutine lambda, kept alive as long as its routine, so
+    // StartRoutine([&]() -> Routine { ... }) is safe to write inline.
+    template <class F>
+    requires std::is_invocable_r_v<Routine, F&> RoutineHandle StartRoutine(F body, std::string name = {}) {
+        auto holder = std::make_shared<F>(std::move(body));
+        return StartRoutineKeeping((*holder)(), std::move(name), holder);
+    }
     void StopRoutine(const RoutineHandle& handle);
     void StopAllRoutines();
 
@@ -107,6 +115,9 @@ public:
     DelayedCallHandle Invoke(std::function<void()> call, float delay, bool realtime = false);
     void CancelInvokes();
     bool IsInvoking() const;
+
+private:
+    RoutineHandle StartRoutineKeeping(Routine routine, std::string name, std::shared_ptr<void> keepAlive);
 };
 
 }  // namespace engine

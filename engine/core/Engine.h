@@ -142,5 +142,12 @@ DelayedCallHandle DelayCall(float delay, std::function<void()> call, bool realti
                             Ref<Object> owner = nullptr);
 // A routine owned by no object (or by `owner`); stops only when it ends, is stopped, or the owner dies.
 RoutineHandle StartRoutine(Routine routine, std::string name = {}, Ref<Object> owner = nullptr);
+// The same from a coroutine lambda, kept alive as long as its routine.
+template <class F>
+requires std::is_invocable_r_v<Routine, F&> RoutineHandle StartRoutine(F body, std::string name = {},
+                                                                       Ref<Object> owner = nullptr) {
+    auto holder = std::make_shared<F>(std::move(body));
+    return Engine::Instance().routines().Start((*holder)(), std::move(name), owner.Control(), holder);
+}
 
 }  // namespace engine

@@ -15,9 +15,10 @@
 // frame, routines in the order they were started.
 //
 // Mind lambdas: a coroutine lambda reads its captures through the closure
-// object, so `StartRoutine([&]() -> Routine { ... }())` dangles once the
-// temporary closure is gone. Keep the lambda in a variable that outlives the
-// routine, or pass what it needs as parameters (copied into the frame).
+// object, so `StartRoutine([&]() -> Routine { ... }())` (note the call) dangles
+// once the temporary closure is gone. Hand StartRoutine the lambda itself
+// (`StartRoutine([&]() -> Routine { ... })`), which keeps it alive, or pass
+// what the routine needs as parameters (copied into the frame).
 #pragma once
 #include <coroutine>
 #include <exception>

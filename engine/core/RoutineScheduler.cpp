@@ -38,6 +38,7 @@ void RoutineWaiter::await_suspend(Routine::Handle h) {
         throw std::logic_error("a routine waited without being started by StartRoutine");
     }
     task->waiter = this;
+    task->waitsForEndOfFrame = AtEndOfFrame();
     task->leaf = h;
     task->suspendFrame = Time::frameCount();
     task->suspendPass = task->scheduler->Pass();
@@ -95,8 +96,8 @@ RoutineScheduler::~RoutineScheduler() {
     Sweep();
 }
 
-RoutineHandle RoutineScheduler::Start(Routine routine, std::string name,
-                                      std::shared_ptr<ObjectControl> owner) {
+RoutineHandle RoutineScheduler::Start(Routine routine, std::string name, std::shared_ptr<ObjectControl> owner,
+                                      std::shared_ptr<void> keepAlive) {
     auto status = std::make_shared<RoutineStatus>();
     status->scheduler = this;
     Routine::Handle h = routine.Release();
@@ -111,6 +112,7 @@ RoutineHandle RoutineScheduler::Start(Routine routine, std::string name,
     task->name = name.empty() ? "(unnamed)" : std::move(name);
     task->status = status;
     task->scheduler = this;
+    task->keepAlive = std::move(keepAlive);
     status->task = task.get();
     h.promise().task = task.get();
     if (task->owner) ++task->owner->routineCount;
@@ -185,7 +187,7 @@ void RoutineScheduler::Poll(bool endOfFrame) {
             continue;
         }
         RoutineWaiter* waiter = task->waiter;
-        if (!waiter || waiter->AtEndOfFrame() != endOfFrame) continue;
+        if (!waiter || task->waitsForEndOfFrame != endOfFrame) continue;
         // A wait never ends in the pass (or, for frame waits, the frame) in which it began.
         if (endOfFrame ? task->suspendPass >= pass : task->suspendFrame >= frame) continue;
         bool ready = false;

@@ -16,12 +16,14 @@ struct RoutineTask {
     Routine::Handle root;
     Routine::Handle leaf;  // innermost routine of the chain; the one to resume
     RoutineWaiter* waiter = nullptr;
+    bool waitsForEndOfFrame = false;  // the current wait's AtEndOfFrame(), read once at suspension
     int suspendFrame = 0;
     uint64_t suspendPass = 0;
     std::shared_ptr<ObjectControl> owner;  // null for routines owned by no object
     std::string name;
     std::shared_ptr<RoutineStatus> status;
     RoutineScheduler* scheduler = nullptr;
+    std::shared_ptr<void> keepAlive;  // a coroutine lambda's closure, freed after the frame
     bool stopped = false;
     bool resuming = false;
 };
@@ -34,7 +36,8 @@ public:
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
 
     // Runs the routine at once up to its first wait; the handle tells whether it still runs.
-    RoutineHandle Start(Routine routine, std::string name, std::shared_ptr<ObjectControl> owner);
+    RoutineHandle Start(Routine routine, std::string name, std::shared_ptr<ObjectControl> owner,
+                        std::shared_ptr<void> keepAlive = nullptr);
     void Stop(const RoutineHandle& handle);
     void StopOwnedBy(ObjectControl* owner);
     void StopAll();

@@ -42,7 +42,11 @@ bool IsInside(const fs::path& child, const fs::path& parent) {
 // the resolved form, which catches symbolic links that point out of the folder.
 std::optional<fs::path> Resolve(const std::string& path, const fs::path& area, const std::string& suffix) {
     auto refuse = [&](const char* why) -> std::optional<fs::path> {
-        Log::Error("Resources: refused path \"" + path + "\": " + why);
+        // The path may come from outside; keep control characters out of the log.
+        std::string shown = path;
+        for (char& c : shown)
+            if (static_cast<unsigned char>(c) < 0x20) c = '?';
+        Log::Error("Resources: refused path \"" + shown + "\": " + why);
         return std::nullopt;
     };
     if (path.empty()) return refuse("empty");

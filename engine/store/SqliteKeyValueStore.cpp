@@ -191,6 +191,7 @@ std::unique_ptr<KeyValueStore> SqliteKeyValueStore::OpenOrRecover(const fs::path
 }
 
 bool SqliteKeyValueStore::Put(const std::string& key, const StoredValue& value) {
+    std::lock_guard lock(mutex_);
     sqlite3_bind_text(put_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     const std::string_view kind = KindName(value.kind);
     sqlite3_bind_text(put_, 2, kind.data(), static_cast<int>(kind.size()), SQLITE_STATIC);
@@ -213,6 +214,7 @@ bool SqliteKeyValueStore::Put(const std::string& key, const StoredValue& value) 
 }
 
 std::optional<StoredValue> SqliteKeyValueStore::Find(const std::string& key) {
+    std::lock_guard lock(mutex_);
     sqlite3_bind_text(find_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     std::optional<StoredValue> out;
     const int code = sqlite3_step(find_);
@@ -259,6 +261,7 @@ bool SqliteKeyValueStore::HasKey(const std::string& key) {
 }
 
 bool SqliteKeyValueStore::DeleteKey(const std::string& key) {
+    std::lock_guard lock(mutex_);
     sqlite3_bind_text(delete_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     const int code = sqlite3_step(delete_);
     sqlite3_reset(delete_);
@@ -271,6 +274,7 @@ bool SqliteKeyValueStore::DeleteKey(const std::string& key) {
 }
 
 bool SqliteKeyValueStore::DeleteAll() {
+    std::lock_guard lock(mutex_);
     const int code = sqlite3_step(deleteAll_);
     sqlite3_reset(deleteAll_);
     if (code != SQLITE_DONE) {
@@ -281,6 +285,7 @@ bool SqliteKeyValueStore::DeleteAll() {
 }
 
 std::vector<std::string> SqliteKeyValueStore::Keys() {
+    std::lock_guard lock(mutex_);
     std::vector<std::string> keys;
     int code;
     while ((code = sqlite3_step(keys_)) == SQLITE_ROW) {

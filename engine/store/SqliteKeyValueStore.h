@@ -5,6 +5,7 @@
 #pragma once
 #include <filesystem>
 #include <memory>
+#include <mutex>
 
 #include "engine/store/KeyValueStore.h"
 
@@ -42,6 +43,9 @@ private:
     SqliteKeyValueStore(sqlite3* db, std::filesystem::path file);
     bool Prepare();
 
+    // The game uses the store from the main thread; the lock keeps a stray
+    // call from another thread from interleaving with a prepared statement.
+    std::mutex mutex_;
     sqlite3* db_ = nullptr;
     std::filesystem::path file_;
     sqlite3_stmt* put_ = nullptr;

@@ -149,9 +149,11 @@ void BoardController::HighLight(Slot* slot, ShapeSpawnByData* piece) {
         }
         previewCells_.push_back({row, col});
         // The same order the completion tests would find them in: the column, then the row.
-        if (lines.HasCol(col) && std::find(lstFullFillCol.begin(), lstFullFillCol.end(), col) == lstFullFillCol.end())
+        if (lines.HasCol(col) &&
+            std::find(lstFullFillCol.begin(), lstFullFillCol.end(), col) == lstFullFillCol.end())
             lstFullFillCol.push_back(col);
-        if (lines.HasRow(row) && std::find(lstFullFillRow.begin(), lstFullFillRow.end(), row) == lstFullFillRow.end())
+        if (lines.HasRow(row) &&
+            std::find(lstFullFillRow.begin(), lstFullFillRow.end(), row) == lstFullFillRow.end())
             lstFullFillRow.push_back(row);
     }
     HighLightClearableBlock();

@@ -99,7 +99,9 @@ public:
     int GemTypeOnShapeDragging() const { return gemTypeOnShapeDragging_; }
     void SetGemTypeOnShapeDragging(int value) { gemTypeOnShapeDragging_ = value; }
     const std::vector<int>& LstGemLayerOnShapeDragging() const { return lstGemLayerOnShapeDragging_; }
-    void SetLstGemLayerOnShapeDragging(std::vector<int> layers) { lstGemLayerOnShapeDragging_ = std::move(layers); }
+    void SetLstGemLayerOnShapeDragging(std::vector<int> layers) {
+        lstGemLayerOnShapeDragging_ = std::move(layers);
+    }
     IDataCondition* DtCont() const;
     engine::Ref<ClassicExp> GetClassicExp() const { return classicExp; }
     engine::Ref<engine::Transform> TfmBoardCoin() const { return tfmBoardCoin; }

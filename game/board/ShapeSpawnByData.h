@@ -24,7 +24,6 @@ class IDataCondition;
 class ShapeSpawnByData : public engine::Behaviour {
 public:
     void Inject(engine::DiContainer& container) override;
-    void Awake() override;
 
     void SetDataShape(const ShapeData* shape, const ScriptableShapeData* asset);
     // Shows a shape for preview only (developer tools): no status, rotation or naming.
@@ -125,5 +124,4 @@ private:
     int gemCount_ = 0;
     int gemType_ = -1;
     bool isSpawnGem_ = false;
-    IDataCondition* dataCondition_ = nullptr;
 };

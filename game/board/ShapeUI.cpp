@@ -8,7 +8,8 @@
 
 namespace {
 engine::Image* At(const std::vector<engine::Ref<engine::Image>>& list, int index) {
-    return index >= 0 && index < static_cast<int>(list.size()) ? list[static_cast<size_t>(index)].Get() : nullptr;
+    return index >= 0 && index < static_cast<int>(list.size()) ? list[static_cast<size_t>(index)].Get()
+                                                               : nullptr;
 }
 int Count(int count, const std::vector<engine::Ref<engine::Image>>& list) {
     return std::clamp(count, 0, static_cast<int>(list.size()));
@@ -44,7 +45,8 @@ void ShapeUI::SetGemImgByIndex(int index, int gemType, int layer) {
     }
     SetGemLayer(index, layer);
     if (engine::Image* img = At(lstImgShape, index)) {
-        if (gemType < static_cast<int>(lstSprDiamond.size())) img->SetSprite(lstSprDiamond[static_cast<size_t>(gemType)]);
+        if (gemType < static_cast<int>(lstSprDiamond.size()))
+            img->SetSprite(lstSprDiamond[static_cast<size_t>(gemType)]);
     }
     if (engine::Image* shadow = At(lstImgShadow, index)) shadow->SetEnabled(false);
 }

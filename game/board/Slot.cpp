@@ -75,7 +75,8 @@ void Slot::RemoveShapeOnSlot() {
         return;
     }
     const GemType colour = gemType_;
-    if (effect) effect->PlayEffectGem(boardController ? boardController->GetSpriteGemByType(colour) : std::string());
+    if (effect)
+        effect->PlayEffectGem(boardController ? boardController->GetSpriteGemByType(colour) : std::string());
     isGem_ = false;
     gemLayer_ = 0;
     gemType_ = GemType::NONE;
@@ -97,7 +98,8 @@ void Slot::FlyCollectedGem(GemType colour) {
         } else {
             const int index = ToInt(colour);
             const auto& targets = board->LstTfmBoardMs();
-            if (index >= 0 && index < static_cast<int>(targets.size())) target = targets[static_cast<size_t>(index)].Get();
+            if (index >= 0 && index < static_cast<int>(targets.size()))
+                target = targets[static_cast<size_t>(index)].Get();
         }
     } else {
         board->SetCountGemClearClassic(board->CountGemClearClassic() + 1);

@@ -7,7 +7,8 @@
 
 void SlotUI::Awake() {
     if (listening_) return;
-    turnOffToken_ = EventHub::AddListener(EventId::TurnOffAllHighlight, [this](const std::any&) { TurnOffHighlight(); });
+    turnOffToken_ =
+        EventHub::AddListener(EventId::TurnOffAllHighlight, [this](const std::any&) { TurnOffHighlight(); });
     listening_ = true;
 }
 

@@ -5,6 +5,15 @@
 #include "engine/base/Log.h"
 
 namespace {
+// Candidates that tie may end in any order; a random order keeps the rules
+// from always offering the shapes that come first in the list.
+template <typename T>
+void Shuffle(std::vector<T>& items, engine::RandomSource& random) {
+    for (int i = static_cast<int>(items.size()) - 1; i > 0; --i) {
+        std::swap(items[i], items[random.RangeInt(0, i + 1)]);
+    }
+}
+
 bool Taken(const std::vector<int>& ids, int id) {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
@@ -108,7 +117,7 @@ std::vector<ShapeResult> GenerationRules::Generate3ShapesPlacable(bool keepFree)
     return results;
 }
 
-std::vector<ClearCandidate> GenerationRules::SortedClearCandidates() const {
+std::vector<ClearCandidate> GenerationRules::SortedClearCandidates() {
     std::vector<ClearCandidate> candidates;
     for (const Rotation& rot : rotations_) {
         if (!rot.piece) continue;
@@ -117,7 +126,7 @@ std::vector<ClearCandidate> GenerationRules::SortedClearCandidates() const {
                                   best->lineClears, rot.asset->size});
         }
     }
-    // Ties keep working-list order, so a given board always gives the same tray.
+    Shuffle(candidates, random_);
     std::stable_sort(candidates.begin(), candidates.end(), ClearableShapeComparer{});
     return candidates;
 }
@@ -168,6 +177,7 @@ std::vector<ShapeResult> GenerationRules::Generate3ShapesPlacableFit() {
     }
     std::vector<ShapeResult> results;
     if (candidates.empty()) return results;
+    Shuffle(candidates, random_);
     std::stable_sort(candidates.begin(), candidates.end(), FitShapeComparer{});
     // When the best piece completes two or more lines, offering a second
     // piece that does exactly the same would make the tray too generous.

@@ -59,7 +59,8 @@ struct ClearCandidate {
     int size = 0;
 };
 
-// More lines first.
+// More lines first. The rules sort with these after shuffling, so full ties
+// come out in random order.
 struct ClearableShapeComparer {
     bool operator()(const ClearCandidate& a, const ClearCandidate& b) const {
         return a.lineClears > b.lineClears;
@@ -107,7 +108,8 @@ private:
     };
     // The prepared rotations of working-list entry i.
     std::span<const Rotation> Rotations(int entry) const;
-    std::vector<ClearCandidate> SortedClearCandidates() const;
+    // Rule 1's candidates on the board as it stands, most lines first, ties in random order.
+    std::vector<ClearCandidate> SortedClearCandidates();
     static ShapeResult Result(const ScriptableShapeData* asset, const ShapeData* shape, int lineClears = 0);
 
     AnalysisBoard& board_;

@@ -46,7 +46,9 @@ public:
     // Draws go to `random`, or to the game's shared source when none is given.
     explicit DataConditionModel(engine::RandomSource* random = nullptr);
 
-    // The layout read for this game (LoadAssetData); a classic game keeps the empty one.
+    // The layout read for this game (LoadAssetData: LayoutPath::ForLevel, then
+    // LayoutLoader::ParseLevel, whose fallback replaces a missing or broken file). A classic game
+    // has an empty path, loads nothing and keeps the empty layout.
     void SetBoardData(BoardDataModel layout) { boardData_ = std::move(layout); }
 
     // Derive the goals and spawn switches for `mode`. `storedSaveBoard` is SAVE_BOARD, read only

@@ -66,8 +66,9 @@ private:
 
 class MissionProgress {
 public:
-    // Right after the board is laid out. `isGemGoal`, `isScoreGoal` and `scoreTarget` are the
-    // level set-up's flags (DataCondition); the targets are fresh copies, so counting never
+    // Right after the board is laid out: after DataCondition's SetFinalCondition and before its
+    // SetUpGem, which starts consuming the layout's conditions. `isGemGoal`, `isScoreGoal` and
+    // `scoreTarget` are that set-up's flags; the targets are fresh copies, so counting never
     // touches the conditions that the gem plan consumes.
     void SetUp(const BoardDataModel& layout, bool isGemGoal, bool isScoreGoal, int scoreTarget);
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <stdexcept>
 
 #include "engine/base/Log.h"
@@ -262,6 +263,70 @@ TEST(SingletonShapeTest, DuplicateFromAReloadedSceneIsDestroyedBeforeItsStart) {
     EXPECT_EQ(FindObjectsOfType<Single>().size(), 1u);
     EXPECT_EQ(harness.engine().objectCount(), 2u) << "the duplicate went with its child";
     Single::slot.Reset();
+}
+
+}  // namespace
+
+namespace {
+
+class LifecycleEdgeTest : public ::testing::Test {
+protected:
+    Journal journal;
+    Harness harness;
+};
+
+TEST_F(LifecycleEdgeTest, DestroyingOneComponentLeavesTheObjectAndItsOtherComponents) {
+    auto& go = GameObject::Create("Obj");
+    auto& doomed = go.AddComponent<Probe>(journal, "doomed");
+    auto& kept = go.AddComponent<Probe>(journal, "kept");
+    Ref<Probe> doomedRef(doomed);
+    harness.Step();
+    journal.lines.clear();
+    Destroy(doomed);
+    harness.Step();
+    EXPECT_EQ(doomedRef, nullptr);
+    EXPECT_EQ(go.GetComponent<Probe>(), &kept);
+    EXPECT_EQ(journal.IndexOf("doomed.OnDisable"), 0);
+    EXPECT_EQ(journal.IndexOf("doomed.OnDestroy"), 1);
+    EXPECT_EQ(journal.Count("kept.OnDisable"), 0);
+    EXPECT_EQ(kept.updates, 2);
+
+    LogCapture log;
+    Destroy(go.transform());
+    harness.Step();
+    EXPECT_TRUE(go.IsAlive());
+    EXPECT_TRUE(log.Contains("Cannot destroy the Transform", LogLevel::Error));
+}
+
+TEST_F(LifecycleEdgeTest, AThrowingSceneBuilderIsLoggedAndWhatItBuiltStillRuns) {
+    SceneManager::RegisterScene("Broken", [&](Scene&) {
+        GameObject::Create("Made").AddComponent<Probe>(journal, "made");
+        throw std::runtime_error("layout missing");
+    });
+    bool loaded = false;
+    SceneManager::sceneLoaded().Subscribe([&](const std::string&) { loaded = true; });
+    LogCapture log;
+    harness.LoadScene("Broken");
+    harness.Step();
+    EXPECT_TRUE(log.Contains("Scene 'Broken' failed to build: layout missing", LogLevel::Error));
+    EXPECT_TRUE(loaded);
+    EXPECT_EQ(SceneManager::GetActiveSceneName(), "Broken");
+    EXPECT_EQ(journal.Count("made.Start"), 1);
+}
+
+TEST_F(LifecycleEdgeTest, TimeScaleRefusesNegativeAndNonFiniteValues) {
+    LogCapture log;
+    for (float bad :
+         {-1.f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+        Time::SetTimeScale(1.f);
+        Time::SetTimeScale(bad);
+        EXPECT_EQ(Time::timeScale(), 0.f) << bad;
+    }
+    EXPECT_EQ(log.Count("Time scale", LogLevel::Error), 3);
+    Time::SetTimeScale(1.f);
+    float before = Time::time();
+    harness.Step(-5.f);
+    EXPECT_EQ(Time::time(), before) << "a negative frame time counts as zero";
 }
 
 }  // namespace

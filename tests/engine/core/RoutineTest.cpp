@@ -345,3 +345,22 @@ TEST_F(RoutineTest, StoppingMidChildFreesTheWholeChainByTheEndOfTheFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RoutineTest, AnInlineCoroutineLambdaIsKeptAliveWithItsRoutine) {
+    auto& owner = MakeOwner();
+    int steps = 0;
+    std::string label = "kept";
+    auto h = owner.StartRoutine([&steps, copy = label]() -> Routine {
+        co_await NextFrame();
+        if (copy == "kept") ++steps;
+        co_await NextFrame();
+        ++steps;
+    });
+    harness.RunFor(3 * Harness::kFrame);
+    EXPECT_EQ(steps, 2);
+    EXPECT_FALSE(h.IsRunning());
+}
+
+}  // namespace
