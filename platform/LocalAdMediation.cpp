@@ -71,7 +71,12 @@ bool LocalAdMediation::Draw(double rate) const {
 }
 
 void LocalAdMediation::InitializeSdk() {
-    if (initialized_ || initializing_) return;
+    if (initialized_) {
+        // Asking again after the start-up answers again, so a late listener still hears it.
+        Later(0.0, [this] { onSdkInitialized.Invoke(); });
+        return;
+    }
+    if (initializing_) return;
     initializing_ = true;
     Later(settings_.initDelaySeconds, [this] {
         initialized_ = true;

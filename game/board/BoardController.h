@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Event.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Injection.h"
 #include "engine/core/Ref.h"

@@ -264,7 +264,7 @@ void DraggableComponent::SpendRotation() {
         }
         AnalyticsEventSender::TrackResourceEvent(AnalyticsEventSender::ResourceFlow::Sink, "COIN",
                                                  static_cast<float>(GameConst::rotatePrice), "ItemRotate",
-                                                 PlayModeName(GameState::playMode));
+                                                 TrackingEvents::PlayModeName(GameState::playMode));
         if (effectStockUse) effectStockUse->ShowStockRotateUse();
     }
     if (spawnerController && spawnerController->GetSpawnUI()) {

@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "game/services/AdRevenueReporter.h"
 #include "game/services/Inform.h"
+#include "game/services/InformCanvas.h"
 #include "platform/Services.h"
 
 namespace Kel::Ad {
@@ -52,6 +53,8 @@ void ApplovinMaxController::Hook(EventT& event, Handler handler) {
     const engine::EventToken token = event.Subscribe(std::move(handler));
     unsubscribers_.push_back([&event, token] { event.Unsubscribe(token); });
 }
+
+ApplovinMaxController::ApplovinMaxController() : informTemplate(Utils::InformCanvas) {}
 
 void ApplovinMaxController::ResetForTests() {
     isInitialized_ = false;

@@ -52,7 +52,7 @@ public:
     // Take the SDK key, unit ids and placements from the installed service settings
     // (services.json) where the scene left them empty.
     bool readServiceSettings = true;
-    // The notice template "InformCanvas"; empty means no notice.
+    // The notice template, "InformCanvas" unless the scene sets another; empty means no notice.
     engine::Prefab informTemplate;
 
     // ---- state ----
@@ -79,6 +79,8 @@ public:
 
     // How long a closed rewarded ad waits for a late reward report, in real seconds.
     static constexpr float kRewardGraceSeconds = 0.5f;
+
+    ApplovinMaxController();
 
     // ---- show and query ----
     void ShowInterstitial(ResultCallback callback, const std::string& placement);

@@ -1,5 +1,8 @@
 #include "game/services/Inform.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/base/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -7,15 +10,15 @@
 #include "game/services/ApplovinMaxController.h"
 
 namespace Kel::Ad::Utils {
-
 namespace {
 
-// A straight-line step of at most maxDelta towards the target.
+// A straight-line step towards the target in which no component moves by more
+// than maxDelta, so a uniform scale from 0 to 1 at speed 1 takes one second.
 engine::Vector3 StepTowards(engine::Vector3 current, engine::Vector3 target, float maxDelta) {
     const engine::Vector3 delta = target - current;
-    const float distance = delta.magnitude();
-    if (distance <= maxDelta || distance == 0.f) return target;
-    return current + delta / distance * maxDelta;
+    const float largest = std::max({std::abs(delta.x), std::abs(delta.y), std::abs(delta.z)});
+    if (largest <= maxDelta || largest == 0.f) return target;
+    return current + delta * (maxDelta / largest);
 }
 
 }  // namespace
@@ -134,10 +137,7 @@ engine::Routine MaxInformText::ScaleTo(engine::Vector3 target, float speed) {
             std::abs(s.z - target.z) <= scaleTolerance) {
             co_return;
         }
-        const engine::Vector3 delta = target - s;
-        const float distance = delta.magnitude();
-        const float step = speed * engine::Time::unscaledDeltaTime();
-        Panel().SetLocalScale(distance <= step ? target : s + delta / distance * step);
+        Panel().SetLocalScale(Kel::Ad::Utils::StepTowards(s, target, speed * engine::Time::unscaledDeltaTime()));
         co_await engine::NextFrame();
     }
 }

@@ -111,6 +111,9 @@ TEST(LocalAdMediation, InitialisesOnceInALaterFrame) {
     q.RunFor(1.0);
     EXPECT_TRUE(ads.IsSdkInitialized());
     EXPECT_EQ(initialised, 1);
+    ads.InitializeSdk();
+    q.Frame();
+    EXPECT_EQ(initialised, 2) << "asking again after the start-up answers again";
 }
 
 TEST(LocalAdMediation, BannerLoadsOnCreateAndPaysWhenShown) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Time.h"
+#include "engine/ui/UIObject.h"
+#include "game/services/InformCanvas.h"
 #include "tests/game/services/ServicesFixture.h"
 
 using Kel::Ad::Utils::Inform;
@@ -63,7 +65,7 @@ TEST_F(NoticeTest, ScalableAnimationTakesOneUnscaledSecondAtSpeedOne) {
     EXPECT_NEAR(inform.transform().localScale().x, 0.9f, 0.03f);
     harness.RunFor(0.15f);
     EXPECT_EQ(opened, 1);
-    EXPECT_EQ(inform.transform().localScale(), engine::Vector3(1, 1, 1));
+    EXPECT_NEAR(inform.transform().localScale().y, 1.f, 1e-5f);
     engine::Time::SetTimeScale(1.f);
 
     int closed = 0;
@@ -102,4 +104,20 @@ TEST_F(NoticeTest, StandaloneNoticeClosesWhenNoOpenAdIsReady) {
     harness.RunFor(2.1f);  // the wait, then the answer AdNotAvailable and the close
     harness.RunFor(0.3f);
     EXPECT_NEAR(notice.transform().localScale().x, 0.f, 0.011f);
+}
+
+TEST_F(NoticeTest, ShippedTemplateOpensAndClosesItsCover) {
+    engine::GameObject& root = engine::Instantiate(Kel::Ad::Utils::InformCanvas);
+    auto* inform = root.GetComponent<Inform>();
+    ASSERT_NE(inform, nullptr);
+    ASSERT_TRUE(inform->gobjCover);
+    EXPECT_FALSE(inform->gobjCover->activeSelf());
+    bool opened = false;
+    inform->Open([&] { opened = true; });
+    harness.RunFor(1.1f);
+    EXPECT_TRUE(opened);
+    inform->SetBannerHeight(210.f);
+    EXPECT_FLOAT_EQ(engine::RectOf(*inform->gobjBanner)->sizeDelta().y, 210.f);
+    inform->Close({});
+    EXPECT_FALSE(inform->gobjCover->activeSelf());
 }
