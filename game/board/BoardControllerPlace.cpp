@@ -41,8 +41,8 @@ engine::Routine BoardController::PlaceShapeOnBoard(engine::Ref<Slot> slot,
             SlotAt(slot->Row() + shape.cells[i].x - anchor.x, slot->Col() + shape.cells[i].y - anchor.y);
         if (!target) co_return;
         if (SlotUI* ui = target->GetSlotUI();
-            ui && ui->ImgFill && shapeUI && i < shapeUI->LstImgShape().size() && shapeUI->LstImgShape()[i])
-            ui->ImgFill->SetSprite(shapeUI->LstImgShape()[i]->spriteName());
+            ui && ui->ImgFill && shapeUI && i < shapeUI->LstSprHasShadow().size())
+            ui->ImgFill->SetSprite(shapeUI->LstSprHasShadow()[i]);
         target->SetIsFill(true);
         CheckFullFillCol(target->Col());
         CheckFullFillRow(target->Row());

@@ -1,7 +1,8 @@
 // The tray: fills the three piece views (new pieces, a saved tray or a layout's preset pieces),
-// keeps a record per tray slot, re-checks which pieces still fit and runs the turns the rotation
-// booster asks for.
+// keeps a record per tray slot, re-checks which pieces still fit, shuffles the tray for the
+// shuffle booster and runs the turns the rotation booster asks for.
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -10,6 +11,7 @@
 #include "engine/core/Routine.h"
 #include "game/board/model/ShapeData.h"
 #include "game/board/model/SpawnerModel.h"
+#include "game/levels/model/LayoutRecords.h"
 
 class ShapeSpawnByData;
 class BoardController;
@@ -17,6 +19,8 @@ class RotateController;
 class EffectStockUse;
 class PopUpController;
 class SpawnUI;
+class SoundController;
+class DifficultyController;
 
 class SpawnerController : public engine::Behaviour {
 public:
@@ -37,25 +41,40 @@ public:
 
     const std::vector<engine::Ref<ShapeSpawnByData>>& LstShape() const { return lstShape; }
     std::vector<ShapeSpawned>& LstShapeSpawned() { return lstShapeSpawned; }
-    const std::vector<ShapeProb>& LstShapeProb() const { return lstShapeProb_; }
+    const std::vector<ShapeProb>& LstShapeProb() const { return workingList_.LstShapeProb(); }
+    const std::vector<int>& LstUseIndex() const { return workingList_.LstUseIndex(); }
     SpawnUI* GetSpawnUI() const { return spawnUI.Get(); }
+    // The probability asset in use: the scene's, else the shipped one.
+    const ScriptableShapeProb& ShapeProbOriginal() const;
 
     // Set in the scene.
     std::vector<engine::Ref<ShapeSpawnByData>> lstShape;
     const ScriptableShapeProb* shapeProbOriginal = nullptr;
     engine::Ref<SpawnUI> spawnUI;
+    engine::Ref<DifficultyController> difficultyController;
     std::vector<ShapeSpawned> lstShapeSpawned;
-    int probCount = 27;
+    int probCount = TrayWorkingList::kDefaultProbCount;
+
+    // Where a restored game's tray and a level's preset pieces come from. By default the saved
+    // classic board of the data store and no presets; the level set-up may point them at its own
+    // records.
+    std::function<const SaveBoardModel*()> savedBoardSource;
+    std::function<std::vector<HardSpawnShape>*()> hardSpawnSource;
 
     // Injected.
     engine::Ref<BoardController> boardController;
     engine::Ref<RotateController> rotateController;
     engine::Ref<EffectStockUse> effectStockUse;
     engine::Ref<PopUpController> popUpController;
+    engine::Ref<SoundController> soundController;
 
 private:
-    void RefillWorkingList(bool force);
+    void SpawnNewTray(const GemFlags& gems);
+    void FillSlot(int slot, const SlotFill& fill);
+    void Shuffle();
+    // The lose test once the tray has changed outside a move.
+    void CheckLoseAfterTrayChange();
 
-    std::vector<ShapeProb> lstShapeProb_;
-    std::vector<int> lstUseIndex_;
+    TrayWorkingList workingList_;
+    SaveBoardModel storedBoard_;
 };

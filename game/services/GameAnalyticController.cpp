@@ -5,6 +5,7 @@
 #include "game/services/AdmobController.h"
 #include "game/services/AnalyticsEventSender.h"
 #include "game/services/ApplovinMaxController.h"
+#include "game/services/GameAnalyticRemoteTestUI.h"
 #include "game/services/model/TrackingEvents.h"
 #include "platform/Services.h"
 
@@ -87,9 +88,12 @@ const RemoteConfig::GameAnalyticRemoteConfig& GameAnalyticController::RemoteOrDe
     return startValues;
 }
 
+GameAnalyticController::GameAnalyticController() : unitTestTemplate(GARemoteUnitTest) {}
+
 void GameAnalyticController::UnitTest() {
-    engine::Log::Banner("Remote values");
-    for (const auto& entry : remote_->UnitTest()) engine::Log::Info(entry.name + " = " + entry.value);
+    if (!unitTestTemplate) return;
+    engine::GameObject& view = engine::Instantiate(unitTestTemplate);
+    if (auto* ui = view.GetComponent<GameAnalyticRemoteTestUI>()) ui->Spawn(remote_->UnitTest());
 }
 
 }  // namespace Kel::Analytic

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/base/Event.h"
+#include "engine/core/GameObject.h"
 #include "game/foundation/FirstOpenFlag.h"
 #include "game/foundation/Singleton.h"
 #include "game/services/model/GameAnalyticRemoteConfig.h"
@@ -20,7 +21,12 @@ public:
     // no controller (logged once), so readers never meet a missing record.
     static const RemoteConfig::GameAnalyticRemoteConfig& RemoteOrDefaults();
 
-    // Opens the remote values view (a developer aid); here the values go to the log.
+    // The remote values view, "GARemoteUnitTest" unless set otherwise; empty opens nothing.
+    engine::Prefab unitTestTemplate;
+
+    GameAnalyticController();
+
+    // Opens the remote values view (a developer aid) listing every remote value.
     void UnitTest();
 
     void Start() override;

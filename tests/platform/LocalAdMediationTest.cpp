@@ -141,3 +141,41 @@ TEST(LocalAdMediation, EmptyUnitIdsAreIgnored) {
     ads.CreateAdView(AdKind::Banner, "", AdViewPosition::BottomCenter);
     EXPECT_EQ(q.queue.Pending(), 0u);
 }
+
+#include "engine/core/Harness.h"
+#include "platform/EngineAdPresenter.h"
+
+TEST(EngineAdPresenter, ARewardedAdCountsAsWatchedOnlyAfterItsTime) {
+    struct Case { AdKind kind; float closeAfter; bool watched; };
+    const Case cases[] = {
+        {AdKind::Rewarded, 1.f, false},
+        {AdKind::Rewarded, 3.1f, true},
+        {AdKind::Interstitial, 0.2f, true},
+    };
+    for (const Case& c : cases) {
+        engine::Harness harness;
+        EngineAdPresenter presenter;
+        std::optional<bool> watched;
+        presenter.PresentFullscreen(c.kind, "shop", 3.0, [&](bool w) { watched = w; });
+        ASSERT_NE(presenter.FullscreenPanel(), nullptr);
+        harness.RunFor(c.closeAfter);
+        EXPECT_FALSE(watched.has_value());
+        presenter.CloseFullscreen();
+        ASSERT_TRUE(watched.has_value());
+        EXPECT_EQ(*watched, c.watched) << AdKindName(c.kind) << " closed after " << c.closeAfter;
+        harness.Step();
+        EXPECT_EQ(presenter.FullscreenPanel(), nullptr);
+        presenter.CloseFullscreen();  // a second close does nothing
+    }
+}
+
+TEST(EngineAdPresenter, BannerStripComesAndGoes) {
+    engine::Harness harness;
+    EngineAdPresenter presenter;
+    presenter.SetAdViewVisible(AdKind::Banner, true, AdRect{0, 1770, 1080, 150});
+    ASSERT_NE(presenter.AdView(AdKind::Banner), nullptr);
+    EXPECT_EQ(presenter.AdView(AdKind::MRec), nullptr);
+    presenter.SetAdViewVisible(AdKind::Banner, false, {});
+    harness.Step();
+    EXPECT_EQ(presenter.AdView(AdKind::Banner), nullptr);
+}

@@ -168,11 +168,23 @@ void Self::OnAdSDKInit() {
 
 std::vector<PropertyEntry> Self::UnitTest() const {
     std::vector<PropertyEntry> entries;
-    const auto& access = Access();
-    for (const FieldInfo& info : Fields()) {
-        entries.push_back({info.property, access.at(info.field).text(*this)});
+    for (const std::string& property : PropertyDumper::GetPropertyList()) {
+        entries.push_back({property, PropertyDumper::GetPropertyValueText(*this, property)});
     }
     return entries;
+}
+
+std::vector<std::string> PropertyDumper::GetPropertyList() {
+    std::vector<std::string> names;
+    for (const auto& info : Self::Fields()) names.push_back(info.property);
+    return names;
+}
+
+std::string PropertyDumper::GetPropertyValueText(const GameAnalyticRemoteConfig& record, const std::string& property) {
+    for (const auto& info : Self::Fields()) {
+        if (property == info.property) return Access().at(info.field).text(record);
+    }
+    return {};
 }
 
 }  // namespace Kel::Analytic::RemoteConfig

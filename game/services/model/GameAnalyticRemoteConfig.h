@@ -170,4 +170,13 @@ private:
 #undef TESSERA_REMOTE_MEMBER
 };
 
+// Lists the record's properties and their values as text, for the self-test view.
+struct PropertyDumper {
+    // Every property name, in declaration order.
+    static std::vector<std::string> GetPropertyList();
+    // The ordinary text form of a property's value ("True"/"False" for bools);
+    // empty for a name the record does not have.
+    static std::string GetPropertyValueText(const GameAnalyticRemoteConfig& record, const std::string& property);
+};
+
 }  // namespace Kel::Analytic::RemoteConfig

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Log.h"
+#include "engine/ui/Text.h"
 #include "game/services/AdmobController.h"
+#include "game/services/GameAnalyticRemoteTestUI.h"
 #include "tests/game/services/ServicesFixture.h"
 
 using Kel::Analytic::GameAnalyticController;
@@ -78,6 +80,27 @@ TEST_F(AnalyticsControllerTest, AdSwitchesFollowTheRemoteValues) {
     EXPECT_FALSE(max.turnOnAd);
     EXPECT_FALSE(banner.isAdOn);
     EXPECT_TRUE(max.focusAd) << "the focus switch is left alone while ads are off";
+}
+
+TEST_F(AnalyticsControllerTest, RemoteValuesViewListsEveryValueAndCloses) {
+    auto& controller = MakeAnalytics();
+    analytics.remote = {{"tutorial_on", "false"}};
+    analytics.RaiseUpdated();
+    controller.UnitTest();
+    engine::GameObject* view = engine::GameObject::FindWithName("GARemoteUnitTest");
+    ASSERT_NE(view, nullptr);
+    auto items = view->GetComponentsInChildren<Kel::Analytic::GameAnalyticRemoteTestItem>();
+    ASSERT_EQ(items.size(), 68u);
+    EXPECT_EQ(items[0]->nameTxt->GetText(), "GameplayToShowInterAd");
+    EXPECT_EQ(items[27]->nameTxt->GetText(), "IsTutorial");
+    EXPECT_EQ(items[27]->valueTxt->GetText(), "False");
+    view->GetComponent<Kel::Analytic::GameAnalyticRemoteTestUI>()->Exit();
+    harness.Step();
+    EXPECT_EQ(engine::GameObject::FindWithName("GARemoteUnitTest"), nullptr);
+
+    controller.unitTestTemplate = nullptr;
+    controller.UnitTest();
+    EXPECT_EQ(engine::GameObject::FindWithName("GARemoteUnitTest"), nullptr) << "a missing template opens nothing";
 }
 
 TEST(RemoteOrDefaults, WithoutAControllerReadsStartValues) {

@@ -1,0 +1,172 @@
+#include "game/levels/DataCondition.h"
+
+#include <memory>
+
+#include "engine/base/Log.h"
+#include "engine/store/Resources.h"
+#include "game/board/BoardController.h"
+#include "game/board/ShapeSpawnByData.h"
+#include "game/board/Slot.h"
+#include "game/board/SpawnerController.h"
+#include "game/foundation/DBController.h"
+#include "game/foundation/model/GameConst.h"
+#include "game/foundation/model/GameState.h"
+#include "game/levels/DailyLevelState.h"
+#include "game/services/GameAnalyticController.h"
+
+DataCondition::DataCondition() = default;
+
+void DataCondition::Inject(engine::DiContainer& container) {
+    boardController = container.TryResolve<BoardController>();
+    spawnerController = container.TryResolve<SpawnerController>();
+}
+
+void DataCondition::InitSingleton() {
+    IDataCondition::SetCurrent(this);
+}
+
+void DataCondition::OnDestroy() {
+    IDataCondition::ClearCurrent(this);
+}
+
+LevelRemoteValues DataCondition::ReadRemote() const {
+    if (remoteSource) return remoteSource();
+    return LevelRemoteValues::From(Kel::Analytic::GameAnalyticController::RemoteOrDefaults());
+}
+
+void DataCondition::CheckBoardDataJson() {
+    remote_ = ReadRemote();
+    LayoutPathInput in;
+    in.playMode = GameState::playMode;
+    in.currentLevel = GameState::currentLevel;
+    in.firstDataLoad = remote_.firstDataLoad;
+    in.journeyCollection = GameState::journeyCollection;
+    in.journeyLevel = GameState::journeyLevel;
+    in.dailyLevel = DailyLevelState::levelId;
+    if (auto db = DBController::Instance()) in.curMode = db->CUR_MODE;
+    dataPath_ = LayoutPath::ForLevel(in);
+}
+
+engine::Routine DataCondition::LoadAssetData() {
+    loadStatus_ = LayoutStatus::Ok;
+    if (dataPath_.empty()) co_return;
+    const std::string path = dataPath_;
+    std::shared_ptr<engine::ResourceRequest> request = engine::Resources::LoadAsync(path);
+    co_await engine::WaitUntil([request] { return request->IsDone(); });
+    // A file that is missing or broken gives an empty board rather than whatever was loaded
+    // before: a level must never be played on another level's cells.
+    LayoutLoadResult result = LayoutLoader::ParseLevel(request->Text(), path);
+    loadStatus_ = result.status;
+    model_.SetBoardData(std::move(result.layout));
+}
+
+engine::Routine DataCondition::SetFinalCondition() {
+    SaveBoardModel stored = SaveBoardModel::Empty();
+    if (GameState::playMode == PlayMode::ClassicContinue && !GameConst::isTutorialGame) {
+        if (auto db = DBController::Instance())
+            stored = db->SAVE_BOARD.Get();
+        else
+            engine::Log::Error("DataCondition: no data store; the classic game starts on an empty board");
+        // A stored board of the wrong size (an older save) would leave slots without cells.
+        if (static_cast<int>(stored.boardData.size()) != LayoutCellCount()) {
+            engine::Log::Error("DataCondition: the saved board holds " + std::to_string(stored.boardData.size()) +
+                               " cells; the classic game starts on an empty board");
+            stored = SaveBoardModel::Empty();
+        }
+    }
+    model_.SetFinalCondition(GameState::playMode, remote_, stored, GameConst::isTutorialGame);
+    saveBoard_ = model_.SaveBoard();
+    co_return;
+}
+
+void DataCondition::SetUpGem() {
+    model_.SetUpGem(GameState::playMode, remote_);
+}
+
+void DataCondition::RandomMaxGemWillSpawn() {
+    model_.RandomMaxGemWillSpawn();
+}
+
+void DataCondition::GetGemTypeSpawn() {
+    model_.GetGemTypeSpawn(GameState::playMode);
+}
+
+int DataCondition::GemOnFieldSpawn() {
+    return model_.GemOnFieldSpawn();
+}
+
+std::optional<GemCondition> DataCondition::CurrentUseGem() const {
+    return model_.CurrentUseGem();
+}
+
+void DataCondition::UseGem(int count, int gemType) {
+    model_.UseGem(count, gemType);
+}
+
+void DataCondition::UseGem(int count) {
+    model_.UseGem(count);
+}
+
+void DataCondition::CheckBlackShape() {
+    if (model_.CheckBlackShape(remote_) && boardController) boardController->SetCountShapeToSpawnGem(-1);
+}
+
+void DataCondition::SetLayerSwitches(bool is2Layer, bool is3Layer) {
+    model_.BoardData().is2Layer = is2Layer;
+    model_.BoardData().is3Layer = is3Layer;
+}
+
+SaveBoardCapture DataCondition::CaptureBoard() const {
+    SaveBoardCapture capture;
+    capture.cells = EmptyLayoutCells();
+    if (BoardController* board = boardController.Get()) {
+        const int size = GameConst::boardSize;
+        for (int row = 0; row < size; ++row) {
+            for (int col = 0; col < size; ++col) {
+                const Slot* slot = board->SlotAt(row, col);
+                if (!slot) continue;
+                DataOnBoard& cell = capture.cells[static_cast<size_t>(row * size + col)];
+                cell.isFill = slot->IsFill();
+                cell.gemType = ToInt(slot->GetGemType());
+                cell.gemGuard = slot->IsFill() && slot->IsGem() ? slot->GemLayer() : 0;
+            }
+        }
+    }
+    if (auto db = DBController::Instance()) capture.currentScore = db->CUR_SCORE_CLASSIC;
+    if (SpawnerController* spawner = spawnerController.Get()) {
+        capture.tray = spawner->LstShapeSpawned();
+        for (const auto& view : spawner->LstShape()) {
+            if (!view || view->LstGemOnCoors().empty()) continue;
+            DataGemOnShape gems;
+            gems.shapeId = view->Id();
+            for (const GemOnCoor& g : view->LstGemOnCoors()) {
+                gems.lstGemOnCoors.push_back(SavedGemOnCoor{{g.coordinate.x, g.coordinate.y}, g.layer});
+                gems.lstGemLayer.push_back(g.layer);
+            }
+            gems.gemType = view->GemType();
+            capture.gemPiece = std::move(gems);
+            break;
+        }
+    }
+    return capture;
+}
+
+void DataCondition::SaveDataToPref() {
+    const SaveBoardCapture capture = CaptureBoard();
+    if (!model_.SaveDataToPref(GameState::playMode, capture)) return;
+    saveBoard_ = model_.SaveBoard();
+    // The guard layers are taken from the slots as well: a resumed guarded gem keeps its guard.
+    if (boardController) {
+        const size_t n = std::min(saveBoard_.boardData.size(), capture.cells.size());
+        for (size_t i = 0; i < n; ++i) saveBoard_.boardData[i].gemGuard = capture.cells[i].gemGuard;
+    }
+    if (auto db = DBController::Instance())
+        db->SAVE_BOARD = saveBoard_;
+    else
+        engine::Log::Error("DataCondition: no data store; the classic board is not saved");
+}
+
+void DataCondition::ResetSaveBoard() {
+    model_.ResetSaveBoard();
+    saveBoard_ = model_.SaveBoard();
+}
