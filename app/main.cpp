@@ -1,6 +1,7 @@
 // Tessera: reads the flags, picks the backends and starts the first scene.
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -17,6 +18,9 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/AppHost.h"
 #include "engine/ui/UISystem.h"
+#include "platform/EngineAdPresenter.h"
+#include "platform/EngineQueuePump.h"
+#include "platform/Services.h"
 #include "scenes/SceneRegistry.h"
 
 namespace {
@@ -143,8 +147,25 @@ int main(int argc, char** argv) {
     else
         engine::Audio::Init();
 
+    // The local stand-ins of the ad, analytics and consent services read their
+    // settings from services.json in the data folder; a first start gets the
+    // shipped example so that every service works out of the box.
+    std::filesystem::path folder = engine::DataFolder::Path();
+    std::filesystem::path settings = folder / "services.json";
+    std::error_code ec;
+    if (!std::filesystem::exists(settings, ec)) {
+        std::filesystem::copy_file(std::filesystem::path(TESSERA_SOURCE_DIR) / "platform/services.example.json",
+                                   settings, ec);
+        if (ec) engine::Log::Warning("Could not write " + settings.string() + ": " + ec.message());
+    }
+    std::unique_ptr<platform::EngineAdPresenter> presenter;
+    if (!config.headless) presenter = std::make_unique<platform::EngineAdPresenter>();
+    platform::LocalServices services(folder, platform::MainThreadQueue::Main(), presenter.get());
+    platform::Services::Install(services.View());
+
     engine::Screen::SetSize(config.width, config.height);
     engine::Engine engine;
+    platform::PumpWithEngine(engine);
     engine::UISystem::Install(engine);
     engine::TweenManager::Instance().AttachToEngine();
     scenes::RegisterAllScenes(engine);

@@ -53,8 +53,9 @@ void EngineAdPresenter::PresentFullscreen(AdKind kind, const std::string& placem
     if (!placement.empty()) detail += " (" + placement + ")";
     Label(panel, "Detail", detail, 48.f, {0.f, 40.f}, {1000.f, 100.f});
     if (kind == AdKind::Rewarded) {
-        Label(panel, "Hint", "Watch for " + std::to_string(static_cast<int>(showSeconds)) + " s to get the reward",
-              44.f, {0.f, -80.f}, {1000.f, 100.f});
+        Label(panel, "Hint",
+              "Watch for " + std::to_string(static_cast<int>(showSeconds)) + " s to get the reward", 44.f,
+              {0.f, -80.f}, {1000.f, 100.f});
     }
 
     engine::GameObject& close = engine::CreateUIObject("CloseButton", &panel.transform());
@@ -108,7 +109,8 @@ void EngineAdPresenter::SetAdViewVisible(AdKind kind, bool visible, AdRect rect)
         r->SetSizeDelta({0.f, rect.height > 0 ? rect.height : 150.f});
     }
     strip.AddComponent<engine::Image>().color = engine::Color(0.95f, 0.95f, 0.85f, 1.f);
-    Label(strip, "Text", kind == AdKind::MRec ? "Local ad" : "Local banner ad", 44.f, {0.f, 0.f}, {900.f, 120.f})
+    Label(strip, "Text", kind == AdKind::MRec ? "Local ad" : "Local banner ad", 44.f, {0.f, 0.f},
+          {900.f, 120.f})
         .color = engine::Color(0.2f, 0.2f, 0.2f, 1.f);
     slot = root;
 }

@@ -37,6 +37,7 @@ void MainThreadQueue::Pump() {
     {
         std::lock_guard lock(mutex_);
         const double now = clock_();
+        lastPump_ = now;
         // Only what was queued before this pump: a call posted while pumping waits a frame.
         auto split = std::stable_partition(items_.begin(), items_.end(),
                                            [now](const Item& item) { return item.due > now; });

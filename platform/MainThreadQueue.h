@@ -22,6 +22,7 @@ public:
     void Post(std::function<void()> call);
     // Runs at the first Pump at least `seconds` of real time from now; calls due
     // in the same Pump run in due order, then in the order they were posted.
+    // A positive delay reads the clock, so call it on the main thread.
     void PostDelayed(double seconds, std::function<void()> call);
 
     // Runs every call that was posted before this Pump began and is due. A call
@@ -44,6 +45,7 @@ private:
     mutable std::mutex mutex_;
     std::vector<Item> items_;
     uint64_t nextSequence_ = 0;
+    double lastPump_ = 0.0;  // the clock at the latest Pump; the due time of plain posts
     Clock clock_;
 };
 

@@ -1,108 +1,344 @@
-// The move on the board: the minimal form (fill, score, clear, refill, lose). The full placement
-// with gems, coins, experience, missions and the win progression replaces these bodies.
+// The move on the board: placing a piece, scoring, clearing the completed lines, the classic
+// payouts, and the end of the game (win and lose tests, the popups).
 #include <algorithm>
+#include <any>
 
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "game/board/BoardController.h"
 #include "game/board/ClassicExp.h"
 #include "game/board/DraggableComponent.h"
 #include "game/board/EffectCombo.h"
 #include "game/board/EffectScore.h"
+#include "game/board/IDataCondition.h"
+#include "game/board/LevelGoals.h"
+#include "game/board/MissionController.h"
 #include "game/board/PlayScreen.h"
 #include "game/board/RotateController.h"
 #include "game/board/ShapeSpawnByData.h"
 #include "game/board/ShapeUI.h"
 #include "game/board/Slot.h"
 #include "game/board/SlotUI.h"
+#include "game/board/SpawnUI.h"
 #include "game/board/SpawnerController.h"
 #include "game/board/model/BoardRules.h"
+#include "game/foundation/DBController.h"
+#include "game/foundation/EventHub.h"
+#include "game/foundation/SoundController.h"
+#include "game/foundation/Vibration.h"
 #include "game/foundation/model/GameConst.h"
 #include "game/foundation/model/GameState.h"
+#include "game/services/AnalyticsEventSender.h"
+#include "game/services/GameAnalyticController.h"
+#include "game/services/Tracking.h"
 #include "game/ui/PopUpController.h"
+
+namespace {
+
+bool InClassicMode() {
+    return IsClassicMode(GameState::playMode);
+}
+
+const Kel::Analytic::RemoteConfig::GameAnalyticRemoteConfig& Remote() {
+    return Kel::Analytic::GameAnalyticController::RemoteOrDefaults();
+}
+
+SoundController* SoundOf(const engine::Ref<SpawnerController>& spawner) {
+    return spawner ? spawner->soundController.Get() : nullptr;
+}
+
+bool CarriesGem(const std::vector<GemOnCoor>& gems, const Vector2f& cell) {
+    for (const GemOnCoor& gem : gems) {
+        const float dx = gem.coordinate.x - cell.x, dy = gem.coordinate.y - cell.y;
+        if (dx * dx + dy * dy < 1e-10f) return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 void BoardController::Awake() {
     lstFullFillRow.clear();
     lstFullFillCol.clear();
     isGameOver_ = false;
+    if (Tracking* tracking = Tracking::Instance().Get()) tracking->TrackingStartProgress();
+    if (InClassicMode() && !GameConst::isTutorialGame && classicExp) classicExp->InitUI();
 }
 
-void BoardController::OnEnable() {}
+void BoardController::OnEnable() {
+    if (expClosedListening_) return;
+    engine::Ref<BoardController> self(this);
+    expClosedToken_ = EventHub::AddListener(EventId::OnPopUpExpClassicClose, [self](const std::any& arg) {
+        if (!self || !self->classicExp) return;
+        self->classicExp->isPopUpOpen = EventHub::Arg<bool>(arg, EventId::OnPopUpExpClassicClose, false);
+    });
+    expClosedListening_ = true;
+}
 
-void BoardController::OnDisable() {}
+void BoardController::OnDisable() {
+    if (!expClosedListening_) return;
+    EventHub::RemoveListener(EventId::OnPopUpExpClassicClose, expClosedToken_);
+    expClosedListening_ = false;
+}
 
 engine::Routine BoardController::PlaceShapeOnBoard(engine::Ref<Slot> slot,
                                                    engine::Ref<ShapeSpawnByData> piece) {
     if (!slot || !piece || !piece->GetShapeData()) co_return;
     const ShapeData& shape = *piece->GetShapeData();
+    const bool tutorial = GameConst::isTutorialGame;
+    IDataCondition* conditions = DtCont();
+
+    // 1. The board is saved before the move so that a game killed half-way resumes before it.
+    if (!tutorial) {
+        if (spawnerController && spawnerController->GetSpawnUI())
+            spawnerController->GetSpawnUI()->SetReSpawnImg(false);
+        if (InClassicMode() && conditions) conditions->SaveDataToPref();
+    }
+    // 2.
+    if (SoundController* sound = SoundOf(spawnerController)) sound->PlaySound(SoundId::PutBlock, false);
+
+    // 3. Fill the slots, gems included, and collect the lines they complete.
     ShapeUI* shapeUI = piece->GetShapeUI();
     const BlockCell anchor = shape.cells.front();
+    const int gemColour = gemTypeOnShapeDragging_;
     for (size_t i = 0; i < shape.cells.size(); ++i) {
         Slot* target =
             SlotAt(slot->Row() + shape.cells[i].x - anchor.x, slot->Col() + shape.cells[i].y - anchor.y);
-        if (!target) co_return;
-        if (SlotUI* ui = target->GetSlotUI();
-            ui && ui->ImgFill && shapeUI && i < shapeUI->LstSprHasShadow().size())
-            ui->ImgFill->SetSprite(shapeUI->LstSprHasShadow()[i]);
+        if (!target) {
+            engine::Log::Error("PlaceShapeOnBoard: a block falls outside the board; the move stops");
+            co_return;
+        }
+        SlotUI* ui = target->GetSlotUI();
+        if (ui && ui->ImgFill && shapeUI && i < shapeUI->LstImgShape().size() && shapeUI->LstImgShape()[i])
+            ui->ImgFill->SetSprite(shapeUI->LstImgShape()[i]->spriteName());
+        if (ui && ui->ImgFill) ui->ImgFill->SetEnabled(true);
         target->SetIsFill(true);
-        CheckFullFillCol(target->Col());
+        if (i < shape.lstMatch.size() && CarriesGem(piece->LstGemOnCoors(), shape.lstMatch[i])) {
+            const GemType colour = GemTypeFromInt(gemColour);
+            const int layer = i < lstGemLayerOnShapeDragging_.size() ? lstGemLayerOnShapeDragging_[i] : 0;
+            target->SetIsGem(true);
+            if (ui && ui->ImgFill) ui->ImgFill->SetSprite(GetSpriteGemByType(colour));
+            target->SetGemType(colour);
+            target->SetGemLayer(layer);
+            if (layer > 1 && ui) ui->SetGuardGemImage(layer);
+        }
         CheckFullFillRow(target->Row());
+        CheckFullFillCol(target->Col());
     }
-    const int lines = static_cast<int>(lstFullFillRow.size() + lstFullFillCol.size());
-    ScoreMove(static_cast<int>(shape.cells.size()), lines);
-    if (effectScore) effectScore->ShowEffectScore(false, lastGain_, slot->transform().localPosition());
+
+    // 4.-5.
+    ScoreMove(static_cast<int>(shape.cells.size()),
+              static_cast<int>(lstFullFillRow.size() + lstFullFillCol.size()));
+    if (!tutorial && effectScore)
+        effectScore->ShowEffectScore(LevelGoals::Current().isScore, lastGain_,
+                                     slot->transform().localPosition());
+
+    // 6.-8.
     ClearCompleteLines();
     shapeRemain_ -= 1;
+    if (CheckWin()) co_return;
+
+    // 9.-10.
     piece->ClearLstGemCoor();
+    countShapeToSpawnGem_ += 1;
+    if (!tutorial && !isGameOver_ && countShapeToSpawnGem_ >= Remote().ShapePlaceCountToSpawnGem()) {
+        const int chance = Remote().SpawnGemProp();
+        if (engine::Random::Range(0, 100) < chance) {
+            countShapeToSpawnGem_ = 0;
+            if (BoardSpawns::spawnGemOnBoard) BoardSpawns::spawnGemOnBoard(*this);
+            if (movesSinceGem_ > 5 && conditions && conditions->OutOfGem() && BoardSpawns::spawnGemFitMission)
+                BoardSpawns::spawnGemFitMission(*this);
+        }
+        if (engine::Random::Range(0, 100) < chance && BoardSpawns::spawnWood) BoardSpawns::spawnWood(*this);
+    }
+
+    // 11. Classic experience: 2^k for k cleared lines.
+    if (InClassicMode() && linesThisMove_ > 0) {
+        int total = ClassicExpGain(linesThisMove_);
+        if (DBController* db = DBController::Instance().Get()) {
+            db->EXP_CURRENT_CLASSIC += total;
+            total = db->EXP_CURRENT_CLASSIC.Get();
+        }
+        if (engine::Ref<ClassicExp> exp = classicExp) {
+            co_await exp->UpdateExp(total);
+            if (isGameOver_) co_return;
+            if (exp && exp->isPopUpOpen) {
+                co_await engine::WaitUntil([exp] { return !exp || !exp->isPopUpOpen; });
+                if (isGameOver_) co_return;
+            }
+        }
+        engine::Log::Info("========= exp classic = " + std::to_string(total));
+    }
+
+    // 12.
     if (spawnerController) spawnerController->ReCheckCanPlaceShape();
+    if (tutorial) co_return;
+
+    // 13.
+    if (GameConst::isRotateMode) {
+        if (rotateController) rotateController->DeActiveRotateMode();
+        co_await engine::WaitForSeconds(1.f);
+        if (isGameOver_) co_return;
+        if (spawnerController) spawnerController->ReCheckCanPlaceShape();
+    }
+
+    // 14. The refill runs its own lose test on the new tray.
     CheckLose();
     if (!isGameOver_ && shapeRemain_ == 0) RefillTray();
+    movesSinceGem_ += 1;
 }
 
 void BoardController::ScoreMove(int blocks, int lines) {
     lastGain_ = MoveScore(blocks, lines);
     scoreMission_ += lastGain_;
-    if (playScreen) playScreen->AddScore(lastGain_);
+    if (GameConst::isTutorialGame) return;
+    if (InClassicMode()) {
+        if (playScreen) playScreen->AddScore(lastGain_);
+    } else if (LevelGoals::Current().isScore && missionController) {
+        missionController->UpdateUIScoreMission(scoreMission_);
+    }
 }
 
 void BoardController::ClearCompleteLines() {
     clearedThisMove_ = false;
+    if (GameConst::isTutorialGame) {
+        for (auto& ui : lstTutoHighlight)
+            if (ui) ui->OffHLTutorial();
+        lstTutoHighlight.clear();
+    }
+    const PlayMode mode = GameState::playMode;
+    const bool gemLevel = LevelGoals::Current().isGem;
+    engine::Ref<BoardController> self(this);
+
+    // Rows first, then columns; a slot where a cleared row and column cross is visited twice.
+    auto visit = [&](Slot* s) {
+        if (!s) return;
+        if (s->IsGem() && s->GemLayer() <= 1) {
+            const MissionRefresh refresh = CountClearedGem(s->GetGemType(), mode, isCollectGemLevel, gemLevel,
+                                                           collectGemCount_, lstGemTarget_);
+            if (refresh == MissionRefresh::CollectCountLater) {
+                const int count = collectGemCount_;
+                Invoke(
+                    [self, count] {
+                        if (self && self->missionController)
+                            self->missionController->UpdateUICountBlockMission(count);
+                    },
+                    1.f, true);
+            } else if (refresh == MissionRefresh::GemTargetsNow && missionController) {
+                missionController->UpdateUIBlockMission(lstGemTarget_);
+            }
+        }
+        s->RemoveShapeOnSlot();
+    };
     for (int row : lstFullFillRow)
-        for (int col = 0; col < GridSize(); ++col)
-            if (Slot* s = SlotAt(row, col)) s->RemoveShapeOnSlot();
+        for (int col = 0; col < GridSize(); ++col) visit(SlotAt(row, col));
     for (int row = 0; row < GridSize(); ++row)
-        for (int col : lstFullFillCol)
-            if (Slot* s = SlotAt(row, col)) s->RemoveShapeOnSlot();
+        for (int col : lstFullFillCol) visit(SlotAt(row, col));
+
     linesThisMove_ = static_cast<int>(lstFullFillRow.size() + lstFullFillCol.size());
-    if (linesThisMove_ > 1 && effectCombo) effectCombo->ShowCombo(linesThisMove_);
-    if (linesThisMove_ > 0) clearedThisMove_ = true;
+    if (linesThisMove_ > 1) {
+        if (effectCombo) effectCombo->ShowCombo(linesThisMove_);
+    } else if (linesThisMove_ == 1) {
+        if (SoundController* sound = SoundOf(spawnerController)) sound->PlaySoundCombo(0);
+    }
+    if (linesThisMove_ > 0) {
+        if (SoundController* sound = SoundOf(spawnerController))
+            sound->Vibrate();
+        else if (const DBController* db = DBController::Instance().Get(); db && db->IS_VIBRATE.Get())
+            Vibration::Vibrate();
+        clearedThisMove_ = true;
+        if (InClassicMode()) {
+            const int lines = linesThisMove_;
+            // The gems' fly-off, made earlier with the same delay, counts them first.
+            Invoke(
+                [self, lines] {
+                    if (!self) return;
+                    const int gems = self->countGemClearClassic_;
+                    const int coins = ClassicGemCoins(gems, Remote().CoinAddClearGem(), lines);
+                    self->coinAdd_ = coins;
+                    engine::Log::Info("======== _countGemClearClassic = " + std::to_string(gems) +
+                                      "  - combo = " + std::to_string(lines));
+                    self->countGemClearClassic_ = 0;
+                    if (coins <= 0) return;
+                    EventHub::PushEvent(EventId::CoinChange, coins);
+                    if (self->spawnerController)
+                        if (SpawnUI* ui = self->spawnerController->GetSpawnUI()) {
+                            ui->SetRotOutOfMoney();
+                            ui->SetReSpawnOutOfMoney();
+                        }
+                    AnalyticsEventSender::TrackResourceEvent(AnalyticsEventSender::ResourceFlow::Source,
+                                                             "COIN", static_cast<float>(coins), "ClearBlock",
+                                                             "Classic");
+                },
+                1.f, true);
+        }
+    }
     lstFullFillRow.clear();
     lstFullFillCol.clear();
+    if (!GameConst::isTutorialGame)
+        if (IDataCondition* conditions = DtCont()) conditions->SaveDataToPref();
 }
 
 bool BoardController::CheckWin() {
-    return false;
+    const LevelGoals& goals = LevelGoals::Current();
+    LevelProgress progress;
+    progress.collectGemLevel = isCollectGemLevel;
+    progress.collectGemCount = collectGemCount_;
+    progress.gemLevel = goals.isGem;
+    for (const GemCondition& target : lstGemTarget_) progress.gemTargets.push_back(target.value);
+    progress.scoreMission = goals.isScore;
+    progress.score = scoreMission_;
+    progress.scoreTarget = goals.scoreCondition;
+    if (isGameOver_ || !IsLevelWon(GameState::playMode, GameConst::isTutorialGame, progress)) return false;
+
+    isGameOver_ = true;
+    Tracking* tracking = Tracking::Instance().Get();
+    if (tracking) tracking->TrackingCompleteProgress();
+    engine::Ref<BoardController> self(this);
+    Invoke(
+        [self] {
+            if (self) self->ShowWinPopUp();
+        },
+        2.f, true);
+    if (tracking) tracking->TrackingGamePlay(true);
+    return true;
 }
 
 void BoardController::CheckLose() {
-    if (!spawnerController) return;
+    if (isGameOver_ || !spawnerController) return;
     std::vector<TraySlotState> tray;
     const auto& records = spawnerController->LstShapeSpawned();
     const auto& views = spawnerController->LstShape();
     for (size_t i = 0; i < records.size(); ++i)
         tray.push_back({records[i].shapeId, i < views.size() && views[i] ? views[i]->IsHide() : true});
     if (!IsGameLost(shapeRemain_, tray)) return;
+
     isGameOver_ = true;
+    // A lost classic game cannot be continued: the saved board is emptied.
+    if (InClassicMode() && !GameConst::isTutorialGame)
+        if (IDataCondition* conditions = DtCont()) {
+            conditions->ResetSaveBoard();
+            conditions->SaveDataToPref();
+        }
+    Tracking* tracking = Tracking::Instance().Get();
+    if (tracking) tracking->TrackingFailProgress();
     engine::Ref<BoardController> self(this);
     Invoke(
         [self] {
             if (self) self->ShowFailPopUp();
         },
         1.f, true);
+    if (tracking) tracking->TrackingGamePlay(false);
 }
 
 void BoardController::RefillTray() {
+    if (isGameOver_ || shapeRemain_ != 0) return;
     if (rotateController && GameConst::isRotateMode && !GameConst::isTutorialGame)
         rotateController->DeActiveRotateNonAnim();
+    if (IDataCondition* conditions = DtCont()) {
+        conditions->RandomMaxGemWillSpawn();
+        conditions->GetGemTypeSpawn();
+    }
     shapeRemain_ = GameConst::trayShapeCount;
     if (!spawnerController) return;
     for (auto& view : spawnerController->LstShape()) {

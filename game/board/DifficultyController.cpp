@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "game/board/BoardController.h"
+#include "game/board/LevelGoals.h"
 #include "game/board/SpawnerController.h"
 #include "game/board/model/DifficultyAssets.h"
 #include "game/board/model/ShapeLibrary.h"
@@ -25,10 +26,10 @@ void DifficultyController::Awake() {
 
 void DifficultyController::EnsureModel() {
     if (model_) return;
-    DifficultySettings classic = difficultySettingsClassic ? *difficultySettingsClassic
-                                                           : DifficultySettings::DefaultClassic();
-    DifficultySettings adventure = difficultySettingsAdventure ? *difficultySettingsAdventure
-                                                               : DifficultySettings::DefaultAdventure();
+    DifficultySettings classic =
+        difficultySettingsClassic ? *difficultySettingsClassic : DifficultySettings::DefaultClassic();
+    DifficultySettings adventure =
+        difficultySettingsAdventure ? *difficultySettingsAdventure : DifficultySettings::DefaultAdventure();
     std::vector<const ScriptableShapeData*> empty = lstShapeEmptyBoard;
     if (!difficultySettingsClassic || !difficultySettingsAdventure || empty.empty()) {
         DifficultyAssets shipped = DifficultyAssets::LoadShipped(ShapeLibrary::Shipped());
@@ -46,13 +47,14 @@ DifficultyInputs DifficultyController::CurrentInputs() const {
     const DBController* db = DBController::Instance().Get();
     in.classicScore = db ? db->CUR_SCORE_CLASSIC.Get() : 0;
     in.bestScoreRef = bestScoreRef_;
-    in.isGem = isGemMission;
-    in.isScore = isScoreMission;
-    in.scoreCondition = scoreCondition;
+    const LevelGoals& goals = LevelGoals::Current();
+    in.isGem = goals.isGem;
+    in.isScore = goals.isScore;
+    in.scoreCondition = goals.scoreCondition;
     in.currentScore = GameState::currentScore;
     in.totalGemTarget = GameState::totalGemTarget;
     int remaining = 0;
-    if (isGemMission && boardController)
+    if (goals.isGem && boardController)
         for (const GemCondition& target : boardController->LstGemTarget())
             if (target.value > 0) remaining += target.value;
     in.remainingGems = remaining;
@@ -66,7 +68,7 @@ std::vector<ShapeResult> DifficultyController::GenerateShapeByDifficulty() {
         return {};
     }
     const auto& working = spawnerController->LstShapeProb();
-    lastOutcome_ = model_->GenerateShapeByDifficulty(boardController->Model().Bits(), working, CurrentInputs(),
-                                                     engine::Random::Source());
+    lastOutcome_ = model_->GenerateShapeByDifficulty(boardController->Model().Bits(), working,
+                                                     CurrentInputs(), engine::Random::Source());
     return lastOutcome_.results;
 }

@@ -34,10 +34,6 @@ public:
     std::vector<const ScriptableShapeData*> lstShapeEmptyBoard;
     const DifficultySettings* difficultySettingsClassic = nullptr;
     const DifficultySettings* difficultySettingsAdventure = nullptr;
-    // The level's goals the adventure table reads; the level set-up fills them.
-    bool isGemMission = false;
-    bool isScoreMission = false;
-    int scoreCondition = -1;
 
     // Injected.
     engine::Ref<BoardController> boardController;

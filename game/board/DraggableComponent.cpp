@@ -1,6 +1,5 @@
 #include "game/board/DraggableComponent.h"
 
-#include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tween.h"
@@ -17,6 +16,7 @@
 #include "game/board/SpawnerController.h"
 #include "game/foundation/DBController.h"
 #include "game/foundation/EventHub.h"
+#include "game/foundation/SoundController.h"
 #include "game/foundation/model/GameConst.h"
 #include "game/foundation/model/GameState.h"
 #include "game/services/AnalyticsEventSender.h"
@@ -34,6 +34,7 @@ void DraggableComponent::Inject(engine::DiContainer& container) {
     rotateController = container.TryResolve<RotateController>();
     boardController = container.TryResolve<BoardController>();
     spawnerController = container.TryResolve<SpawnerController>();
+    soundController = container.TryResolve<SoundController>();
 }
 
 void DraggableComponent::Start() {
@@ -105,7 +106,7 @@ void DraggableComponent::MoveToFinger(engine::Vector2 screen) {
 
 void DraggableComponent::OnPointerDown(engine::PointerEventData& eventData) {
     if ((GameOver() && !GameConst::isTutorialGame) || isOnBoard_) return;
-    engine::Audio::Play("PickBlock");
+    if (soundController) soundController->PlaySound(SoundId::PickBlock, false);
     pressed_ = true;
     pressPosition_ = {eventData.position.x, eventData.position.y, 0.f};
     if (!canDrag_) return;
@@ -178,7 +179,7 @@ void DraggableComponent::OnPointerUp(engine::PointerEventData&) {
     Slot* slot = CastAtAnchor(hit);
     BoardController* board = boardController.Get();
     if (board) board->currentSlotToCheck = slot;
-    engine::Audio::Play("PutBlock");
+    if (soundController) soundController->PlaySound(SoundId::PutBlock, false);
     holdTime_ = 0.f;
     pressed_ = false;
 

@@ -19,6 +19,7 @@ class SpawnerController;
 class ShapeSpawnByData;
 class Slot;
 class IDataCondition;
+class SoundController;
 
 class DraggableComponent : public engine::Behaviour,
                            public engine::IPointerDownHandler,
@@ -74,6 +75,7 @@ public:
     engine::Ref<RotateController> rotateController;
     engine::Ref<BoardController> boardController;
     engine::Ref<SpawnerController> spawnerController;
+    engine::Ref<SoundController> soundController;
 
 private:
     engine::Routine StartRoutineBody();

@@ -9,6 +9,7 @@
 #include "engine/core/Injection.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/ui/Selectable.h"
 #include "game/board/model/ShapeData.h"
 #include "game/board/model/SpawnerModel.h"
 #include "game/levels/model/LayoutRecords.h"
@@ -53,6 +54,8 @@ public:
     engine::Ref<SpawnUI> spawnUI;
     engine::Ref<DifficultyController> difficultyController;
     std::vector<ShapeSpawned> lstShapeSpawned;
+    // The reward popup's watch-ads button, which the shuffle points at its rewarded ad.
+    engine::Ref<engine::Button> rewardWatchAdsButton;
     int probCount = TrayWorkingList::kDefaultProbCount;
 
     // Where a restored game's tray and a level's preset pieces come from. By default the saved

@@ -11,6 +11,8 @@
 #include "game/foundation/DBController.h"
 #include "game/foundation/model/GameConst.h"
 #include "game/foundation/model/GameState.h"
+#include "game/board/LevelGoals.h"
+#include "game/levels/BoardLevelLoader.h"
 #include "game/levels/DailyLevelState.h"
 #include "game/services/GameAnalyticController.h"
 
@@ -23,6 +25,10 @@ void DataCondition::Inject(engine::DiContainer& container) {
 
 void DataCondition::InitSingleton() {
     IDataCondition::SetCurrent(this);
+    // The board drops gems and wood through these; each finds the running conditions itself.
+    BoardSpawns::spawnGemOnBoard = [](BoardController& board) { BoardLevelLoader::SpawnGemOnBoard(board); };
+    BoardSpawns::spawnGemFitMission = [](BoardController& board) { BoardLevelLoader::SpawnGemFitMission(board); };
+    BoardSpawns::spawnWood = [](BoardController& board) { BoardLevelLoader::SpawnWoodOnBoard(board); };
 }
 
 void DataCondition::OnDestroy() {
@@ -52,7 +58,10 @@ engine::Routine DataCondition::LoadAssetData() {
     if (dataPath_.empty()) co_return;
     const std::string path = dataPath_;
     std::shared_ptr<engine::ResourceRequest> request = engine::Resources::LoadAsync(path);
-    co_await engine::WaitUntil([request] { return request->IsDone(); });
+    // The wait holds a plain pointer (the frame's `request` keeps the load alive): g++ 12 loses
+    // a shared pointer captured by a lambda inside a co_await expression.
+    const engine::ResourceRequest* pending = request.get();
+    co_await engine::WaitUntil([pending] { return pending->IsDone(); });
     // A file that is missing or broken gives an empty board rather than whatever was loaded
     // before: a level must never be played on another level's cells.
     LayoutLoadResult result = LayoutLoader::ParseLevel(request->Text(), path);
@@ -76,6 +85,14 @@ engine::Routine DataCondition::SetFinalCondition() {
     }
     model_.SetFinalCondition(GameState::playMode, remote_, stored, GameConst::isTutorialGame);
     saveBoard_ = model_.SaveBoard();
+    // The board's win test reads the goals from here; the classic modes have none.
+    LevelGoals::Reset();
+    if (!IsClassicMode(GameState::playMode)) {
+        LevelGoals& goals = LevelGoals::Current();
+        goals.isGem = model_.IsGem();
+        goals.isScore = model_.IsScore();
+        goals.scoreCondition = model_.ScoreCondition();
+    }
     co_return;
 }
 
@@ -152,6 +169,15 @@ SaveBoardCapture DataCondition::CaptureBoard() const {
 }
 
 void DataCondition::SaveDataToPref() {
+    if (!IsClassicMode(GameState::playMode)) return;
+    // A classic game ends only when it is lost, and a lost game must not be continued: once the
+    // board is over, the save holds an empty board instead of the last one.
+    if (boardController && boardController->IsGameOver()) {
+        model_.ResetSaveBoard();
+        saveBoard_ = model_.SaveBoard();
+        if (auto db = DBController::Instance()) db->SAVE_BOARD = saveBoard_;
+        return;
+    }
     const SaveBoardCapture capture = CaptureBoard();
     if (!model_.SaveDataToPref(GameState::playMode, capture)) return;
     saveBoard_ = model_.SaveBoard();

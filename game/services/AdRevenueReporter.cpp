@@ -8,18 +8,21 @@
 
 namespace {
 
-platform::AttributionService* Attribution() { return platform::Services::Current().attribution; }
+platform::AttributionService* Attribution() {
+    return platform::Services::Current().attribution;
+}
 
 }  // namespace
 
 void AdRevenueReporter::TrackAdLoadedLatency(const platform::AdInfo& info) {
     if (auto* attribution = Attribution()) {
-        attribution->TrackEvent("loaded_latency", {{"ad_unit_id", info.adUnitIdentifier},
-                                                   {"ad_type", info.adFormat},
-                                                   {"network_name", info.networkName},
-                                                   {"placement", info.placement},
-                                                   {"network_placement", info.networkPlacement},
-                                                   {"latency", std::to_string(info.waterfall.latencyMillis)}});
+        attribution->TrackEvent("loaded_latency",
+                                {{"ad_unit_id", info.adUnitIdentifier},
+                                 {"ad_type", info.adFormat},
+                                 {"network_name", info.networkName},
+                                 {"placement", info.placement},
+                                 {"network_placement", info.networkPlacement},
+                                 {"latency", std::to_string(info.waterfall.latencyMillis)}});
     }
 }
 
@@ -28,12 +31,13 @@ void AdRevenueReporter::TrackAdLoadFailedLatency(const std::string& adUnitId, co
     Kel::Ad::WaterfallResponse response;
     response.data = error.waterfall.networkResponses;
     if (auto* attribution = Attribution()) {
-        attribution->TrackEvent("load_failed_latency", {{"ad_unit_id", adUnitId},
-                                                        {"ad_type", adKindLabel},
-                                                        {"latency", std::to_string(error.waterfall.latencyMillis)},
-                                                        {"error_massage", error.message},
-                                                        {"error_code", std::to_string(error.code)},
-                                                        {"error_detail", response.ToJson()}});
+        attribution->TrackEvent("load_failed_latency",
+                                {{"ad_unit_id", adUnitId},
+                                 {"ad_type", adKindLabel},
+                                 {"latency", std::to_string(error.waterfall.latencyMillis)},
+                                 {"error_massage", error.message},
+                                 {"error_code", std::to_string(error.code)},
+                                 {"error_detail", response.ToJson()}});
     }
 }
 
@@ -56,27 +60,29 @@ void AdRevenueReporter::TrackRevenueOf(const char* adPlatform, double revenue, c
                                                   placement);
 }
 
-void AdRevenueReporter::TrackAdRevenue(double revenue, const std::string& adUnitId, const std::string& adFormat,
-                                       const std::string& revenuePrecision, const std::string& networkName,
-                                       const std::string& placement) {
+void AdRevenueReporter::TrackAdRevenue(double revenue, const std::string& adUnitId,
+                                       const std::string& adFormat, const std::string& revenuePrecision,
+                                       const std::string& networkName, const std::string& placement) {
     TrackRevenueOf("AppLovinMax", revenue, adUnitId, adFormat, revenuePrecision, networkName, placement);
 }
 
 void AdRevenueReporter::TrackCollapsibleBannerRevenue(double revenue, const std::string& adUnitId,
                                                       const std::string& adFormat,
                                                       const std::string& revenuePrecision,
-                                                      const std::string& networkName, const std::string& placement) {
+                                                      const std::string& networkName,
+                                                      const std::string& placement) {
     TrackRevenueOf("Admob", revenue, adUnitId, adFormat, revenuePrecision, networkName, placement);
 }
 
 void AdRevenueReporter::TrackWatchTime(const platform::AdInfo& info, int seconds) {
     engine::Log::Info("spent watch ad time: " + std::to_string(seconds) + "s");
-    AnalyticsEventSender::TrackDesignEventFields("watch_ad_spent_time", {{"ad_unit_id", info.adUnitIdentifier},
-                                                                         {"ad_type", info.adFormat},
-                                                                         {"network_name", info.networkName},
-                                                                         {"placement", info.placement},
-                                                                         {"network_placement", info.networkPlacement},
-                                                                         {"watch_time", std::to_string(seconds)}});
+    AnalyticsEventSender::TrackDesignEventFields("watch_ad_spent_time",
+                                                 {{"ad_unit_id", info.adUnitIdentifier},
+                                                  {"ad_type", info.adFormat},
+                                                  {"network_name", info.networkName},
+                                                  {"placement", info.placement},
+                                                  {"network_placement", info.networkPlacement},
+                                                  {"watch_time", std::to_string(seconds)}});
 }
 
 void AdRevenueReporter::TrackWatchMilestone(int watchedAdsCount) {

@@ -15,7 +15,8 @@ public:
                                const std::string& placement);
     // The same as TrackAdRevenue for the second ad network's banner.
     static void TrackCollapsibleBannerRevenue(double revenue, const std::string& adUnitId,
-                                              const std::string& adFormat, const std::string& revenuePrecision,
+                                              const std::string& adFormat,
+                                              const std::string& revenuePrecision,
                                               const std::string& networkName, const std::string& placement);
     static void TrackWatchTime(const platform::AdInfo& info, int seconds);
     static void TrackWatchMilestone(int watchedAdsCount);

@@ -1,6 +1,5 @@
 #include "game/services/AdmobController.h"
 
-
 #include "engine/base/Log.h"
 #include "game/services/AdRevenueReporter.h"
 #include "platform/Services.h"
@@ -49,15 +48,18 @@ void AdmobController::LoadAndShowAdBanner() {
         if (!isBannerLoaded) retry_ = Invoke([this] { LoadAndShowAdBanner(); }, kRetrySeconds);
     });
     view.onPaid.Subscribe([this](const platform::AdValue& value) {
-        engine::Log::Info("Banner view paid " + std::to_string(value.valueMicros) + " " + value.currencyCode + ".");
+        engine::Log::Info("Banner view paid " + std::to_string(value.valueMicros) + " " + value.currencyCode +
+                          ".");
         const float revenue = static_cast<float>(value.valueMicros) / 1000000.f;
-        AdRevenueReporter::TrackCollapsibleBannerRevenue(revenue, bannerAdUnit, "BANNER", value.precision, "Google",
-                                                         "");
+        AdRevenueReporter::TrackCollapsibleBannerRevenue(revenue, bannerAdUnit, "BANNER", value.precision,
+                                                         "Google", "");
     });
     view.onImpressionRecorded.Subscribe([] { engine::Log::Info("Banner view recorded an impression."); });
     view.onClicked.Subscribe([] { engine::Log::Info("Banner view was clicked."); });
-    view.onFullScreenContentOpened.Subscribe([] { engine::Log::Info("Banner view full screen content opened."); });
-    view.onFullScreenContentClosed.Subscribe([] { engine::Log::Info("Banner view full screen content closed."); });
+    view.onFullScreenContentOpened.Subscribe(
+        [] { engine::Log::Info("Banner view full screen content opened."); });
+    view.onFullScreenContentClosed.Subscribe(
+        [] { engine::Log::Info("Banner view full screen content closed."); });
     view.Load(platform::BannerLoadRequest{{{"collapsible", "bottom"}}});
 }
 

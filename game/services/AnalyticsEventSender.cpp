@@ -7,7 +7,9 @@
 
 namespace {
 
-platform::GameAnalyticsService* Service() { return platform::Services::Current().gameAnalytics; }
+platform::GameAnalyticsService* Service() {
+    return platform::Services::Current().gameAnalytics;
+}
 
 void SendProgression(AnalyticsEventSender::ProgressionStatus status, std::optional<int> score,
                      const std::vector<std::string>& parts) {
@@ -25,7 +27,8 @@ void AnalyticsEventSender::TrackDesignEvent(const std::string& eventId) {
     if (auto* service = Service()) service->NewDesignEvent(eventId, nullptr);
 }
 
-void AnalyticsEventSender::TrackDesignEventFields(const std::string& eventId, const engine::OrderedJson& fields) {
+void AnalyticsEventSender::TrackDesignEventFields(const std::string& eventId,
+                                                  const engine::OrderedJson& fields) {
     if (auto* service = Service()) service->NewDesignEvent(eventId, fields);
 }
 
@@ -34,7 +37,8 @@ void AnalyticsEventSender::TrackProgressionEventScore(ProgressionStatus status, 
     SendProgression(status, score, parts);
 }
 
-void AnalyticsEventSender::TrackProgressionEvent(ProgressionStatus status, const std::vector<std::string>& parts) {
+void AnalyticsEventSender::TrackProgressionEvent(ProgressionStatus status,
+                                                 const std::vector<std::string>& parts) {
     SendProgression(status, std::nullopt, parts);
 }
 

@@ -18,7 +18,8 @@ public:
     static void TrackDesignEventFields(const std::string& eventId, const engine::OrderedJson& fields);
     // One to three parts become the progression's levels; more send the first
     // three; none sends nothing and logs "Progression event param is empty.".
-    static void TrackProgressionEventScore(ProgressionStatus status, int score, const std::vector<std::string>& parts);
+    static void TrackProgressionEventScore(ProgressionStatus status, int score,
+                                           const std::vector<std::string>& parts);
     static void TrackProgressionEvent(ProgressionStatus status, const std::vector<std::string>& parts);
     static void TrackResourceEvent(ResourceFlow flow, const std::string& currency, float amount,
                                    const std::string& itemType, const std::string& itemId);

@@ -25,8 +25,8 @@ void AnalyticsAdEvent(GAAdAction action, GAAdType type, const std::string& adUni
 }
 
 void TrackRevenue(const std::string& adUnitId, const AdInfo& info) {
-    AdRevenueReporter::TrackAdRevenue(info.revenue, adUnitId, info.adFormat, info.revenuePrecision, info.networkName,
-                                      info.placement);
+    AdRevenueReporter::TrackAdRevenue(info.revenue, adUnitId, info.adFormat, info.revenuePrecision,
+                                      info.networkName, info.placement);
 }
 
 engine::Routine AfterOneRealtimeFrame(std::function<void()> then) {
@@ -142,10 +142,12 @@ void ApplovinMaxController::SetUpAppOpen() {
         AdRevenueReporter::TrackAdLoadedLatency(info);
     });
     Hook(e.loadFailed, [](const std::string& unit, const AdErrorInfo& error) {
-        engine::Log::Info("open ad load failed event with code " + std::to_string(error.code) + ": " + error.message);
+        engine::Log::Info("open ad load failed event with code " + std::to_string(error.code) + ": " +
+                          error.message);
         AdRevenueReporter::TrackAdLoadFailedLatency(unit, "AppOpen", error);
     });
-    Hook(e.displayed, [](const std::string&, const AdInfo&) { engine::Log::Info("open ad displayed event."); });
+    Hook(e.displayed,
+         [](const std::string&, const AdInfo&) { engine::Log::Info("open ad displayed event."); });
     Hook(e.displayFailed, [this](const std::string&, const AdErrorInfo&, const AdInfo&) {
         engine::Log::Info("open ad display failed event.");
         // The waiting caller (and the notice in front of the ad) must still be released.
@@ -205,7 +207,8 @@ void ApplovinMaxController::SetUpInterstitial() {
     Hook(e.hidden, [this](const std::string&, const AdInfo& info) {
         engine::Log::Info("Interstitial dismissed");
         if (auto callback = Take(interstitialCallback)) callback(AdResult::Completed);
-        AdRevenueReporter::TrackWatchTime(info, WatchTimeSeconds(engine::Time::realtimeSinceStartup(), showStartTime));
+        AdRevenueReporter::TrackWatchTime(
+            info, WatchTimeSeconds(engine::Time::realtimeSinceStartup(), showStartTime));
         LoadInterstitial();
     });
     LoadInterstitial();
@@ -267,7 +270,8 @@ void ApplovinMaxController::SetUpRewarded() {
         LoadRewardedAd();
         // Closed before any reward: wait a moment for a late reward report before deciding.
         if (reward_.OnHidden()) Invoke([this] { SettleReward(); }, kRewardGraceSeconds, true);
-        AdRevenueReporter::TrackWatchTime(info, WatchTimeSeconds(engine::Time::realtimeSinceStartup(), showStartTime));
+        AdRevenueReporter::TrackWatchTime(
+            info, WatchTimeSeconds(engine::Time::realtimeSinceStartup(), showStartTime));
         rewardGranted = false;
     });
     LoadRewardedAd();
@@ -303,7 +307,8 @@ void ApplovinMaxController::SetUpBanner() {
     });
     ads_->CreateAdView(AdKind::Banner, bannerAdUnitId, bannerPosition);
     if (!bannerPlacement.empty()) ads_->SetAdViewPlacement(AdKind::Banner, bannerAdUnitId, bannerPlacement);
-    if (useBannerAdaptive) ads_->SetAdViewExtraParameter(AdKind::Banner, bannerAdUnitId, "adaptive_banner", "true");
+    if (useBannerAdaptive)
+        ads_->SetAdViewExtraParameter(AdKind::Banner, bannerAdUnitId, "adaptive_banner", "true");
     ads_->SetAdViewBackgroundColor(AdKind::Banner, bannerAdUnitId, platform::AdColor{0, 0, 0, 0});
 }
 
@@ -355,7 +360,8 @@ void ApplovinMaxController::ShowInterstitial(ResultCallback callback, const std:
     if (callback) callback(GateReasons(Gate()));
 }
 
-void ApplovinMaxController::ShowInterstitialWithScreenText(ResultCallback callback, const std::string& placement) {
+void ApplovinMaxController::ShowInterstitialWithScreenText(ResultCallback callback,
+                                                           const std::string& placement) {
     if (!GateOpen(Gate())) {
         if (callback) callback(GateReasons(Gate()));
         return;
@@ -433,9 +439,8 @@ void ApplovinMaxController::OnApplicationFocus(bool focused) {
         return;
     }
     if (focusAd && !isNoAd && turnOnAd && IsOpenAdAvailable()) {
-        OpenNoticeThen([this] {
-            ShowOpenAdIfAvailable([this](AdResult result) { CloseNoticeAndReport(result); }, "");
-        });
+        OpenNoticeThen(
+            [this] { ShowOpenAdIfAvailable([this](AdResult result) { CloseNoticeAndReport(result); }, ""); });
     }
 }
 
@@ -445,8 +450,12 @@ bool ApplovinMaxController::IsInterstitialAvailable() const {
 bool ApplovinMaxController::IsRewardAdAvailable() const {
     return isInitialized_ && Ready(AdKind::Rewarded, rewardAdUnitId);
 }
-bool ApplovinMaxController::IsOpenAdAvailable() const { return isInitialized_ && Ready(AdKind::AppOpen, openAdUnitId); }
-bool ApplovinMaxController::IsMrecAvailable() const { return isInitialized_ && isMrecLoaded; }
+bool ApplovinMaxController::IsOpenAdAvailable() const {
+    return isInitialized_ && Ready(AdKind::AppOpen, openAdUnitId);
+}
+bool ApplovinMaxController::IsMrecAvailable() const {
+    return isInitialized_ && isMrecLoaded;
+}
 
 void ApplovinMaxController::ShowBanner() {
     if (isNoAd || !turnOnAd || !isInitialized_ || bannerAdUnitId.empty()) return;

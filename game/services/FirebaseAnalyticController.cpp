@@ -67,7 +67,9 @@ void FirebaseAnalyticController::TrackingAdRevenue(double revenue, const std::st
                                {"currency", "USD"}});
 }
 
-void FirebaseAnalyticController::TrackingWatchAds(int count) { LogNamed("WATCH_" + std::to_string(count) + "_ADS"); }
+void FirebaseAnalyticController::TrackingWatchAds(int count) {
+    LogNamed("WATCH_" + std::to_string(count) + "_ADS");
+}
 
 void FirebaseAnalyticController::TrackingIAPLite() {
     // The plain purchase event goes out even before the service is confirmed.
@@ -86,6 +88,12 @@ void FirebaseAnalyticController::TrackingMissionEnd(const std::string& mission) 
     LogNamed("mission_success", {{"mission", mission}});
 }
 
-void FirebaseAnalyticController::TrackWatchAdsTime(const std::string& name) { LogNamed(name); }
-void FirebaseAnalyticController::TrackFinishLevel(const std::string& name) { LogNamed(name); }
-void FirebaseAnalyticController::TrackingCreateBlock(const std::string& name) { LogNamed(name); }
+void FirebaseAnalyticController::TrackWatchAdsTime(const std::string& name) {
+    LogNamed(name);
+}
+void FirebaseAnalyticController::TrackFinishLevel(const std::string& name) {
+    LogNamed(name);
+}
+void FirebaseAnalyticController::TrackingCreateBlock(const std::string& name) {
+    LogNamed(name);
+}

@@ -13,7 +13,8 @@ public:
     static inline std::atomic<bool> isReady{false};
 
     static void TrackingLevelStart(const std::string& level, const std::string& levelMode);
-    static void TrackingLevelEnd(const std::string& level, const std::string& levelMode, const std::string& success);
+    static void TrackingLevelEnd(const std::string& level, const std::string& levelMode,
+                                 const std::string& success);
     static void TrackingAdRevenue(double revenue, const std::string& adUnitId, const std::string& adFormat,
                                   const std::string& revenuePrecision, const std::string& networkName,
                                   const std::string& placement);

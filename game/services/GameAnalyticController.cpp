@@ -48,13 +48,15 @@ void GameAnalyticController::InitSingleton() {
 void GameAnalyticController::Start() {
     firstOpen_ = std::make_unique<FirstOpenFlag>();
     RemoteConfig::GameAnalyticRemoteConfig* record = remote_.get();
-    adsInitializedToken_ = Ad::ApplovinMaxController::OnInitializedEvent.Subscribe([record] { record->OnAdSDKInit(); });
+    adsInitializedToken_ =
+        Ad::ApplovinMaxController::OnInitializedEvent.Subscribe([record] { record->OnAdSDKInit(); });
     auto* service = platform::Services::Current().gameAnalytics;
     if (service == nullptr) {
         engine::Log::Warning("No game analytics service; remote values keep their start values");
         return;
     }
-    updatedToken_ = service->SubscribeRemoteConfigsUpdated([record] { record->MyOnRemoteConfigsUpdateFunction(); });
+    updatedToken_ =
+        service->SubscribeRemoteConfigsUpdated([record] { record->MyOnRemoteConfigsUpdateFunction(); });
     service->SetEnabledManualSessionHandling(false);
     service->Initialize();
     Invoke([this] { FirstOpenStep(); }, kFirstOpenDelay);
@@ -70,8 +72,8 @@ void GameAnalyticController::OnDestroy() {
 }
 
 void GameAnalyticController::FirstOpenStep() {
-    for (const auto& event :
-         TrackingEvents::FirstOpenEvents(firstOpen_->isFirstOpen, engine::Screen::width(), engine::Screen::height())) {
+    for (const auto& event : TrackingEvents::FirstOpenEvents(firstOpen_->isFirstOpen, engine::Screen::width(),
+                                                             engine::Screen::height())) {
         AnalyticsEventSender::TrackDesignEventFields(event.id, event.fields);
     }
     firstOpen_->SetFirstOpen(false);

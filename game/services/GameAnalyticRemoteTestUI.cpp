@@ -12,8 +12,8 @@ namespace {
 
 constexpr float kRowHeight = 26.f;  // 68 rows fit a 1920-unit-high screen
 
-engine::Text& AddText(engine::GameObject& parent, const char* name, engine::Vector2 anchorMin, engine::Vector2 anchorMax,
-                      engine::TextAnchor alignment) {
+engine::Text& AddText(engine::GameObject& parent, const char* name, engine::Vector2 anchorMin,
+                      engine::Vector2 anchorMax, engine::TextAnchor alignment) {
     engine::GameObject& go = engine::CreateUIObject(name, &parent.transform());
     engine::RectOf(go)->SetAnchors(anchorMin, anchorMax);
     engine::RectOf(go)->SetSizeDelta({0.f, 0.f});
@@ -40,7 +40,9 @@ void GameAnalyticRemoteTestUI::Spawn(const std::vector<RemoteConfig::PropertyEnt
     }
 }
 
-void GameAnalyticRemoteTestUI::Exit() { engine::Destroy(gameObject()); }
+void GameAnalyticRemoteTestUI::Exit() {
+    engine::Destroy(gameObject());
+}
 
 engine::GameObject& GARemoteUnitTestItem(engine::Transform* parent) {
     engine::GameObject& row = engine::CreateUIObject("Item", parent);

@@ -128,7 +128,9 @@ void ShowAnimation::Close() {
 
 }  // namespace Kel::Ad::Utils
 
-engine::Transform& MaxInformText::Panel() { return tfmMain ? *tfmMain : transform(); }
+engine::Transform& MaxInformText::Panel() {
+    return tfmMain ? *tfmMain : transform();
+}
 
 engine::Routine MaxInformText::ScaleTo(engine::Vector3 target, float speed) {
     while (true) {
@@ -137,7 +139,8 @@ engine::Routine MaxInformText::ScaleTo(engine::Vector3 target, float speed) {
             std::abs(s.z - target.z) <= scaleTolerance) {
             co_return;
         }
-        Panel().SetLocalScale(Kel::Ad::Utils::StepTowards(s, target, speed * engine::Time::unscaledDeltaTime()));
+        Panel().SetLocalScale(
+            Kel::Ad::Utils::StepTowards(s, target, speed * engine::Time::unscaledDeltaTime()));
         co_await engine::NextFrame();
     }
 }
@@ -193,4 +196,6 @@ void MaxInformText::OpenForInterstitialAd(std::function<void()> callback, const 
                  "MaxInformText.OpenForInterstitialAd");
 }
 
-void MaxInformText::Close() { StartRoutine(CloseRoutine(), "MaxInformText.Close"); }
+void MaxInformText::Close() {
+    StartRoutine(CloseRoutine(), "MaxInformText.Close");
+}

@@ -14,10 +14,12 @@ namespace {
 void SendPlan(const TrackingEvents::ProgressionPlan& plan) {
     using TrackingEvents::ProgressionStatus;
     platform::GAProgressionStatus status = platform::GAProgressionStatus::Start;
-    if (plan.progression.status == ProgressionStatus::Complete) status = platform::GAProgressionStatus::Complete;
+    if (plan.progression.status == ProgressionStatus::Complete)
+        status = platform::GAProgressionStatus::Complete;
     if (plan.progression.status == ProgressionStatus::Fail) status = platform::GAProgressionStatus::Fail;
     if (plan.progression.score) {
-        AnalyticsEventSender::TrackProgressionEventScore(status, *plan.progression.score, plan.progression.parts);
+        AnalyticsEventSender::TrackProgressionEventScore(status, *plan.progression.score,
+                                                         plan.progression.parts);
     } else {
         AnalyticsEventSender::TrackProgressionEvent(status, plan.progression.parts);
     }
@@ -34,7 +36,8 @@ void SendNamed(const std::vector<TrackingEvents::NamedEvent>& events) {
         if (e.outlet == TrackingEvents::Outlet::GameAnalytics) {
             AnalyticsEventSender::TrackDesignEvent(e.name);
         } else if (e.outlet == TrackingEvents::Outlet::Attribution) {
-            if (auto* attribution = platform::Services::Current().attribution) attribution->TrackEvent(e.name, nullptr);
+            if (auto* attribution = platform::Services::Current().attribution)
+                attribution->TrackEvent(e.name, nullptr);
         } else {
             FirebaseAnalyticController::TrackFinishLevel(e.name);
         }
@@ -43,19 +46,24 @@ void SendNamed(const std::vector<TrackingEvents::NamedEvent>& events) {
 
 void SendAttribution(const std::optional<std::string>& name) {
     if (!name) return;
-    if (auto* attribution = platform::Services::Current().attribution) attribution->TrackEvent(*name, nullptr);
+    if (auto* attribution = platform::Services::Current().attribution)
+        attribution->TrackEvent(*name, nullptr);
 }
 
 }  // namespace
 
-void Tracking::Start() { dataStore = DBController::Instance(); }
+void Tracking::Start() {
+    dataStore = DBController::Instance();
+}
 
 DBController* Tracking::Store() {
     if (!dataStore) dataStore = DBController::Instance();
     return dataStore.Get();
 }
 
-void Tracking::StartSessionGamePlay() { GameState::gameStartTime = engine::Time::realtimeSinceStartup(); }
+void Tracking::StartSessionGamePlay() {
+    GameState::gameStartTime = engine::Time::realtimeSinceStartup();
+}
 
 namespace {
 
@@ -138,8 +146,12 @@ void Tracking::TrackingFinish100Level(int level, int modeIndex) {
     SendNamed(TrackingEvents::Finish100LevelEvents(modeIndex));
 }
 
-void Tracking::TrackUseRotate(int count) { SendAttribution(TrackingEvents::UseRotateMilestone(count)); }
-void Tracking::TrackUseShuffle(int count) { SendAttribution(TrackingEvents::UseShuffleMilestone(count)); }
+void Tracking::TrackUseRotate(int count) {
+    SendAttribution(TrackingEvents::UseRotateMilestone(count));
+}
+void Tracking::TrackUseShuffle(int count) {
+    SendAttribution(TrackingEvents::UseShuffleMilestone(count));
+}
 
 void Tracking::TrackingSetting(int setting) {
     AnalyticsEventSender::TrackDesignEvent(TrackingEvents::SettingEvent(setting).id);

@@ -8,6 +8,7 @@ class ProjectInstaller : public engine::Installer {
 public:
     void InstallBindings(engine::DiContainer& container) override;
 
+    engine::Ref<engine::GameObject> gobjSoundControler;
     engine::Ref<engine::GameObject> gobjPopUpController;
     engine::Ref<engine::GameObject> gocjEffectCombo;
     engine::Ref<engine::GameObject> gobjHowToPlay;

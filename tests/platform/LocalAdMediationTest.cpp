@@ -146,7 +146,11 @@ TEST(LocalAdMediation, EmptyUnitIdsAreIgnored) {
 #include "platform/EngineAdPresenter.h"
 
 TEST(EngineAdPresenter, ARewardedAdCountsAsWatchedOnlyAfterItsTime) {
-    struct Case { AdKind kind; float closeAfter; bool watched; };
+    struct Case {
+        AdKind kind;
+        float closeAfter;
+        bool watched;
+    };
     const Case cases[] = {
         {AdKind::Rewarded, 1.f, false},
         {AdKind::Rewarded, 3.1f, true},

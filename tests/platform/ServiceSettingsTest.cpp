@@ -82,3 +82,14 @@ TEST(ServiceSettings, SdkKeyShape) {
     EXPECT_FALSE(platform::IsWellFormedSdkKey(std::string(85, 'a')));
     EXPECT_FALSE(platform::IsWellFormedSdkKey(std::string(85, 'a') + "+"));
 }
+
+TEST(ServiceSettings, TheExampleFileReadsWithoutWarnings) {
+    engine::LogCapture log;
+    ServiceSettings s =
+        ServiceSettings::Load(std::filesystem::path(TESSERA_SOURCE_DIR) / "platform/services.example.json");
+    EXPECT_EQ(s.interstitialAdUnitId, "local-interstitial");
+    EXPECT_DOUBLE_EQ(s.Simulation(AdKind::Rewarded).showSeconds, 5.0);
+    EXPECT_DOUBLE_EQ(s.Simulation(AdKind::Rewarded).loadDelaySeconds, 0.5);
+    EXPECT_EQ(s.collapsibleBannerAdUnit, "local-collapsible-banner");
+    for (const auto& entry : log.Entries()) EXPECT_EQ(entry.level, engine::LogLevel::Info) << entry.message;
+}

@@ -180,7 +180,8 @@ std::vector<std::string> PropertyDumper::GetPropertyList() {
     return names;
 }
 
-std::string PropertyDumper::GetPropertyValueText(const GameAnalyticRemoteConfig& record, const std::string& property) {
+std::string PropertyDumper::GetPropertyValueText(const GameAnalyticRemoteConfig& record,
+                                                 const std::string& property) {
     for (const auto& info : Self::Fields()) {
         if (property == info.property) return Access().at(info.field).text(record);
     }

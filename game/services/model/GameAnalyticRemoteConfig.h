@@ -176,7 +176,8 @@ struct PropertyDumper {
     static std::vector<std::string> GetPropertyList();
     // The ordinary text form of a property's value ("True"/"False" for bools);
     // empty for a name the record does not have.
-    static std::string GetPropertyValueText(const GameAnalyticRemoteConfig& record, const std::string& property);
+    static std::string GetPropertyValueText(const GameAnalyticRemoteConfig& record,
+                                            const std::string& property);
 };
 
 }  // namespace Kel::Analytic::RemoteConfig

@@ -1,7 +1,6 @@
-#include "game/services/AdmobController.h"
-
 #include <gtest/gtest.h>
 
+#include "game/services/AdmobController.h"
 #include "tests/game/services/ServicesFixture.h"
 
 using Kel::Ad::AdmobController;
@@ -33,7 +32,8 @@ TEST_F(CollapsibleBannerTest, AdsOnLoadsOneCollapsibleBottomBanner) {
     ASSERT_EQ(network.banners.size(), 1u);
     EXPECT_EQ(network.banners[0]->adUnitId, "cb-unit");
     ASSERT_EQ(network.banners[0]->loads.size(), 1u);
-    EXPECT_EQ(network.banners[0]->loads[0].extras, (std::map<std::string, std::string>{{"collapsible", "bottom"}}));
+    EXPECT_EQ(network.banners[0]->loads[0].extras,
+              (std::map<std::string, std::string>{{"collapsible", "bottom"}}));
     controller.LoadAndShowAdBanner();
     EXPECT_EQ(network.LiveCount(), 1) << "a reload destroys the previous banner first";
 }
@@ -74,8 +74,9 @@ TEST_F(CollapsibleBannerTest, PaidValueIsReportedInCurrencyUnits) {
     ASSERT_EQ(attribution.events.size(), 1u);
     EXPECT_EQ(attribution.events[0]["adPlatform"], "Admob");
     EXPECT_DOUBLE_EQ(attribution.events[0]["revenue"].get<double>(), 1.5);
-    EXPECT_EQ(attribution.events[0]["parameters"].dump(),
-              R"({"ad_unit_id":"cb-unit","ad_type":"BANNER","ad_precision":"Precise","ad_mediation_platform":"Google","ad_placement_name":""})");
+    EXPECT_EQ(
+        attribution.events[0]["parameters"].dump(),
+        R"({"ad_unit_id":"cb-unit","ad_type":"BANNER","ad_precision":"Precise","ad_mediation_platform":"Google","ad_placement_name":""})");
 }
 
 TEST_F(CollapsibleBannerTest, BoughtRemovalOfAdsMakesNoBanner) {

@@ -1,10 +1,9 @@
-#include "game/services/ApplovinMaxController.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/base/Log.h"
 #include "engine/core/Time.h"
 #include "engine/store/MemoryKeyValueStore.h"
+#include "game/services/ApplovinMaxController.h"
 #include "game/services/Inform.h"
 #include "tests/game/services/ServicesFixture.h"
 
@@ -23,7 +22,9 @@ public:
     ApplovinMaxController::ResultCallback Record() {
         return [this](AdResult r) { results.push_back(static_cast<int>(r)); };
     }
-    void Hidden(AdKind kind, const std::string& unit) { ads.Events(kind).hidden.Invoke(unit, FakeAdMediation::Info(unit)); }
+    void Hidden(AdKind kind, const std::string& unit) {
+        ads.Events(kind).hidden.Invoke(unit, FakeAdMediation::Info(unit));
+    }
     void Displayed(AdKind kind, const std::string& unit) {
         ads.Events(kind).displayed.Invoke(unit, FakeAdMediation::Info(unit));
     }
@@ -32,7 +33,8 @@ public:
                                               FakeAdMediation::Info(unit));
     }
     void Reward(const std::string& unit) {
-        ads.Events(AdKind::Rewarded).rewardReceived.Invoke(unit, platform::AdReward{}, FakeAdMediation::Info(unit));
+        ads.Events(AdKind::Rewarded)
+            .rewardReceived.Invoke(unit, platform::AdReward{}, FakeAdMediation::Info(unit));
     }
 };
 
@@ -52,7 +54,14 @@ engine::GameObject& TestNotice(engine::Transform* parent) {
 }  // namespace
 
 TEST_F(AdsTest, InterstitialGateAnswersEveryRefusalReasonAtOnce) {
-    struct Case { bool async; bool noAd; bool initialise; bool ready; int expected; bool shows; };
+    struct Case {
+        bool async;
+        bool noAd;
+        bool initialise;
+        bool ready;
+        int expected;
+        bool shows;
+    };
     const Case cases[] = {
         {false, false, false, true, 4, false},  {true, false, false, true, 12, false},
         {true, true, false, true, 14, false},   {false, true, true, true, 2, false},
@@ -90,7 +99,11 @@ TEST_F(AdsTest, BoughtRemovalOfAdsStillShowsRewardedAds) {
     auto& controller = MakeInitialisedAds();
     controller.SetIsNoAd(true);
     for (auto kind : {AdKind::Interstitial, AdKind::Rewarded, AdKind::AppOpen}) {
-        ads.SetReady(kind, kind == AdKind::Interstitial ? "inter" : kind == AdKind::Rewarded ? "reward" : "open", true);
+        ads.SetReady(kind,
+                     kind == AdKind::Interstitial ? "inter"
+                     : kind == AdKind::Rewarded   ? "reward"
+                                                  : "open",
+                     true);
     }
     ads.calls.clear();
     controller.ShowInterstitial(Record(), "");
@@ -105,7 +118,12 @@ TEST_F(AdsTest, BoughtRemovalOfAdsStillShowsRewardedAds) {
 }
 
 TEST_F(AdsTest, InterstitialCallbackRunsOnceWithCompletedOrNotAvailable) {
-    struct Case { const char* name; std::function<void(AdsTest&)> end; std::vector<int> results; bool reloads; };
+    struct Case {
+        const char* name;
+        std::function<void(AdsTest&)> end;
+        std::vector<int> results;
+        bool reloads;
+    };
     const Case cases[] = {
         {"closed", [](AdsTest& t) { t.Hidden(AdKind::Interstitial, "inter"); }, {1}, true},
         {"display failed", [](AdsTest& t) { t.DisplayFailed(AdKind::Interstitial, "inter"); }, {16}, true},
@@ -114,13 +132,15 @@ TEST_F(AdsTest, InterstitialCallbackRunsOnceWithCompletedOrNotAvailable) {
              t.Hidden(AdKind::Interstitial, "inter");
              t.Hidden(AdKind::Interstitial, "inter");
          },
-         {1}, true},
+         {1},
+         true},
         {"failed then closed",
          [](AdsTest& t) {
              t.DisplayFailed(AdKind::Interstitial, "inter");
              t.Hidden(AdKind::Interstitial, "inter");
          },
-         {16}, true},
+         {16},
+         true},
     };
     auto& controller = MakeInitialisedAds();
     for (const Case& c : cases) {
@@ -149,10 +169,13 @@ TEST_F(AdsTest, OpenAdGateAndDisplayFailureRelease) {
 
 TEST_F(AdsTest, RewardedOutcomeIsDecidedOncePerShow) {
     // r = reward reported, h = closed, f = display failed; '.' waits out the grace period.
-    struct Case { const char* events; const char* outcome; };
+    struct Case {
+        const char* events;
+        const char* outcome;
+    };
     const Case cases[] = {
-        {"rh.", "reward"},  {"h.", "no reward"}, {"hr.", "reward"}, {"h.r", "no reward"},
-        {"f", "failed"},    {"fh.", "failed"},   {"rrh.h.", "reward"},
+        {"rh.", "reward"}, {"h.", "no reward"}, {"hr.", "reward"},    {"h.r", "no reward"},
+        {"f", "failed"},   {"fh.", "failed"},   {"rrh.h.", "reward"},
     };
     auto& controller = MakeInitialisedAds();
     for (const Case& c : cases) {
@@ -178,7 +201,8 @@ TEST_F(AdsTest, RewardedNotReadyOrBeforeInitialisationRunsTheFailureCallback) {
     });
     ads.SetReady(AdKind::Rewarded, "reward", true);
     int failures = 0;
-    controller.ShowRewardedAd({}, {}, [&] { ++failures; }, "");
+    controller.ShowRewardedAd(
+        {}, {}, [&] { ++failures; }, "");
     EXPECT_EQ(failures, 1);
     EXPECT_FALSE(controller.IsRewardAdAvailable());
 }
@@ -219,7 +243,8 @@ TEST_F(AdsTest, FailedInterstitialLoadsRetryWithGrowingDelay) {
     const float expected[] = {2, 4, 8, 16, 32, 64, 64};
     for (float delay : expected) {
         ads.calls.clear();
-        ads.Events(AdKind::Interstitial).loadFailed.Invoke("inter", AdErrorInfo{204, "NoFill", "No Fill", {}});
+        ads.Events(AdKind::Interstitial)
+            .loadFailed.Invoke("inter", AdErrorInfo{204, "NoFill", "No Fill", {}});
         harness.RunFor(delay - 0.2f);
         EXPECT_FALSE(ads.Called("Load interstitial inter")) << "too early for the retry after " << delay;
         harness.RunFor(0.4f);
@@ -267,7 +292,13 @@ TEST_F(AdsTest, UnitSetUpOrderAndEmptyUnitsStayUnset) {
 }
 
 TEST_F(AdsTest, NoticedInterstitialAnswersAfterTheNoticeHasClosed) {
-    struct Case { const char* name; bool ready; bool failDisplay; std::vector<int> results; bool noticeShown; };
+    struct Case {
+        const char* name;
+        bool ready;
+        bool failDisplay;
+        std::vector<int> results;
+        bool noticeShown;
+    };
     const Case cases[] = {
         {"not ready", false, false, {16}, false},
         {"shown and closed", true, false, {1}, true},
@@ -276,7 +307,8 @@ TEST_F(AdsTest, NoticedInterstitialAnswersAfterTheNoticeHasClosed) {
     for (const Case& c : cases) {
         ApplovinMaxController::ResetForTests();
         results.clear();
-        auto& controller = MakeInitialisedAds([](ApplovinMaxController& m) { m.informTemplate = TestNotice; });
+        auto& controller =
+            MakeInitialisedAds([](ApplovinMaxController& m) { m.informTemplate = TestNotice; });
         ASSERT_TRUE(controller.inform);
         engine::GameObject& cover = *controller.inform->gobjCover;
         ads.SetReady(AdKind::Interstitial, "inter", c.ready);
@@ -328,9 +360,11 @@ TEST_F(AdsTest, RevenueIsReportedToAttributionAndAppAnalytics) {
     ads.Events(AdKind::Banner).revenuePaid.Invoke("banner", FakeAdMediation::Info("banner", "BANNER"));
     ASSERT_EQ(attribution.events.size(), 1u);
     EXPECT_EQ(attribution.events[0]["adPlatform"], "AppLovinMax");
-    EXPECT_EQ(attribution.events[0]["parameters"].dump(),
-              R"({"ad_unit_id":"banner","ad_type":"BANNER","ad_precision":"exact","ad_mediation_platform":"FakeNet","ad_placement_name":""})");
+    EXPECT_EQ(
+        attribution.events[0]["parameters"].dump(),
+        R"({"ad_unit_id":"banner","ad_type":"BANNER","ad_precision":"exact","ad_mediation_platform":"FakeNet","ad_placement_name":""})");
     ASSERT_EQ(app.events.size(), 1u);
-    EXPECT_EQ(app.events[0].dump(),
-              R"({"event":"ad_impression","parameters":{"ad_platform":"AppLovin","ad_source":"FakeNet","ad_unit_name":"banner","ad_format":"BANNER","value":0.002,"currency":"USD"}})");
+    EXPECT_EQ(
+        app.events[0].dump(),
+        R"({"event":"ad_impression","parameters":{"ad_platform":"AppLovin","ad_source":"FakeNet","ad_unit_name":"banner","ad_format":"BANNER","value":0.002,"currency":"USD"}})");
 }

@@ -1,8 +1,7 @@
-#include "game/services/FirebaseAnalyticController.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/base/Log.h"
+#include "game/services/FirebaseAnalyticController.h"
 #include "tests/game/services/ServicesFixture.h"
 
 namespace {
@@ -19,11 +18,20 @@ void SendEveryKind() {
 }  // namespace
 
 TEST_F(AppAnalyticsTest, EventsWaitForTheDependencyAnswer) {
-    struct Case { platform::DependencyStatus answer; bool ready; std::vector<std::string> sent; const char* logged; };
+    struct Case {
+        platform::DependencyStatus answer;
+        bool ready;
+        std::vector<std::string> sent;
+        const char* logged;
+    };
     const Case cases[] = {
-        {platform::DependencyStatus::Available, true, {"level_start", "WATCH_10_ADS", "iap_sdk", "mission_success"},
+        {platform::DependencyStatus::Available,
+         true,
+         {"level_start", "WATCH_10_ADS", "iap_sdk", "mission_success"},
          nullptr},
-        {platform::DependencyStatus::UnavailableMissing, false, {"iap_sdk"},
+        {platform::DependencyStatus::UnavailableMissing,
+         false,
+         {"iap_sdk"},
          "can not fix dependency with status: UnavailableMissing"},
     };
     for (const Case& c : cases) {
@@ -33,7 +41,8 @@ TEST_F(AppAnalyticsTest, EventsWaitForTheDependencyAnswer) {
         auto& controller = Make<FirebaseAnalyticController>();
         ASSERT_EQ(app.pendingChecks.size(), 1u);
         SendEveryKind();
-        EXPECT_EQ(app.Names(), std::vector<std::string>{"iap_sdk"}) << "only the plain purchase goes out before";
+        EXPECT_EQ(app.Names(), std::vector<std::string>{"iap_sdk"})
+            << "only the plain purchase goes out before";
         app.events.clear();
         app.AnswerCheck(c.answer);
         harness.Step();
@@ -60,7 +69,9 @@ TEST_F(AppAnalyticsTest, EventParametersInOrder) {
     FirebaseAnalyticController::TrackingLevelEnd("12", "LevelMode", "true");
     FirebaseAnalyticController::TrackingIAP("5", "DailyMode", "0.99", "USD");
     ASSERT_EQ(app.events.size(), 2u);
-    EXPECT_EQ(app.events[0]["parameters"].dump(), R"({"level_name":"12","level_mode":"LevelMode","success":"true"})");
-    EXPECT_EQ(app.events[1].dump(),
-              R"({"event":"iap_sdk","parameters":{"level":"5","level_mode":"DailyMode","value":"0.99","currency":"USD"}})");
+    EXPECT_EQ(app.events[0]["parameters"].dump(),
+              R"({"level_name":"12","level_mode":"LevelMode","success":"true"})");
+    EXPECT_EQ(
+        app.events[1].dump(),
+        R"({"event":"iap_sdk","parameters":{"level":"5","level_mode":"DailyMode","value":"0.99","currency":"USD"}})");
 }

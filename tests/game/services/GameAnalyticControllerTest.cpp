@@ -1,10 +1,9 @@
-#include "game/services/GameAnalyticController.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/base/Log.h"
 #include "engine/ui/Text.h"
 #include "game/services/AdmobController.h"
+#include "game/services/GameAnalyticController.h"
 #include "game/services/GameAnalyticRemoteTestUI.h"
 #include "tests/game/services/ServicesFixture.h"
 
@@ -27,7 +26,8 @@ protected:
 
 TEST_F(AnalyticsControllerTest, FirstLaunchSendsResolutionAndLaterLaunchesOnlyTheFlag) {
     auto& first = MakeAnalytics();
-    EXPECT_EQ(analytics.calls, (std::vector<std::string>{"SetEnabledManualSessionHandling false", "Initialize"}));
+    EXPECT_EQ(analytics.calls,
+              (std::vector<std::string>{"SetEnabledManualSessionHandling false", "Initialize"}));
     harness.RunFor(0.45f);
     EXPECT_TRUE(analytics.DesignIds().empty());
     harness.RunFor(0.1f);
@@ -55,7 +55,8 @@ TEST_F(AnalyticsControllerTest, RemoteUpdatesReachTheRecordAndABadValueIsLogged)
     engine::LogCapture log;
     analytics.remote = {{"max_wood", "9"}, {"inter_end", "1.0"}, {"mode_0_limit", "40"}};
     analytics.RaiseUpdated();
-    EXPECT_TRUE(log.Contains("Can not cast string to int \n Detail: gameplayToShowInterAd", engine::LogLevel::Error));
+    EXPECT_TRUE(
+        log.Contains("Can not cast string to int \n Detail: gameplayToShowInterAd", engine::LogLevel::Error));
     EXPECT_EQ(controller.Remote().SpawnWoodMax(), 9);
     EXPECT_EQ(controller.Remote().GameplayToShowInterAd(), 4);
     EXPECT_EQ(controller.Remote().Mode_0_Limit(), 30);
@@ -100,7 +101,8 @@ TEST_F(AnalyticsControllerTest, RemoteValuesViewListsEveryValueAndCloses) {
 
     controller.unitTestTemplate = nullptr;
     controller.UnitTest();
-    EXPECT_EQ(engine::GameObject::FindWithName("GARemoteUnitTest"), nullptr) << "a missing template opens nothing";
+    EXPECT_EQ(engine::GameObject::FindWithName("GARemoteUnitTest"), nullptr)
+        << "a missing template opens nothing";
 }
 
 TEST(RemoteOrDefaults, WithoutAControllerReadsStartValues) {

@@ -1,9 +1,8 @@
-#include "game/services/Inform.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Time.h"
 #include "engine/ui/UIObject.h"
+#include "game/services/Inform.h"
 #include "game/services/InformCanvas.h"
 #include "tests/game/services/ServicesFixture.h"
 
@@ -56,7 +55,9 @@ TEST_F(NoticeTest, ShowAnimationOpensAfterOneRealSecondAndClosesAtOnce) {
 }
 
 TEST_F(NoticeTest, ScalableAnimationTakesOneUnscaledSecondAtSpeedOne) {
-    Inform& inform = MakeNotice<ScalableAnimation>([](ScalableAnimation& a) { a.transform().SetLocalScale({0, 0, 0}); });
+    Inform& inform = MakeNotice<ScalableAnimation>([](ScalableAnimation& a) {
+        a.transform().SetLocalScale({0, 0, 0});
+    });
     int opened = 0;
     inform.Open([&] { ++opened; });
     engine::Time::SetTimeScale(0.f);

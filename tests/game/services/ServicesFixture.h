@@ -57,9 +57,9 @@ protected:
     }
 
     // The ads controller with the usual units, initialised with the consent answer given.
-    Kel::Ad::ApplovinMaxController& MakeInitialisedAds(const std::function<void(Kel::Ad::ApplovinMaxController&)>&
-                                                           configure = {},
-                                                       bool consentGiven = false) {
+    Kel::Ad::ApplovinMaxController& MakeInitialisedAds(
+        const std::function<void(Kel::Ad::ApplovinMaxController&)>& configure = {},
+        bool consentGiven = false) {
         auto& controller = Make<Kel::Ad::ApplovinMaxController>([&](Kel::Ad::ApplovinMaxController& c) {
             c.readServiceSettings = false;
             c.asyncWithRemote = false;

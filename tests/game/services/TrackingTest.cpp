@@ -1,9 +1,8 @@
-#include "game/services/Tracking.h"
-
 #include <gtest/gtest.h>
 
 #include "game/foundation/DBController.h"
 #include "game/foundation/model/GameState.h"
+#include "game/services/Tracking.h"
 #include "tests/game/services/ServicesFixture.h"
 
 namespace {
@@ -22,7 +21,8 @@ protected:
     std::vector<std::string> Kinds() const {
         std::vector<std::string> kinds;
         for (const auto& e : analytics.events) {
-            kinds.push_back(e["event"].get<std::string>() + (e.contains("id") ? ":" + e["id"].get<std::string>() : ""));
+            kinds.push_back(e["event"].get<std::string>() +
+                            (e.contains("id") ? ":" + e["id"].get<std::string>() : ""));
         }
         return kinds;
     }
@@ -55,8 +55,9 @@ TEST_F(TrackingTest, ClassicGameOverSendsFailThenSummaryAndClearsTheScore) {
     EXPECT_EQ(GameState::rotateCount, 0);
     EXPECT_EQ(tracking->progressionType, "classic");
     ASSERT_EQ(app.events.size(), 1u);
-    EXPECT_EQ(app.events[0].dump(),
-              R"({"event":"level_end","parameters":{"level_name":"","level_mode":"ClassicNew","success":"false"}})");
+    EXPECT_EQ(
+        app.events[0].dump(),
+        R"({"event":"level_end","parameters":{"level_name":"","level_mode":"ClassicNew","success":"false"}})");
 }
 
 TEST_F(TrackingTest, JourneyGameSendsNothingButResetsTheCounters) {
@@ -71,7 +72,11 @@ TEST_F(TrackingTest, JourneyGameSendsNothingButResetsTheCounters) {
 }
 
 TEST_F(TrackingTest, EasyMilestonesFollowTheStoredLevelAndTheCurrentMode) {
-    struct Case { int level; bool secondModeCurrent; size_t events; };
+    struct Case {
+        int level;
+        bool secondModeCurrent;
+        size_t events;
+    };
     for (const Case& c : {Case{10, false, 3}, Case{11, false, 0}, Case{10, true, 0}}) {
         analytics.events.clear();
         attribution.events.clear();
@@ -90,8 +95,8 @@ TEST_F(TrackingTest, EasyMilestonesFollowTheStoredLevelAndTheCurrentMode) {
 TEST_F(TrackingTest, FinishingAModeIsReportedOncePerSavedGame) {
     tracking->TrackingFinish100Level(100, 2);
     tracking->TrackingFinish100Level(100, 2);
-    EXPECT_EQ(analytics.DesignIds(),
-              (std::vector<std::string>{"FINISH_100_LEVEL_ADVANCED", "NEW_FINISH_ADVANCED_100", "ADVANCED_100"}));
+    EXPECT_EQ(analytics.DesignIds(), (std::vector<std::string>{"FINISH_100_LEVEL_ADVANCED",
+                                                               "NEW_FINISH_ADVANCED_100", "ADVANCED_100"}));
     EXPECT_EQ(attribution.Names(), analytics.DesignIds());
     EXPECT_TRUE(db->GetData().lstGameModeDatas[2].isShoot) << "saved";
     tracking->TrackingFinish100Level(99, 3);

@@ -65,7 +65,11 @@ TEST(AdRules, RewardDecidedOnceWhateverOrderTheEventsArrive) {
     using O = RewardDecision::Outcome;
     // r = reward received, h = hidden, s = the grace period after hiding ends.
     // `decisions` marks for each event whether it decided the show (1) or not (0).
-    struct Case { std::string events; O outcome; std::string decisions; };
+    struct Case {
+        std::string events;
+        O outcome;
+        std::string decisions;
+    };
     const Case cases[] = {
         {"rhs", O::Rewarded, "100"}, {"hrs", O::Rewarded, "010"}, {"hsr", O::NoReward, "010"},
         {"hs", O::NoReward, "01"},   {"rrh", O::Rewarded, "100"}, {"hhs", O::NoReward, "001"},

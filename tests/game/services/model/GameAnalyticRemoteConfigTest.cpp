@@ -386,6 +386,7 @@ TEST(RemoteConfig, SelfTestDumpListsEveryPropertyInOrder) {
     EXPECT_EQ(dump[55], (PropertyEntry{"ExpRatio", "1.2"}));
     EXPECT_EQ(dump.back(), (PropertyEntry{"NumShowLogoAd", "2"}));
     EXPECT_EQ(InfoOf("_restart_1").key, std::string("restart_1 "));
-    EXPECT_EQ(Kel::Analytic::RemoteConfig::PropertyDumper::GetPropertyValueText(config, "IsTutorial"), "True");
+    EXPECT_EQ(Kel::Analytic::RemoteConfig::PropertyDumper::GetPropertyValueText(config, "IsTutorial"),
+              "True");
     EXPECT_EQ(Kel::Analytic::RemoteConfig::PropertyDumper::GetPropertyValueText(config, "NoSuchThing"), "");
 }

@@ -1,0 +1,393 @@
+// The gameplay scene: HUD, the 10 x 10 board with its effect layers, the three tray pieces and the
+// scene's controllers with their bindings. Positions and sizes come from one layout per variant.
+#include "scenes/GamePlayScene.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/audio/Audio.h"
+#include "engine/core/Engine.h"
+#include "engine/render/SpriteFactory.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Physics2D.h"
+#include "engine/ui/Selectable.h"
+#include "game/board/BoardController.h"
+#include "game/board/ClassicExp.h"
+#include "game/board/ClearBlockEffect.h"
+#include "game/board/DraggableComponent.h"
+#include "game/board/EffectCombo.h"
+#include "game/board/EffectController.h"
+#include "game/board/EffectScore.h"
+#include "game/board/EffectStockUse.h"
+#include "game/board/FakeObjectFly.h"
+#include "game/board/GameController.h"
+#include "game/board/GamePlayInstaller.h"
+#include "game/board/GameUI.h"
+#include "game/board/MissionController.h"
+#include "game/board/PlayScreen.h"
+#include "game/board/RotateController.h"
+#include "game/board/ShapeSpawnByData.h"
+#include "game/board/ShapeUI.h"
+#include "game/board/Slot.h"
+#include "game/board/SlotUI.h"
+#include "game/board/SpawnUI.h"
+#include "game/board/SpawnerController.h"
+#include "game/board/model/ShapeLibrary.h"
+#include "game/foundation/DBController.h"
+#include "game/foundation/SoundController.h"
+#include "game/foundation/model/GameConst.h"
+#include "game/foundation/model/GameState.h"
+#include "game/ui/ModeTutoController.h"
+#include "game/ui/PopUpController.h"
+#include "game/ui/ProjectInstaller.h"
+#include "scenes/UIBuilder.h"
+
+namespace scenes {
+using namespace engine;
+
+namespace {
+
+struct GamePlayLayout {
+    Vector2 reference;  // canvas reference resolution
+    float hudY;         // centre of the score row
+    float boardY;       // centre of the board
+    float cell;         // slot edge; cell + spacing must equal the shapes' block size
+    float spacing;
+    float boardPad;  // frame around the grid
+    float trayY;
+    float trayDx;   // distance between tray pieces
+    float trayHit;  // touch area of a tray piece at full size
+};
+
+constexpr GamePlayLayout kPhone{{1080.f, 1920.f}, 790.f, 140.f, 96.f, 4.f, 20.f, -660.f, 350.f, 620.f};
+constexpr GamePlayLayout kTablet{{1536.f, 2048.f}, 860.f, 170.f, 96.f, 4.f, 20.f, -700.f, 420.f, 640.f};
+
+const Color kBackground = Color::FromHex(0x1b2440);
+const Color kHudText = Color::FromHex(0xF4F1E8);
+const Color kGold = Color::FromHex(0xFFC83D);
+// The tray's three views each draw their pieces in one colour.
+const char* const kTrayBlocks[3] = {"block_orange", "block_cyan", "block_purple"};
+
+Image& Invisible(Image& image) {
+    image.raycastTarget = false;
+    return image;
+}
+
+// A rounded square of any size from a sliced panel, for overlays that cover a whole cell.
+Image& Sliced(Image& image) {
+    image.type = Image::Type::Sliced;
+    return Invisible(image);
+}
+
+// One board cell: the empty cell, the block or gem, its guard, the drop tint, the line-clear
+// preview, the tutorial outline, the layer-break burst and the flying copy of a collected gem.
+Prefab SlotTemplate(const GamePlayLayout& layout) {
+    const float s = layout.cell;
+    return [s](Transform* parent) -> GameObject& {
+        GameObject& root = MakeRect("Slot", *parent, 0, 0, s, s);
+        Slot& slot = root.AddComponent<Slot>();
+        SlotUI& ui = root.AddComponent<SlotUI>();
+        root.AddComponent<BoxCollider2D>();
+        Transform& t = root.transform();
+
+        Invisible(MakeImage("Cell", t, 0, 0, s, s, "slot"));
+        Image& fill = Invisible(MakeImage("Fill", t, 0, 0, s, s, "block_0"));
+        fill.SetEnabled(false);
+        Image& fakeGem = Invisible(MakeImage("FakeGem", t, 0, 0, s * 0.8f, s * 0.8f, "gem_0"));
+        fakeGem.SetEnabled(false);
+        Image& guard = Invisible(MakeImage("Guard", t, 0, 0, s, s, "guard_2"));
+        guard.SetEnabled(false);
+        Image& tint = Sliced(
+            MakeImage("DropTint", t, 0, 0, s - 4.f, s - 4.f, "panel_white", Color(1.f, 1.f, 1.f, 0.f)));
+        // The line-clear preview brightens the whole cell, block and all.
+        Image& clear = Sliced(MakeImage("ClearPreview", t, 0, 0, s - 4.f, s - 4.f, "panel_white",
+                                        Color(1.f, 0.97f, 0.8f, 0.5f)));
+        clear.SetEnabled(false);
+        Image& outline = Invisible(
+            MakeImage("TutoOutline", t, 0, 0, s + 8.f, s + 8.f, "glow", Color(1.f, 0.9f, 0.3f, 0.2f)));
+        outline.SetEnabled(false);
+        Image& burst =
+            Invisible(MakeImage("LayerBurst", t, 0, 0, s * 1.4f, s * 1.4f, "glow", Color::FromHex(0xBFE4FF)));
+        burst.gameObject().SetActive(false);
+
+        GameObject& flyRoot = MakeRect("Fly", t, 0, 0, s, s);
+        FakeObjectFly& fly = flyRoot.AddComponent<FakeObjectFly>();
+        Image& flying =
+            Invisible(MakeImage("FlyingGem", flyRoot.transform(), 0, 0, s * 0.8f, s * 0.8f, "gem_0"));
+        flying.gameObject().SetActive(false);
+        fly.lstObject = {&flying};
+
+        ui.ImgHightlight = &tint;
+        ui.ImgHightlightClear = &clear;
+        ui.ImgFill = &fill;
+        ui.imgFakeGem = &fakeGem;
+        ui.ImgGuardGem = &guard;
+        ui.uiOutline = &outline;
+        ui.slot = &slot;
+        slot.slotUI = &ui;
+        slot.fakeObj = &fly;
+        slot.gobjEffectClearLayerGem = &burst.gameObject();
+        return root;
+    };
+}
+
+Prefab ClearEffectTemplate(const GamePlayLayout& layout) {
+    const float s = layout.cell;
+    return [s](Transform* parent) -> GameObject& {
+        GameObject& root = MakeRect("ClearEffect", *parent, 0, 0, s, s);
+        ClearBlockEffect& effect = root.AddComponent<ClearBlockEffect>();
+        Image& flash = Invisible(MakeImage("BlockFlash", root.transform(), 0, 0, s * 1.3f, s * 1.3f, "glow",
+                                           Color::FromHex(0xFFF6D0)));
+        GameObject& gem = MakeRect("GemBurst", root.transform(), 0, 0, s, s);
+        Invisible(
+            MakeImage("Glow", gem.transform(), 0, 0, s * 1.6f, s * 1.6f, "glow", Color::FromHex(0xBFE4FF)));
+        Image& gemImage = Invisible(MakeImage("Gem", gem.transform(), 0, 0, s * 0.9f, s * 0.9f, "gem_0"));
+        effect.blockEffect = &flash.gameObject();
+        effect.gemEffect = &gem;
+        effect.gemImage = &gemImage;
+        return root;
+    };
+}
+
+std::vector<std::string> Numbered(const std::string& prefix, int count) {
+    std::vector<std::string> out;
+    for (int i = 0; i < count; ++i) out.push_back(prefix + std::to_string(i));
+    return out;
+}
+
+// A tray piece view: a touch area and one block slot per block of the largest piece, each with
+// its shadow, block image, line highlight and guard overlay.
+ShapeSpawnByData& MakePieceView(int index, Transform& parent, const GamePlayLayout& layout, float x) {
+    const float block = ShapeLibrary::Shipped().BlockSize();
+    const int slots = std::max(9, ShapeLibrary::Shipped().MaxBlockCount());
+    GameObject& root =
+        MakeRect("Shape " + std::to_string(index), parent, x, 0, layout.trayHit, layout.trayHit);
+    Image& hit = root.AddComponent<Image>();
+    hit.color = Color(0.f, 0.f, 0.f, 0.f);  // invisible, but it takes the touches
+    ShapeSpawnByData& view = root.AddComponent<ShapeSpawnByData>();
+    ShapeUI& ui = root.AddComponent<ShapeUI>();
+    DraggableComponent& drag = root.AddComponent<DraggableComponent>();
+
+    const std::string sprite = kTrayBlocks[index % 3];
+    ui.lstSprShape = {sprite};
+    ui.lstSprHasShadow.assign(static_cast<size_t>(slots), sprite);
+    ui.lstSprDiamond = Numbered("gem_", 4);
+    ui.lstSpr2Layer = {"guard_2"};
+    ui.lstSpr3Layer = {"guard_3"};
+    ui.lstLayer.assign(static_cast<size_t>(slots), 0);
+    for (int i = 0; i < slots; ++i) {
+        GameObject& b = MakeRect("Block " + std::to_string(i), root.transform(), 0, 0, block, block);
+        Transform& bt = b.transform();
+        Image& shadow = Sliced(MakeImage("Shadow", bt, 4.f, -8.f, block - 4.f, block - 4.f, "panel_white",
+                                         Color(0.f, 0.f, 0.f, 0.35f)));
+        Image& img = Invisible(MakeImage("Img", bt, 0, 0, block - 4.f, block - 4.f, sprite));
+        Image& highlight = Invisible(
+            MakeImage("Highlight", bt, 0, 0, block + 16.f, block + 16.f, "glow", Color::FromHex(0xFFF2B0)));
+        highlight.SetEnabled(false);
+        Image& layer = Invisible(MakeImage("Layer", bt, 0, 0, block - 4.f, block - 4.f, "guard_2"));
+        layer.SetEnabled(false);
+        view.lstBabyShape.push_back(RectOf(b));
+        ui.lstImgShadow.push_back(&shadow);
+        ui.lstImgShape.push_back(&img);
+        ui.lstImgHighlight.push_back(&highlight);
+        ui.lstGemLayer.push_back(&layer);
+        b.SetActive(false);
+    }
+    view.currentShape = RectOf(root);
+    view.shapeUI = &ui;
+    view.draggableComponent = &drag;
+    view.id = index;
+    drag.shapeSpawnByData = &view;
+    drag.shapeIndex = index;
+    drag.rectTransform = RectOf(root);
+    root.transform().SetLocalScale({0.f, 0.f, 1.f});  // shown by the tray's spawn animation
+    return view;
+}
+
+Text& HudText(const std::string& name, Transform& parent, float x, float y, float w, float h,
+              const std::string& s, float size, Color color, TextAnchor align = TextAnchor::MiddleCenter) {
+    Text& t = MakeText(name, parent, x, y, w, h, s, size, color);
+    t.fontStyle = FontFace::Bold;
+    t.alignment = align;
+    return t;
+}
+
+void BuildGamePlay(const GamePlayLayout& L, bool phone) {
+    GameState::isPhoneLayout = phone;
+    GameObject& canvasGo = MakeCanvas("GameCanvas");
+    canvasGo.GetComponent<CanvasScaler>()->referenceResolution = L.reference;
+    Transform& root = canvasGo.transform();
+    Image& bg = Invisible(MakeImage("Background", root, 0, 0, 0, 0, ""));
+    RectOf(bg)->StretchToParent();
+    bg.color = kBackground;
+
+    // HUD: best score on the left, the score in the middle, the coins on the right.
+    GameObject& hud = MakeRect("PlayScreen", root, 0, L.hudY, L.reference.x, 220);
+    PlayScreen& play = hud.AddComponent<PlayScreen>();
+    Invisible(
+        MakeImage("Trophy", hud.transform(), -L.reference.x * 0.5f + 90.f, 40, 64, 64, "icon_trophy", kGold));
+    play.txtBest = &HudText("Best", hud.transform(), -L.reference.x * 0.5f + 240.f, 40, 220, 70, "0", 54,
+                            kGold, TextAnchor::MiddleLeft);
+    play.txtScore = &HudText("Score", hud.transform(), 0, -40, 500, 140, "0", 110, kHudText);
+    Image& coinIcon =
+        Invisible(MakeImage("CoinIcon", hud.transform(), L.reference.x * 0.5f - 250.f, 40, 70, 70, "coin"));
+    play.txtCoin = &HudText("Coins", hud.transform(), L.reference.x * 0.5f - 110.f, 40, 180, 70, "0", 54,
+                            kHudText, TextAnchor::MiddleLeft);
+
+    // The board: frame, grid of slots, clear effects over it and the score pop-ups over those.
+    const float grid = L.cell * 10.f + L.spacing * 9.f;
+    Image& boardBg = Invisible(MakeImage("BoardBG", root, 0, L.boardY, grid + 2 * L.boardPad,
+                                         grid + 2 * L.boardPad, "panel_dark", Color::FromHex(0x2A3560)));
+    boardBg.type = Image::Type::Sliced;
+    auto gridRect = [&](const std::string& name) -> GameObject& {
+        GameObject& g = MakeRect(name, root, 0, L.boardY, grid, grid);
+        auto& layout = g.AddComponent<GridLayoutGroup>();
+        layout.cellSize = {L.cell, L.cell};
+        layout.spacing = {L.spacing, L.spacing};
+        layout.constraint = GridLayoutGroup::Constraint::FixedColumnCount;
+        layout.constraintCount = GameConst::boardSize;
+        return g;
+    };
+    GameObject& gridGo = gridRect("Grid");
+    GameObject& effectsGo = gridRect("Effects");
+    GameObject& scoreFx = MakeRect("ScoreFx", root, 0, L.boardY, grid, grid);
+    EffectScore& effectScore = scoreFx.AddComponent<EffectScore>();
+    Text& scoreText =
+        HudText("Gain", scoreFx.transform(), 0, 0, 300, 100, "+0", 72, Color::FromHex(0xFFF6D0));
+    scoreText.gameObject().SetActive(false);
+    effectScore.txtScore = &scoreText;
+
+    // Where collected gems fly: per colour along the HUD, coins to the coin counter.
+    std::vector<Ref<Transform>> gemTargets;
+    for (int g = 0; g < 4; ++g) {
+        GameObject& target =
+            MakeRect("GemTarget " + std::to_string(g), hud.transform(), -150.f + 100.f * g, 105, 10, 10);
+        gemTargets.push_back(&target.transform());
+    }
+
+    // The tray.
+    GameObject& tray = MakeRect("Tray", root, 0, L.trayY, L.reference.x, 400);
+    std::vector<Ref<ShapeSpawnByData>> views;
+    std::vector<Ref<GameObject>> shapeObjects;
+    for (int i = 0; i < 3; ++i) {
+        ShapeSpawnByData& v = MakePieceView(i, tray.transform(), L, (static_cast<float>(i) - 1.f) * L.trayDx);
+        views.push_back(&v);
+        shapeObjects.push_back(&v.gameObject());
+    }
+    GameObject& stockFx = MakeRect("EffectStock", root, 0, L.trayY + 260.f, 600, 80);
+    EffectStockUse& stockUse = stockFx.AddComponent<EffectStockUse>();
+    Text& stockText = HudText("Label", stockFx.transform(), 0, 0, 600, 80, "", 48, kGold);
+    stockText.gameObject().SetActive(false);
+    stockUse.txtStock = &stockText;
+
+    // Controllers.
+    GameObject& boardGo = GameObject::Create("BoardController");
+    BoardController& board = boardGo.AddComponent<BoardController>();
+    board.gridParent = &gridGo.transform();
+    board.lstSprtDiamond = Numbered("gem_", 4);
+    board.lstSprHasShadow = Numbered("block_", 9);
+    board.lstTfmBoardMs = gemTargets;
+    board.tfmBoardCoin = &coinIcon.transform();
+    board.gobjBoardBG = &boardBg.gameObject();
+    board.lstShape = shapeObjects;
+    GameObject& expGo = GameObject::Create("ClassicExp");
+    board.classicExp = &expGo.AddComponent<ClassicExp>();
+
+    GameObject& spawnerGo = GameObject::Create("SpawnerController");
+    SpawnerController& spawner = spawnerGo.AddComponent<SpawnerController>();
+    spawner.lstShape = views;
+    spawner.shapeProbOriginal = &ShapeLibrary::Shipped().TrayProbability();
+    spawner.spawnUI = &spawnerGo.AddComponent<SpawnUI>();
+
+    GameObject& rotateGo = GameObject::Create("RotateController");
+    rotateGo.AddComponent<RotateController>();
+    GameObject& effectGo = GameObject::Create("EffectController");
+    effectGo.AddComponent<EffectController>().effectParent = &effectsGo.transform();
+    GameObject& missionGo = GameObject::Create("MissionController");
+    missionGo.AddComponent<MissionController>().TfmBlockTotal = &coinIcon.transform();
+    GameObject& gameUiGo = GameObject::Create("GameUI");
+    GameUI& gameUI = gameUiGo.AddComponent<GameUI>();
+    GameObject& controllerGo = GameObject::Create("GameController");
+    controllerGo.AddComponent<GameController>().gameUI = &gameUI;
+
+    GameObject& installerGo = GameObject::Create("GamePlayInstaller");
+    GamePlayInstaller& installer = installerGo.AddComponent<GamePlayInstaller>();
+    installer.spawnerController = &spawnerGo;
+    installer.boardController = &boardGo;
+    installer.rotateController = &rotateGo;
+    installer.effectController = &effectGo;
+    installer.gobjMissionController = &missionGo;
+    installer.gobjEffectScore = &scoreFx;
+    installer.gobjEffectStock = &stockFx;
+    installer.gobjPlayScreen = &hud;
+    installer.slotPrefab = SlotTemplate(L);
+    installer.clearEffectPrefab = ClearEffectTemplate(L);
+}
+
+}  // namespace
+
+void BuildGamePlayScene(Scene&) {
+    BuildGamePlay(kPhone, true);
+}
+
+void BuildGamePlayTabletScene(Scene&) {
+    BuildGamePlay(kTablet, false);
+}
+
+void BuildProjectContext(Scene&) {
+    GameObject& canvasGo = MakeCanvas("PopUpCanvas", 20);
+    Transform& root = canvasGo.transform();
+
+    GameObject& store = GameObject::Create("DBController");
+    store.AddComponent<DBController>().dontDestroyOverload = true;
+    GameObject& soundGo = GameObject::Create("SoundController");
+    SoundController& sound = soundGo.AddComponent<SoundController>();
+    sound.sounds = SoundController::SoundsFromBank(Audio::Bank());
+    sound.lstSoundCombo = SoundController::ComboSourcesFromBank(Audio::Bank());
+
+    GameObject& popUps = GameObject::Create("PopUpController");
+    PopUpController& popUp = popUps.AddComponent<PopUpController>();
+
+    // "No more moves": the board stays visible under a dim layer.
+    GameObject& fail = CreateUIObject("FailPopUp", &root);
+    RectOf(fail)->StretchToParent();
+    Image& dim = fail.AddComponent<Image>();
+    dim.color = Color(0.f, 0.f, 0.f, 0.62f);  // takes every touch while the popup is open
+    Image& panel = MakeImage("Panel", fail.transform(), 0, 60, 860, 640, "panel");
+    panel.type = Image::Type::Sliced;
+    Text& title =
+        MakeText("Title", panel.transform(), 0, 190, 780, 120, "No more moves", 76, Color::FromHex(0x5a3a1e));
+    title.fontStyle = FontFace::Bold;
+    MakeText("Hint", panel.transform(), 0, 40, 760, 90, "The board has no room for these pieces.", 40,
+             Color::FromHex(0x7a5a3e))
+        .raycastTarget = false;
+    Image& button = MakeImage("PlayAgain", panel.transform(), 0, -170, 560, 150, "button_green");
+    button.type = Image::Type::Sliced;
+    Button& playAgain = button.gameObject().AddComponent<Button>();
+    playAgain.targetGraphic = &button;
+    Text& label = MakeText("Label", button.transform(), 0, 6, 520, 120, "Play again", 64);
+    label.fontStyle = FontFace::Bold;
+    fail.SetActive(false);
+    popUp.failPopUp = &fail;
+    popUp.btnPlayAgain = &playAgain;
+
+    GameObject& comboGo = GameObject::Create("EffectCombo");
+    EffectCombo& combo = comboGo.AddComponent<EffectCombo>();
+    Text& comboText = MakeText("Combo", root, 0, 420, 900, 160, "", 96, kGold);
+    comboText.fontStyle = FontFace::Bold;
+    comboText.gameObject().SetActive(false);
+    combo.txtCombo = &comboText;
+
+    GameObject& howToPlay = GameObject::Create("HowToPlay");
+    howToPlay.AddComponent<ModeTutoController>();
+
+    GameObject& installerGo = GameObject::Create("ProjectInstaller");
+    ProjectInstaller& installer = installerGo.AddComponent<ProjectInstaller>();
+    installer.gobjSoundControler = &soundGo;
+    installer.gobjPopUpController = &popUps;
+    installer.gocjEffectCombo = &comboGo;
+    installer.gobjHowToPlay = &howToPlay;
+}
+
+}  // namespace scenes

@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include "engine/base/Log.h"
+#include "game/board/model/BoardRules.h"
+#include "tests/game/board/PlaceRig.h"
+
+using placetest::PlaceRig;
+
+namespace {
+
+// A four-block bar laid on row 0, columns 0-3; the row and the first `columns` columns are
+// filled beforehand so that the bar completes them.
+struct BarCase {
+    bool row;
+    int columns;
+    int gain;
+};
+
+class BarScore : public ::testing::TestWithParam<BarCase> {};
+
+TEST_P(BarScore, ScoresTheBlocksAndTheLineBonus) {
+    const BarCase c = GetParam();
+    PlaceRig t;
+    GameState::playMode = PlayMode::ClassicNew;
+    if (c.row) t.FillRow(0, {0, 1, 2, 3});
+    for (int col = 0; col < c.columns; ++col) t.FillCol(col, {0});
+    t.DealOnly(0, "S_4_0");
+    t.Play(0, 0, 0);
+
+    EXPECT_EQ(t.board->LastGain(), c.gain);
+    EXPECT_EQ(t.board->ScoreMission(), c.gain);
+    EXPECT_EQ(t.board->LinesThisMove(), (c.row ? 1 : 0) + c.columns);
+    // Every completed line is empty again; the bar's other cells stay.
+    for (int col = 0; col < 4; ++col) EXPECT_EQ(t.rig.At(0, col).IsFill(), !c.row && col >= c.columns);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, BarScore,
+                         ::testing::Values(BarCase{false, 0, 40}, BarCase{true, 0, 50}, BarCase{true, 1, 70},
+                                           BarCase{true, 2, 100}, BarCase{true, 3, 140},
+                                           BarCase{true, 4, 90}));
+
+// The corner piece (0,0) (0,1) (1,0) at the top left completes row 1 and column 1, which cross
+// at (1,1), where a gem with `layer` layers waits.
+struct CrossingCase {
+    int layer;
+    bool rowOnly;      // column 1 is left incomplete: the gem is met once
+    bool collected;    // the gem is gone
+    int layerAfter;    // else the layers it keeps
+};
+
+class GemAtCrossing : public ::testing::TestWithParam<CrossingCase> {};
+
+TEST_P(GemAtCrossing, IsMetOncePerClearedLine) {
+    const CrossingCase c = GetParam();
+    PlaceRig t;
+    GameState::playMode = PlayMode::LevelMode;
+    t.board->isCollectGemLevel = true;
+    t.board->SetCollectGemCount(5);
+    t.FillRow(1, {0, 1});
+    t.FillCol(1, c.rowOnly ? std::vector<int>{0, 1, 9} : std::vector<int>{0, 1});
+    t.rig.FillGem(1, 1, GemType::GREEN, c.layer);
+    const int corner = PlaceRig::RotationWith("S_3_1", {{0, 0}, {0, 1}, {1, 0}});
+    ASSERT_GE(corner, 0);
+    t.DealOnly(0, "S_3_1", corner);
+    t.Play(0, 0, 0, 1.5f);
+
+    EXPECT_EQ(t.board->LinesThisMove(), c.rowOnly ? 1 : 2);
+    const Slot& gem = t.rig.At(1, 1);
+    EXPECT_EQ(gem.IsFill(), !c.collected);
+    EXPECT_EQ(t.board->CollectGemCount(), c.collected ? 4 : 5);
+    if (!c.collected) {
+        EXPECT_TRUE(gem.IsGem());
+        EXPECT_EQ(gem.GemLayer(), c.layerAfter);
+        EXPECT_EQ(gem.GetGemType(), GemType::GREEN);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Layers, GemAtCrossing,
+                         ::testing::Values(CrossingCase{0, false, true, 0}, CrossingCase{2, false, true, 0},
+                                           CrossingCase{3, false, false, 1}, CrossingCase{2, true, false, 1},
+                                           CrossingCase{3, true, false, 2}));
+
+TEST(PlaceShapeOnBoard, ClassicGemsClearedInTwoLinesPayTheirCoinsTimesTheCombo) {
+    PlaceRig t;
+    GameState::playMode = PlayMode::ClassicNew;
+    // Row 0 and column 0 complete through the bar at (0,0)-(0,3) ... with three bare gems among
+    // the cleared cells.
+    t.FillRow(0, {0, 1, 2, 3});
+    t.FillCol(0, {0});
+    t.rig.FillGem(0, 7, GemType::BLUE, 0);
+    t.rig.FillGem(5, 0, GemType::ORANGE, 0);
+    t.rig.FillGem(9, 0, GemType::YELLOW, 1);
+    t.DealOnly(0, "S_4_0");
+    t.Play(0, 0, 0, 0.5f);
+    EXPECT_TRUE(t.coinChanges.empty());  // paid a second after the clear
+    t.rig.h.RunFor(1.f);
+
+    EXPECT_EQ(t.coinChanges, std::vector<int>{12});
+    EXPECT_EQ(t.board->CoinAdd(), 12);
+    EXPECT_EQ(t.board->CountGemClearClassic(), 0);
+    EXPECT_EQ(t.db->EXP_CURRENT_CLASSIC.Get(), 4);
+}
+
+TEST(PlaceShapeOnBoard, ALevelGemWithoutATargetOfItsColourChangesNoTarget) {
+    PlaceRig t;
+    GameState::playMode = PlayMode::LevelMode;
+    LevelGoals::Current().isGem = true;
+    t.board->LstGemTarget() = {GemCondition{0, 2, false}};
+    t.FillRow(0, {0, 1, 2, 3});
+    t.rig.FillGem(0, 8, GemType::ORANGE, 0);
+    t.DealOnly(0, "S_4_0");
+    t.Deal(1, "S_1_0");
+    t.board->SetShapeRemain(2);
+    t.Play(0, 0, 0, 1.5f);
+
+    EXPECT_EQ(t.board->LstGemTarget(), (std::vector<GemCondition>{{0, 2, false}}));
+    EXPECT_FALSE(t.rig.At(0, 8).IsFill());
+    // The move ran to its end: counted, not won, not lost.
+    EXPECT_EQ(t.board->ShapeRemain(), 1);
+    EXPECT_FALSE(t.board->IsGameOver());
+}
+
+TEST(PlaceShapeOnBoard, TheLastGemOfALevelWinsAndOnlyTheWinPopupFollows) {
+    PlaceRig t;
+    GameState::playMode = PlayMode::LevelMode;
+    LevelGoals::Current().isGem = true;
+    engine::GameObject& win = engine::GameObject::Create("WinPopUp");
+    win.SetActive(false);
+    t.popUps->winPopUp = &win;
+    t.board->LstGemTarget() = {GemCondition{0, 1, false}};
+    t.FillRow(0, {0, 1, 2, 3});
+    t.rig.FillGem(0, 8, GemType::BLUE, 0);
+    // The only other tray piece fits nowhere once the move is over; a lost game must not follow.
+    t.DealOnly(0, "S_4_0");
+    t.Checkerboard();
+    t.Play(0, 0, 0, 3.f);
+
+    EXPECT_TRUE(t.board->IsGameOver());
+    EXPECT_TRUE(t.popUps->IsWinShown());
+    EXPECT_FALSE(t.popUps->IsFailShown());
+}
+
+TEST(PlaceShapeOnBoard, AGameEndedDuringTheRotateWaitEndsTheMoveThere) {
+    PlaceRig t;
+    GameState::playMode = PlayMode::ClassicNew;
+    GameConst::isRotateMode = true;
+    t.DealOnly(0, "S_1_0");
+    t.Play(0, 5, 5, 0.5f);
+    ASSERT_EQ(t.board->ShapeRemain(), 0);
+    t.board->SetIsGameOver(true);  // another move ended the game meanwhile
+    t.rig.h.RunFor(2.f);
+
+    // No refill and no second end.
+    for (const ShapeSpawned& record : t.spawner->LstShapeSpawned()) EXPECT_EQ(record.shapeId, -1);
+    EXPECT_FALSE(t.popUps->IsFailShown());
+}
+
+TEST(PlaceShapeOnBoard, ARefillThatFitsNowhereEndsTheGameAndEmptiesTheClassicSave) {
+    // A tray of 3 x 3 squares only, on a board where none fits.
+    ScriptableShapeProb squares;
+    for (int i = 0; i < 8; ++i) squares.lstShapeProb.push_back({&PlaceRig::Shape("S_9_0"), 1});
+    PlaceRig t(&squares);
+    GameState::playMode = PlayMode::ClassicNew;
+    t.Checkerboard();
+    t.DealOnly(0, "S_1_0");
+    t.Play(0, 0, 1, 0.2f);
+
+    EXPECT_TRUE(t.board->IsGameOver());
+    for (const ShapeSpawned& record : t.spawner->LstShapeSpawned()) EXPECT_EQ(record.shapeStaticId, 27);
+    EXPECT_EQ(t.conditions.resets, 1);
+    EXPECT_FALSE(t.popUps->IsFailShown());  // a second later
+    t.rig.h.RunFor(1.f);
+    EXPECT_TRUE(t.popUps->IsFailShown());
+}
+
+TEST(PlaceShapeOnBoard, AMoveThatLeavesAFittingPieceGoesOn) {
+    PlaceRig t;
+    GameState::playMode = PlayMode::ClassicNew;
+    t.Deal(0, "S_1_0");
+    t.Deal(1, "S_2_0");
+    t.Deal(2, "S_9_0");
+    t.board->SetShapeRemain(3);
+    t.Play(0, 9, 9, 2.f);
+    EXPECT_FALSE(t.board->IsGameOver());
+    EXPECT_EQ(t.board->ShapeRemain(), 2);
+    EXPECT_EQ(t.board->LastGain(), 10);
+}
+
+}  // namespace

@@ -1,0 +1,287 @@
+// Plays classic games headless through the real gameplay scene: a bot picks a legal move with its
+// own seeded random source and drags the piece there through the piece's own touch handlers, the
+// clock runs in large steps so that every wait passes at once, and each lost game is replayed
+// from the fail popup's button. Anything the game must never do is counted: a game that cannot go
+// on without ending, a game that ends while a piece still fits, a logged routine or callback
+// failure.
+#pragma once
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/Audio.h"
+#include "engine/audio/NullAudioDevice.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Harness.h"
+#include "engine/store/DataFolder.h"
+#include "engine/store/PlayerPrefs.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UISystem.h"
+#include "game/board/BoardController.h"
+#include "game/board/DraggableComponent.h"
+#include "game/board/ShapeSpawnByData.h"
+#include "game/board/Slot.h"
+#include "game/board/SpawnerController.h"
+#include "game/foundation/model/GameConst.h"
+#include "game/foundation/model/GameState.h"
+#include "game/ui/PopUpController.h"
+#include "scenes/SceneRegistry.h"
+
+namespace soak {
+
+struct Options {
+    int games = 10;
+    uint64_t seed = 1;
+    std::string dataDir;   // empty: an in-memory store
+    float dt = 0.25f;      // one frame; larger than every wait of a move's animation
+    int maxMoves = 20000;  // per game; a game that goes on longer counts as stuck
+};
+
+struct Summary {
+    int games = 0;
+    int lost = 0;
+    int stuck = 0;
+    int exceptions = 0;
+    double meanScore = 0.0;
+    long moves = 0;
+    bool ok() const { return stuck == 0 && exceptions == 0 && lost == games; }
+    std::string Line() const {
+        char buf[160];
+        std::snprintf(buf, sizeof buf, "games=%d lost=%d stuck=%d exceptions=%d mean_score=%.1f moves=%ld",
+                      games, lost, stuck, exceptions, meanScore, moves);
+        return buf;
+    }
+};
+
+// Counts the engine's error lines that report a failed routine, callback or exception.
+class FailureCounter {
+public:
+    FailureCounter() {
+        id_ = engine::Log::AddSink([this](const engine::LogEntry& e) {
+            if (e.level != engine::LogLevel::Error) return;
+            std::string text = e.message;
+            std::transform(text.begin(), text.end(), text.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+            if (text.find("failed") != std::string::npos || text.find("exception") != std::string::npos) {
+                ++count;
+                if (first.empty()) first = e.message;
+            }
+        });
+    }
+    ~FailureCounter() { engine::Log::RemoveSink(id_); }
+    FailureCounter(const FailureCounter&) = delete;
+    FailureCounter& operator=(const FailureCounter&) = delete;
+    int count = 0;
+    std::string first;
+
+private:
+    int id_ = 0;
+};
+
+class ClassicSoak {
+public:
+    explicit ClassicSoak(Options options)
+        : options_(std::move(options)), bot_(options_.seed * 2654435761u + 17u) {}
+
+    Summary Run() {
+        Summary summary;
+        FailureCounter failures;
+        engine::Audio::Init(std::make_unique<engine::NullAudioDevice>());
+        {
+            engine::Harness h(1080, 1920);
+            if (!options_.dataDir.empty()) {
+                engine::DataFolder::SetOverride(options_.dataDir);
+                engine::PlayerPrefs::OpenDefault(engine::DataFolder::Path());
+            }
+            engine::Random::Seed(options_.seed);
+            engine::UISystem::Install(h.engine());
+            engine::TweenManager::Instance().AttachToEngine();
+            scenes::RegisterAllScenes(h.engine());
+            GameConst::Reset();
+            GameState::Reset();
+            GameState::playMode = PlayMode::ClassicNew;
+            h_ = &h;
+            double scoreSum = 0.0;
+            if (!h.LoadScene("GamePlay")) {
+                engine::Log::Error("Soak: the gameplay scene failed to load");
+            } else {
+                for (int game = 0; game < options_.games; ++game) {
+                    const GameEnd end = PlayOneGame(summary.moves);
+                    summary.games += 1;
+                    if (end.lost) summary.lost += 1;
+                    if (end.stuck) summary.stuck += 1;
+                    scoreSum += end.score;
+                    if (game + 1 < options_.games && !PlayAgain()) break;
+                }
+            }
+            summary.meanScore = summary.games > 0 ? scoreSum / summary.games : 0.0;
+            h_ = nullptr;
+            if (!options_.dataDir.empty()) engine::PlayerPrefs::SetStore(nullptr);
+        }
+        engine::Audio::Shutdown();
+        summary.exceptions = failures.count;
+        firstFailure_ = failures.first;
+        return summary;
+    }
+
+    const std::string& FirstFailure() const { return firstFailure_; }
+    const std::vector<std::string>& StuckReports() const { return stuckReports_; }
+
+private:
+    struct GameEnd {
+        bool lost = false;
+        bool stuck = false;
+        int score = 0;
+    };
+    struct Move {
+        int trayIndex = 0;
+        int row = 0;
+        int col = 0;
+    };
+
+    static BoardController* Board() { return engine::FindObjectOfType<BoardController>(); }
+    static SpawnerController* Spawner() { return engine::FindObjectOfType<SpawnerController>(); }
+    static PopUpController* PopUps() { return engine::FindObjectOfType<PopUpController>(true); }
+
+    void Settle(float seconds) { h_->RunFor(seconds, options_.dt); }
+
+    std::vector<Move> LegalMoves(BoardController& board, SpawnerController& spawner) const {
+        std::vector<Move> moves;
+        const auto& views = spawner.LstShape();
+        const auto& records = spawner.LstShapeSpawned();
+        for (size_t i = 0; i < views.size() && i < records.size(); ++i) {
+            ShapeSpawnByData* view = views[i].Get();
+            if (!view || records[i].shapeId == -1 || !view->GetShapeData()) continue;
+            const ShapeData& shape = *view->GetShapeData();
+            for (int r = 0; r < board.GridSize(); ++r)
+                for (int c = 0; c < board.GridSize(); ++c)
+                    if (board.Model().Fits(shape, r, c)) moves.push_back({static_cast<int>(i), r, c});
+        }
+        return moves;
+    }
+
+    static engine::Vector2 ToScreen(const engine::Vector3& world) {
+        const engine::Vector3 s = engine::Camera::main().WorldToScreenPoint(world);
+        return {s.x, s.y};
+    }
+
+    // Drags tray piece `move.trayIndex` so that its first block lies on the slot; true when the
+    // piece was taken by the board.
+    bool Drag(const Move& move, BoardController& board, SpawnerController& spawner) {
+        ShapeSpawnByData* view = spawner.LstShape()[static_cast<size_t>(move.trayIndex)].Get();
+        DraggableComponent* drag = view ? view->GetDraggableComponent() : nullptr;
+        Slot* target = board.SlotAt(move.row, move.col);
+        if (!drag || !target || view->LstBabyShape().empty() || !view->LstBabyShape()[0]) return false;
+        const int scoreBefore = board.ScoreMission();
+
+        engine::PointerEventData e;
+        e.position = ToScreen(drag->transform().position());
+        e.pressPosition = e.position;
+        drag->OnPointerDown(e);
+        e.dragging = true;
+        drag->OnBeginDrag(e);
+        h_->Step(options_.dt);
+        // The piece now hangs above the finger; move the finger by what is left between its first
+        // block and the slot.
+        for (int pass = 0; pass < 2; ++pass) {
+            const engine::Vector3 anchor = view->LstBabyShape()[0]->position();
+            const engine::Vector3 slot = target->transform().position();
+            const engine::Vector3 finger =
+                engine::Camera::main().ScreenToWorldPoint({e.position.x, e.position.y, 0.f});
+            e.position = ToScreen({finger.x + slot.x - anchor.x, finger.y + slot.y - anchor.y, 0.f});
+            drag->OnDrag(e);
+            h_->Step(options_.dt);
+        }
+        drag->OnDrag(e);
+        drag->OnPointerUp(e);
+        e.dragging = false;
+        drag->OnEndDrag(e);
+        return board.ScoreMission() > scoreBefore;
+    }
+
+    bool AnyPieceFits(BoardController& board, SpawnerController& spawner) const {
+        const auto& views = spawner.LstShape();
+        const auto& records = spawner.LstShapeSpawned();
+        for (size_t i = 0; i < views.size() && i < records.size(); ++i)
+            if (views[i] && records[i].shapeId != -1 && board.IsCanPlace(views[i]->GetShapeData()))
+                return true;
+        return false;
+    }
+
+    GameEnd PlayOneGame(long& moves) {
+        GameEnd end;
+        Settle(1.f);
+        int refusedInARow = 0;
+        for (int made = 0;; ++made) {
+            BoardController* board = Board();
+            SpawnerController* spawner = Spawner();
+            if (!board || !spawner) {
+                Stuck(end, "no board in the scene");
+                return end;
+            }
+            if (board->IsGameOver()) {
+                end.score = board->ScoreMission();
+                if (AnyPieceFits(*board, *spawner)) Stuck(end, "the game ended while a piece still fitted");
+                Settle(1.5f);
+                PopUpController* popUps = PopUps();
+                end.lost = popUps && popUps->IsFailShown();
+                if (!end.lost) Stuck(end, "the game ended without the fail popup");
+                return end;
+            }
+            if (made >= options_.maxMoves) {
+                Stuck(end, "the game went on past the move limit");
+                return end;
+            }
+            const std::vector<Move> legal = LegalMoves(*board, *spawner);
+            if (legal.empty()) {
+                // Give the board one more moment to notice; then it is stuck.
+                Settle(1.f);
+                if (Board() && Board()->IsGameOver()) continue;
+                Stuck(end, "no piece fits and the game is not over");
+                return end;
+            }
+            const Move move = legal[static_cast<size_t>(bot_.RangeInt(0, static_cast<int>(legal.size())))];
+            if (Drag(move, *board, *spawner)) {
+                ++moves;
+                refusedInARow = 0;
+            } else if (++refusedInARow >= 3) {
+                Stuck(end, "the board refused a legal drop three times");
+                return end;
+            }
+            Settle(1.25f);
+        }
+    }
+
+    void Stuck(GameEnd& end, const std::string& why) {
+        end.stuck = true;
+        stuckReports_.push_back(why);
+        engine::Log::Warning("Soak: stuck: " + why);
+    }
+
+    bool PlayAgain() {
+        PopUpController* popUps = PopUps();
+        if (popUps && popUps->btnPlayAgain && popUps->IsFailShown())
+            popUps->btnPlayAgain->onClick.Invoke();
+        else if (popUps)
+            popUps->OnPlayAgain();
+        else
+            return false;
+        h_->Step(options_.dt);
+        return Board() != nullptr;
+    }
+
+    Options options_;
+    engine::SeededRandom bot_;
+    engine::Harness* h_ = nullptr;
+    std::string firstFailure_;
+    std::vector<std::string> stuckReports_;
+};
+
+}  // namespace soak
