@@ -1,6 +1,7 @@
 // One goal badge of the game screen: a gem colour and how many are still to collect, or the total
 // of a collect-gem level. A changed count pulses; a met goal shows the done mark and greys the gem.
 #pragma once
+#include <functional>
 #include <string>
 
 #include "engine/core/Behaviour.h"

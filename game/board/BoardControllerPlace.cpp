@@ -130,7 +130,7 @@ engine::Routine BoardController::PlaceShapeOnBoard(engine::Ref<Slot> slot,
     ScoreMove(static_cast<int>(shape.cells.size()),
               static_cast<int>(lstFullFillRow.size() + lstFullFillCol.size()));
     if (!tutorial && effectScore)
-        effectScore->ShowEffectScore(LevelGoals::Current().isScore, lastGain_,
+        effectScore->ShowEffectScore(LevelGoals::OfGame().isScore, lastGain_,
                                      slot->transform().localPosition());
 
     // 6.-8.
@@ -163,7 +163,10 @@ engine::Routine BoardController::PlaceShapeOnBoard(engine::Ref<Slot> slot,
             co_await exp->UpdateExp(total);
             if (isGameOver_) co_return;
             if (exp && exp->isPopUpOpen) {
-                co_await engine::WaitUntil([exp] { return !exp || !exp->isPopUpOpen; });
+                // A named wait: g++ 12 destroys a temporary awaiter twice, and with it the Ref it
+                // captured.
+                auto popUpClosed = engine::WaitUntil([exp] { return !exp || !exp->isPopUpOpen; });
+                co_await popUpClosed;
                 if (isGameOver_) co_return;
             }
         }
@@ -194,7 +197,7 @@ void BoardController::ScoreMove(int blocks, int lines) {
     if (GameConst::isTutorialGame) return;
     if (InClassicMode()) {
         if (playScreen) playScreen->AddScore(lastGain_);
-    } else if (LevelGoals::Current().isScore && missionController) {
+    } else if (LevelGoals::OfGame().isScore && missionController) {
         missionController->UpdateUIScoreMission(scoreMission_);
     }
 }
@@ -207,7 +210,7 @@ void BoardController::ClearCompleteLines() {
         lstTutoHighlight.clear();
     }
     const PlayMode mode = GameState::playMode;
-    const bool gemLevel = LevelGoals::Current().isGem;
+    const bool gemLevel = LevelGoals::OfGame().isGem;
     engine::Ref<BoardController> self(this);
 
     // Rows first, then columns; a slot where a cleared row and column cross is visited twice.
@@ -280,7 +283,7 @@ void BoardController::ClearCompleteLines() {
 }
 
 bool BoardController::CheckWin() {
-    const LevelGoals& goals = LevelGoals::Current();
+    const LevelGoals goals = LevelGoals::OfGame();
     LevelProgress progress;
     progress.collectGemLevel = isCollectGemLevel;
     progress.collectGemCount = collectGemCount_;

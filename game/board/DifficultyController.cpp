@@ -47,7 +47,7 @@ DifficultyInputs DifficultyController::CurrentInputs() const {
     const DBController* db = DBController::Instance().Get();
     in.classicScore = db ? db->CUR_SCORE_CLASSIC.Get() : 0;
     in.bestScoreRef = bestScoreRef_;
-    const LevelGoals& goals = LevelGoals::Current();
+    const LevelGoals goals = LevelGoals::OfGame();
     in.isGem = goals.isGem;
     in.isScore = goals.isScore;
     in.scoreCondition = goals.scoreCondition;

@@ -1,19 +1,27 @@
-// The goals of the level being played, as the level set-up derives them: a per-colour gem goal,
-// a score goal and its target. The classic modes have none. The board's win test and the
-// difficulty choice read them; the level set-up writes them for each game.
+// The goals of the level being played: a per-colour gem goal, a score goal and its target. The
+// classic modes have none. The board's win test and the difficulty choice read them from the
+// level's conditions; a scene without level conditions (tests, tools) may set them here.
 #pragma once
+#include "game/levels/DataCondition.h"
 
 struct LevelGoals {
     bool isGem = false;
     bool isScore = false;
     int scoreCondition = -1;
 
+    // Used while no DataCondition exists.
     static LevelGoals& Current() {
         static LevelGoals goals;
         return goals;
     }
-    // A new game starts without goals until its level is set up.
     static void Reset() { Current() = LevelGoals{}; }
+
+    // The running game's goals.
+    static LevelGoals OfGame() {
+        if (const DataCondition* conditions = DataCondition::Instance().Get())
+            return {conditions->IsGem(), conditions->IsScore(), conditions->ScoreCondition()};
+        return Current();
+    }
 };
 
 class BoardController;

@@ -19,6 +19,7 @@
 #include "game/foundation/SoundController.h"
 #include "game/foundation/model/GameConst.h"
 #include "game/foundation/model/GameState.h"
+#include "game/levels/DataCondition.h"
 #include "game/services/AnalyticsEventSender.h"
 #include "game/services/ApplovinMaxController.h"
 #include "game/services/Tracking.h"
@@ -79,18 +80,20 @@ void SpawnerController::SpawnShapeWithCondition() {
         // Without level conditions no gems are handed out.
         in.outOfGem = true;
     }
+    DataCondition* level = DataCondition::Instance().Get();
     const SaveBoardModel* saved = nullptr;
     if (in.isLoadFromClient) {
-        saved = savedBoardSource ? savedBoardSource() : nullptr;
-        if (!saved) {
-            if (const DBController* db = DBController::Instance().Get()) {
-                storedBoard_ = db->SAVE_BOARD.Get();
-                saved = &storedBoard_;
-            }
-        }
+        if (savedBoardSource)
+            saved = savedBoardSource();
+        else if (level)
+            saved = &level->SaveBoard();
         if (saved) in.savedTray = std::span<const ShapeSpawned>(saved->lstShapeSpawned);
     }
-    std::vector<HardSpawnShape>* presets = hardSpawnSource ? hardSpawnSource() : nullptr;
+    std::vector<HardSpawnShape>* presets = nullptr;
+    if (hardSpawnSource)
+        presets = hardSpawnSource();
+    else if (level)
+        presets = &level->BoardData().lstHardSpawn;
     in.presetCount = presets ? static_cast<int>(presets->size()) : 0;
 
     const SpawnPlan plan = DecideSpawn(in, engine::Random::Source());

@@ -58,9 +58,8 @@ public:
     engine::Ref<engine::Button> rewardWatchAdsButton;
     int probCount = TrayWorkingList::kDefaultProbCount;
 
-    // Where a restored game's tray and a level's preset pieces come from. By default the saved
-    // classic board of the data store and no presets; the level set-up may point them at its own
-    // records.
+    // Where a restored game's tray and a level's preset pieces come from; by default the saved
+    // board and the layout of the game's DataCondition.
     std::function<const SaveBoardModel*()> savedBoardSource;
     std::function<std::vector<HardSpawnShape>*()> hardSpawnSource;
 
@@ -79,5 +78,4 @@ private:
     void CheckLoseAfterTrayChange();
 
     TrayWorkingList workingList_;
-    SaveBoardModel storedBoard_;
 };

@@ -144,7 +144,8 @@ int SpawnGemOnBoard(BoardController& board) {
             in.trayPieces.push_back({view->GemType(), static_cast<int>(view->LstGemOnCoors().size())});
         }
     }
-    const BoardGemPlan plan = GemSpawnPlanner::PlanBoardGems(in, conditions->Remote(), engine::Random::Source());
+    const BoardGemPlan plan =
+        GemSpawnPlanner::PlanBoardGems(in, conditions->Remote(), engine::Random::Source());
     const float delay = PopInDelay(board);
     int placed = 0;
     for (const GemPlacement& gem : plan.gems) {

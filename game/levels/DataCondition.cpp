@@ -5,13 +5,13 @@
 #include "engine/base/Log.h"
 #include "engine/store/Resources.h"
 #include "game/board/BoardController.h"
+#include "game/board/LevelGoals.h"
 #include "game/board/ShapeSpawnByData.h"
 #include "game/board/Slot.h"
 #include "game/board/SpawnerController.h"
 #include "game/foundation/DBController.h"
 #include "game/foundation/model/GameConst.h"
 #include "game/foundation/model/GameState.h"
-#include "game/board/LevelGoals.h"
 #include "game/levels/BoardLevelLoader.h"
 #include "game/levels/DailyLevelState.h"
 #include "game/services/GameAnalyticController.h"
@@ -27,8 +27,21 @@ void DataCondition::InitSingleton() {
     IDataCondition::SetCurrent(this);
     // The board drops gems and wood through these; each finds the running conditions itself.
     BoardSpawns::spawnGemOnBoard = [](BoardController& board) { BoardLevelLoader::SpawnGemOnBoard(board); };
-    BoardSpawns::spawnGemFitMission = [](BoardController& board) { BoardLevelLoader::SpawnGemFitMission(board); };
+    BoardSpawns::spawnGemFitMission = [](BoardController& board) {
+        BoardLevelLoader::SpawnGemFitMission(board);
+    };
     BoardSpawns::spawnWood = [](BoardController& board) { BoardLevelLoader::SpawnWoodOnBoard(board); };
+    // The tray restores a resumed game from this board and takes a level's preset pieces from
+    // this layout (consuming them).
+    if (SpawnerController* spawner = spawnerController.Get()) {
+        engine::Ref<DataCondition> self(this);
+        spawner->savedBoardSource = [self]() -> const SaveBoardModel* {
+            return self ? &self->SaveBoard() : nullptr;
+        };
+        spawner->hardSpawnSource = [self]() -> std::vector<HardSpawnShape>* {
+            return self ? &self->BoardData().lstHardSpawn : nullptr;
+        };
+    }
 }
 
 void DataCondition::OnDestroy() {
@@ -78,7 +91,8 @@ engine::Routine DataCondition::SetFinalCondition() {
             engine::Log::Error("DataCondition: no data store; the classic game starts on an empty board");
         // A stored board of the wrong size (an older save) would leave slots without cells.
         if (static_cast<int>(stored.boardData.size()) != LayoutCellCount()) {
-            engine::Log::Error("DataCondition: the saved board holds " + std::to_string(stored.boardData.size()) +
+            engine::Log::Error("DataCondition: the saved board holds " +
+                               std::to_string(stored.boardData.size()) +
                                " cells; the classic game starts on an empty board");
             stored = SaveBoardModel::Empty();
         }

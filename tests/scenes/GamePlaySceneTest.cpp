@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Physics2D.h"
+#include "game/ui/PopUpController.h"
 #include "tests/scenes/GamePlayTestFixture.h"
 #include "tests/scenes/SceneScreenshot.h"
 
@@ -72,6 +73,40 @@ TEST(GamePlayScene, MidDragLooksLikeTheReference) {
     ASSERT_TRUE(g.At(9, 9).GetSlotUI()->IsClearPreviewShown());
     ASSERT_TRUE(g.At(0, 0).GetSlotUI()->IsClearPreviewShown());
     EXPECT_EQ(testutil::CompareWithReference("gameplay_drag", 1080, 1920), "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FailPopUp, PlayAgainStartsAFreshClassicGame) {
+    GamePlayScene g;
+    ASSERT_NE(g.board, nullptr);
+    GameState::playMode = PlayMode::ClassicContinue;
+    g.Fill(4, 4);
+    g.board->ShowFailPopUp();
+    g.h.RunFor(0.4f);
+    auto* popUps = engine::FindObjectOfType<PopUpController>();
+    ASSERT_NE(popUps, nullptr);
+    ASSERT_TRUE(popUps->IsFailShown());
+
+    // The dim layer takes the touches: a press on a tray piece does not reach it.
+    g.Press(g.PiecePoint(0));
+    EXPECT_FALSE(g.Drag(0).IsPressed());
+    g.Release(g.PiecePoint(0));
+
+    const engine::Vector2 button = GamePlayScene::Screen(popUps->btnPlayAgain->transform().position());
+    g.Press(button);
+    g.Release(button);
+    g.h.RunFor(0.5f);
+    EXPECT_FALSE(popUps->IsFailShown());
+    EXPECT_EQ(GameState::playMode, PlayMode::ClassicNew);
+    auto* board = engine::FindObjectOfType<BoardController>();
+    ASSERT_NE(board, nullptr);
+    EXPECT_NE(board, g.board);
+    EXPECT_EQ(board->Model().Bits().FilledCount(), 0);
+    EXPECT_FALSE(board->IsGameOver());
+    EXPECT_EQ(board->gridParent->childCount(), 100);
 }
 
 }  // namespace

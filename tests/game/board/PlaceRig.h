@@ -91,7 +91,9 @@ struct PlaceRig {
     }
     ~PlaceRig() { LevelGoals::Reset(); }
 
-    static const ScriptableShapeData& Shape(const std::string& name) { return boardtest::BoardRig::Shape(name); }
+    static const ScriptableShapeData& Shape(const std::string& name) {
+        return boardtest::BoardRig::Shape(name);
+    }
 
     // The rotation of a shipped shape whose blocks are exactly `cells` (row offset, column offset).
     static int RotationWith(const std::string& name, const std::vector<BlockCell>& cells) {

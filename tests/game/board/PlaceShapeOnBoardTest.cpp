@@ -43,9 +43,9 @@ INSTANTIATE_TEST_SUITE_P(Lines, BarScore,
 // at (1,1), where a gem with `layer` layers waits.
 struct CrossingCase {
     int layer;
-    bool rowOnly;      // column 1 is left incomplete: the gem is met once
-    bool collected;    // the gem is gone
-    int layerAfter;    // else the layers it keeps
+    bool rowOnly;    // column 1 is left incomplete: the gem is met once
+    bool collected;  // the gem is gone
+    int layerAfter;  // else the layers it keeps
 };
 
 class GemAtCrossing : public ::testing::TestWithParam<CrossingCase> {};
@@ -130,14 +130,16 @@ TEST(PlaceShapeOnBoard, TheLastGemOfALevelWinsAndOnlyTheWinPopupFollows) {
     t.board->LstGemTarget() = {GemCondition{0, 1, false}};
     t.FillRow(0, {0, 1, 2, 3});
     t.rig.FillGem(0, 8, GemType::BLUE, 0);
-    // The only other tray piece fits nowhere once the move is over; a lost game must not follow.
+    // The tray is empty after this move: neither a refill nor a lost game may follow the win.
     t.DealOnly(0, "S_4_0");
-    t.Checkerboard();
-    t.Play(0, 0, 0, 3.f);
-
+    t.Play(0, 0, 0, 1.f);
     EXPECT_TRUE(t.board->IsGameOver());
+    EXPECT_FALSE(t.popUps->IsWinShown());  // two seconds after the win
+    t.rig.h.RunFor(1.5f);
+
     EXPECT_TRUE(t.popUps->IsWinShown());
     EXPECT_FALSE(t.popUps->IsFailShown());
+    for (const ShapeSpawned& record : t.spawner->LstShapeSpawned()) EXPECT_EQ(record.shapeId, -1);
 }
 
 TEST(PlaceShapeOnBoard, AGameEndedDuringTheRotateWaitEndsTheMoveThere) {

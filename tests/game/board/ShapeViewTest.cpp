@@ -83,14 +83,14 @@ TEST(PieceView, AGemTurnsWithThePiece) {
     FakeConditions conditions;
     conditions.gemsPerPiece = 1;
     conditions.goal = {2, 10, false};
+    rig.ShowPiece("S_3_0", 1);  // the vertical line (0,0), (1,0), (2,0)
     engine::ScriptedRandom random;
     random.PushInt(1);    // keep the first cell
     random.PushInt(2);    // keep it again
     random.PushInt(100);  // no guard layers
     engine::ScopedRandomSource scope(random);
-
-    rig.ShowPiece("S_3_0", 1);  // the vertical line (0,0), (1,0), (2,0)
     rig.piece->ActiveSpawnGem(true);
+    EXPECT_EQ(random.PendingInts(), 0u);
     ASSERT_EQ(rig.piece->LstGemOnCoors(), (std::vector<GemOnCoor>{{{0.f, 0.f}, 0}}));
     EXPECT_EQ(rig.piece->GetShapeGrid().ToLogText(), "\n2 \n1 \n1 ");
 
@@ -143,12 +143,12 @@ TEST_P(GemLayerOnPiece, FollowsTheRollTheModeAndTheLevelSwitches) {
     conditions.is3Layer = c.is3Layer;
     GameState::playMode = c.mode;
     rig.piece->showLayer = c.showLayer;
+    rig.ShowPiece("S_1_0");
     engine::ScriptedRandom random;
     random.PushInt(c.roll);
     engine::ScopedRandomSource scope(random);
-
-    rig.ShowPiece("S_1_0");
     rig.piece->ActiveSpawnGem(true);
+    EXPECT_EQ(random.PendingInts(), 0u);
     ASSERT_EQ(rig.piece->LstGemOnCoors().size(), 1u);
     EXPECT_EQ(rig.piece->LstGemOnCoors()[0].layer, c.layer);
     EXPECT_EQ(rig.piece->GetShapeUI()->LstLayer()[0], c.layer);

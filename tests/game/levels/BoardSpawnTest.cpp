@@ -99,7 +99,8 @@ TEST(BoardGemSpawn, NothingDropsWhenTheGameCannotTakeIt) {
         bool tutorial;
         bool autoBoard;
     };
-    const Case cases[] = {{"over", true, false, true}, {"tutorial", false, true, true}, {"switched off", false, false, false}};
+    const Case cases[] = {
+        {"over", true, false, true}, {"tutorial", false, true, true}, {"switched off", false, false, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         LevelRig rig;

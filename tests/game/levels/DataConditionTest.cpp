@@ -92,10 +92,12 @@ TEST(DataConditionSave, ALostGameLeavesNothingToContinue) {
 
 TEST(DataConditionSave, ABrokenSavedBoardResumesAsAnEmptyBoard) {
     std::string cells99 = "[";
-    for (int i = 0; i < 99; ++i) cells99 += std::string(i ? "," : "") + R"({"isFill":true,"gemType":-1,"gemGuard":0})";
+    for (int i = 0; i < 99; ++i)
+        cells99 += std::string(i ? "," : "") + R"({"isFill":true,"gemType":-1,"gemGuard":0})";
     cells99 += "]";
     std::string badColour = "[";
-    for (int i = 0; i < 100; ++i) badColour += std::string(i ? "," : "") + R"({"isFill":true,"gemType":8,"gemGuard":0})";
+    for (int i = 0; i < 100; ++i)
+        badColour += std::string(i ? "," : "") + R"({"isFill":true,"gemType":8,"gemGuard":0})";
     badColour += "]";
     const std::string cases[] = {
         "not json at all",

@@ -99,16 +99,19 @@ protected:
 
 TEST_F(BrokenLayoutTest, EveryBrokenFileGivesAnEmptyBoardNotThePreviousOne) {
     const std::string gem = R"({"isFill":true,"gemType":1,"gemGuard":0})";
-    const std::string good = R"({"boardData":)" + Cells(100, gem) +
-                             R"(,"isGem":true,"lstGemCondition":[{"gemType":1,"value":3,"canExceed":false}]})";
+    const std::string good =
+        R"({"boardData":)" + Cells(100, gem) +
+        R"(,"isGem":true,"lstGemCondition":[{"gemType":1,"value":3,"canExceed":false}]})";
     struct Case {
         const char* what;
         const char* text;  // nullptr: no file at all
         LayoutStatus status;
     };
     const std::string shortBoard = R"({"boardData":)" + Cells(99, gem) + "}";
-    const std::string badColour = R"({"boardData":)" + Cells(100, R"({"isFill":true,"gemType":7,"gemGuard":0})") + "}";
-    const std::string badGuard = R"({"boardData":)" + Cells(100, R"({"isFill":true,"gemType":1,"gemGuard":9})") + "}";
+    const std::string badColour =
+        R"({"boardData":)" + Cells(100, R"({"isFill":true,"gemType":7,"gemGuard":0})") + "}";
+    const std::string badGuard =
+        R"({"boardData":)" + Cells(100, R"({"isFill":true,"gemType":1,"gemGuard":9})") + "}";
     const std::string wrongType = R"({"boardData":"lots"})";
     const Case cases[] = {
         {"missing", nullptr, LayoutStatus::Missing},

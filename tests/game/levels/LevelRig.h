@@ -1,6 +1,7 @@
 // A board of real components for the level set-up: a headless engine, the data store, the level
 // conditions and a 10 x 10 grid of slots made by the slot factory, wired by injection. No tray.
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -76,8 +77,10 @@ struct LevelRig {
     BoardController* board = nullptr;
     DataCondition* conditions = nullptr;
 
-    // `store`, when given, replaces the harness's own store (a game resumed over the same save).
-    explicit LevelRig(engine::KeyValueStore* store = nullptr) {
+    // `store`, when given, replaces the harness's own store (a game resumed over the same save);
+    // `makeBoard` makes the board component (a test's subclass) in place of a plain one.
+    explicit LevelRig(engine::KeyValueStore* store = nullptr,
+                      std::function<BoardController*()> makeBoard = {}) {
         GameConst::Reset();
         GameState::Reset();
         LevelGoals::Reset();
@@ -94,7 +97,8 @@ struct LevelRig {
         canvas.AddComponent<engine::Canvas>();
         engine::GameObject& grid = engine::CreateUIObject("Grid", &canvas.transform());
 
-        board = &engine::GameObject::Create("Board").AddComponent<BoardController>();
+        board =
+            makeBoard ? makeBoard() : &engine::GameObject::Create("Board").AddComponent<BoardController>();
         container->BindInstance(board);
         container->BindFactory<Slot>(SlotTemplate);
         container->InjectGameObject(board->gameObject());
