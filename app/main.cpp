@@ -18,6 +18,8 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/AppHost.h"
 #include "engine/ui/UISystem.h"
+#include "game/foundation/model/GameState.h"
+#include "game/levels/model/LayoutRecords.h"
 #include "platform/EngineAdPresenter.h"
 #include "platform/EngineQueuePump.h"
 #include "platform/Services.h"
@@ -53,6 +55,23 @@ std::string LanguageFromLocale() {
         break;
     }
     return "en";
+}
+
+// A classic game left unfinished is continued; a missing, empty or unreadable save starts afresh.
+PlayMode ClassicModeFromSave() {
+    const std::string text = engine::PlayerPrefs::GetString("SAVE_BOARD");
+    if (text.empty()) return PlayMode::ClassicNew;
+    try {
+        const SaveBoardModel saved = SaveBoardModelFromJson(engine::Json::parse(text));
+        for (const DataOnBoard& cell : saved.boardData)
+            if (cell.isFill) return PlayMode::ClassicContinue;
+        for (const SavedShapeSpawned& piece : saved.lstShapeSpawned)
+            if (piece.shapeStaticId != -1) return PlayMode::ClassicContinue;
+    } catch (const std::exception& e) {
+        engine::Log::Warning(std::string("The saved classic board cannot be read (") + e.what() +
+                             "); a new game starts");
+    }
+    return PlayMode::ClassicNew;
 }
 
 bool ParseSize(const std::string& s, int& w, int& h) {
@@ -154,8 +173,8 @@ int main(int argc, char** argv) {
     std::filesystem::path settings = folder / "services.json";
     std::error_code ec;
     if (!std::filesystem::exists(settings, ec)) {
-        std::filesystem::copy_file(std::filesystem::path(TESSERA_SOURCE_DIR) / "platform/services.example.json",
-                                   settings, ec);
+        std::filesystem::copy_file(
+            std::filesystem::path(TESSERA_SOURCE_DIR) / "platform/services.example.json", settings, ec);
         if (ec) engine::Log::Warning("Could not write " + settings.string() + ": " + ec.message());
     }
     std::unique_ptr<platform::EngineAdPresenter> presenter;
@@ -169,7 +188,10 @@ int main(int argc, char** argv) {
     engine::UISystem::Install(engine);
     engine::TweenManager::Instance().AttachToEngine();
     scenes::RegisterAllScenes(engine);
-    std::string first = scene.value_or("Demo");
+    // The game opens on a classic game, in the layout that suits the screen.
+    GameState::playMode = ClassicModeFromSave();
+    const bool tablet = config.width * 10 > config.height * 7;
+    std::string first = scene.value_or(tablet ? "GamePlay_Tablet" : "GamePlay");
     if (!engine.RequestSceneLoad(first)) return 2;
     int rc = engine::AppHost::Run(engine, config);
     engine::Audio::Shutdown();

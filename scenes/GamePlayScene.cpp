@@ -61,7 +61,7 @@ struct GamePlayLayout {
 };
 
 constexpr GamePlayLayout kPhone{{1080.f, 1920.f}, 790.f, 140.f, 96.f, 4.f, 20.f, -660.f, 350.f, 620.f};
-constexpr GamePlayLayout kTablet{{1536.f, 2048.f}, 860.f, 170.f, 96.f, 4.f, 20.f, -700.f, 420.f, 640.f};
+constexpr GamePlayLayout kTablet{{1536.f, 2048.f}, 860.f, 170.f, 96.f, 4.f, 20.f, -630.f, 420.f, 640.f};
 
 const Color kBackground = Color::FromHex(0x1b2440);
 const Color kHudText = Color::FromHex(0xF4F1E8);

@@ -45,8 +45,8 @@ T& ServiceObject(const char* name) {
 }  // namespace
 
 void BuildServiceObjects() {
-    // Analytics first: the remote values record exists before the ads controller
-    // raises its initialised event, so the ad switches always find it.
+    // Analytics first: its Awake makes the remote values record, so every later
+    // Awake (and the game's first frame) can already read it.
     ServiceObject<Kel::Analytic::GameAnalyticController>("GameAnalytics").dontDestroyOnLoad = true;
     ServiceObject<FirebaseAnalyticController>("FirebaseAnalytics").dontDestroyOnLoad = true;
     ServiceObject<Tracking>("Tracking").dontDestroyOverload = true;

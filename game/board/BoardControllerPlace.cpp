@@ -28,6 +28,7 @@
 #include "game/foundation/Vibration.h"
 #include "game/foundation/model/GameConst.h"
 #include "game/foundation/model/GameState.h"
+#include "game/levels/BoardLevelLoader.h"
 #include "game/services/AnalyticsEventSender.h"
 #include "game/services/GameAnalyticController.h"
 #include "game/services/Tracking.h"
@@ -145,11 +146,11 @@ engine::Routine BoardController::PlaceShapeOnBoard(engine::Ref<Slot> slot,
         const int chance = Remote().SpawnGemProp();
         if (engine::Random::Range(0, 100) < chance) {
             countShapeToSpawnGem_ = 0;
-            if (BoardSpawns::spawnGemOnBoard) BoardSpawns::spawnGemOnBoard(*this);
-            if (movesSinceGem_ > 5 && conditions && conditions->OutOfGem() && BoardSpawns::spawnGemFitMission)
-                BoardSpawns::spawnGemFitMission(*this);
+            if (BoardLevelLoader::SpawnGemOnBoard(*this) > 0) movesSinceGem_ = 0;
+            if (movesSinceGem_ > 5 && conditions && conditions->OutOfGem())
+                BoardLevelLoader::SpawnGemFitMission(*this);
         }
-        if (engine::Random::Range(0, 100) < chance && BoardSpawns::spawnWood) BoardSpawns::spawnWood(*this);
+        if (engine::Random::Range(0, 100) < chance) BoardLevelLoader::SpawnWoodOnBoard(*this);
     }
 
     // 11. Classic experience: 2^k for k cleared lines.
@@ -373,4 +374,54 @@ void BoardController::ShowWinPopUp() {
     if (GameConst::isTutorialGame) return;
     if (rotateController) rotateController->DeActiveRotateMode();
     if (popUpController) popUpController->ShowWinPopUp();
+    if (GameState::playMode != PlayMode::LevelMode) return;
+    DBController* db = DBController::Instance().Get();
+    if (!db) return;
+
+    const int highest = db->HIGHEST_MODE_UNLOCK;
+    const int mode = db->CUR_MODE.Get();
+    const int unlocked = db->LEVEL.Get();
+    DATA data = db->GetData();
+    const int current = data.GetCurrentModeIndex();
+    if (Tracking* tracking = Tracking::Instance().Get()) {
+        tracking->TrackingFinishEasyLevel(unlocked);
+        tracking->TrackingFinish100Level(unlocked, highest);
+    }
+    // Unlocks a level of the record; a mode or level the record does not have is left alone.
+    auto unlock = [&data](int modeIndex, int levelIndex) {
+        if (modeIndex < 0 || modeIndex >= static_cast<int>(data.lstGameModeDatas.size())) return false;
+        auto& levels = data.lstGameModeDatas[static_cast<size_t>(modeIndex)].lstLevelInfos;
+        if (levelIndex < 0 || levelIndex >= static_cast<int>(levels.size())) return false;
+        levels[static_cast<size_t>(levelIndex)].tickBox = kTickUnlocked;
+        return true;
+    };
+
+    int& level = GameState::currentLevel;
+    if (mode < highest && level == 100) {
+        db->CUR_MODE = mode + 1;
+        level = 1;
+        engine::Log::Info("-------- next mode");
+        return;
+    }
+    if (level < unlocked) {
+        level += 1;
+    } else if (level == unlocked && unlocked < 100) {
+        level += 1;
+        const int firstLocked =
+            current >= 0 && current < static_cast<int>(data.lstGameModeDatas.size())
+                ? data.lstGameModeDatas[static_cast<size_t>(current)].GetFirstOpenLevelIndex()
+                : -1;
+        if (unlock(current, firstLocked)) db->GAME_DATA = data;
+    } else if (level == unlocked) {
+        if (highest < GameConst::modeCount - 1) {
+            if (unlock(current + 1, 0)) db->GAME_DATA = data;
+            db->CUR_MODE = db->HIGHEST_MODE_UNLOCK;
+            level = 1;
+            engine::Log::Info("--------next unlock mode");
+        } else {
+            level = 100;
+            engine::Log::Info("--------Mode end");
+        }
+    }
+    engine::Log::Info("Mode " + std::to_string(db->HIGHEST_MODE_UNLOCK));
 }

@@ -26,8 +26,8 @@ struct LevelGoals {
 
 class BoardController;
 
-// The board's drops of gems and wood after a lucky roll, which the level set-up provides. Unset
-// hooks drop nothing.
+// Hooks the level set-up may fill for tools that drop gems and wood outside a move. The board's
+// own move calls BoardLevelLoader directly.
 struct BoardSpawns {
     using Hook = void (*)(BoardController&);
     static inline Hook spawnGemOnBoard = nullptr;

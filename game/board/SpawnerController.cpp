@@ -307,10 +307,13 @@ engine::Routine SpawnerController::AutoRotateBackShape() {
     std::vector<engine::Routine> turns;
     for (auto& view : lstShape)
         if (view) turns.push_back(view->AutoRotateBack());
-    co_await engine::WhenAll(std::move(turns));
+    // Named waits: g++ 12 destroys a temporary built inside a co_await expression twice.
+    engine::WhenAll turned(std::move(turns));
+    co_await turned;
     std::vector<engine::Routine> resets;
     for (auto& view : lstShape)
         if (view) resets.push_back(view->ResetStatus());
-    co_await engine::WhenAll(std::move(resets));
+    engine::WhenAll reset(std::move(resets));
+    co_await reset;
     if (rotateController) rotateController->IsLockFunc = false;
 }

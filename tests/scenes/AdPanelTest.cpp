@@ -105,7 +105,9 @@ TEST_F(AdPanelTest, RewardedAdClosedByItsButtonRewardsOnlyAfterItsTime) {
                            "shop");
         engine::GameObject* close = ClosePanelButton();
         ASSERT_NE(close, nullptr);
-        if (&c == &cases[0]) EXPECT_EQ(testutil::CompareWithReference("ad_panel_rewarded", 1080, 1920), "");
+        if (&c == &cases[0]) {
+            EXPECT_EQ(testutil::CompareWithReference("ad_panel_rewarded", 1080, 1920), "");
+        }
         stack.h().RunFor(c.stay);
         ClickClose(*close);
         stack.h().RunFor(1.f);  // past the wait for a late reward report

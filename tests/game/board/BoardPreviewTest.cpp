@@ -163,6 +163,23 @@ INSTANTIATE_TEST_SUITE_P(Corners, OneFreeSlot,
                          ::testing::Values(std::pair{0, 0}, std::pair{4, 7}, std::pair{9, 9},
                                            std::pair{9, 0}));
 
+TEST(BoardSize, BoundsAndLinesFollowTheConfiguredEdge) {
+    BoardRig rig(8);
+    const ShapeData& line3 = BoardRig::Shape("S_3_0").lstShapeData[0];
+    EXPECT_EQ(rig.board->GridSize(), 8);
+    EXPECT_EQ(rig.board->gridParent->childCount(), 64);
+    EXPECT_TRUE(rig.board->IsCanPlaceOnDrag(&rig.At(7, 5), &line3));
+    EXPECT_FALSE(rig.board->IsCanPlaceOnDrag(&rig.At(7, 6), &line3));
+    EXPECT_EQ(rig.board->SlotAt(8, 0), nullptr);
+    for (int c = 0; c < 5; ++c) rig.Fill(7, c);
+    rig.ShowPiece("S_3_0");
+    rig.board->HighLight(&rig.At(7, 5), rig.piece);
+    EXPECT_TRUE(rig.UI(7, 0).IsClearPreviewShown());
+    EXPECT_FALSE(rig.board->CheckFullFillRow(7));  // the preview filled nothing
+    for (int c = 5; c < 8; ++c) rig.Fill(7, c);
+    EXPECT_TRUE(rig.board->CheckFullFillRow(7));
+}
+
 TEST(NonFillSlots, RowByRowThenColumnByColumn) {
     BoardRig rig;
     for (int r = 0; r < 10; ++r)

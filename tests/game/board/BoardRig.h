@@ -160,9 +160,11 @@ struct BoardRig {
     engine::GameObject* gemTarget = nullptr;
     engine::GameObject* coinTarget = nullptr;
 
-    BoardRig() {
+    // size: the board's edge (GameConst::boardSize) for this rig.
+    explicit BoardRig(int size = 10) {
         GameConst::Reset();
         GameState::Reset();
+        GameConst::boardSize = size;
         EventHub::Clear();
         engine::UISystem::Install(h.engine());
         engine::TweenManager::Instance().AttachToEngine();
@@ -170,8 +172,8 @@ struct BoardRig {
 
         engine::GameObject& canvas = engine::CreateUIObject("Canvas");
         canvas.AddComponent<engine::Canvas>();
-        engine::GameObject& grid = GridRect("Grid", canvas.transform());
-        engine::GameObject& fx = GridRect("Effects", canvas.transform());
+        engine::GameObject& grid = GridRect("Grid", canvas.transform(), size);
+        engine::GameObject& fx = GridRect("Effects", canvas.transform(), size);
         gemTarget = &engine::CreateUIObject("GemTarget", &canvas.transform());
         engine::RectOf(*gemTarget)->SetAnchoredPosition({-300.f, 800.f});
         coinTarget = &engine::CreateUIObject("CoinTarget", &canvas.transform());
@@ -193,7 +195,7 @@ struct BoardRig {
                                 &gemTarget->transform()};
         board->tfmBoardCoin = &coinTarget->transform();
         effects->effectParent = &fx.transform();
-        board->CreateGrid(10, 10);
+        board->CreateGrid(size, size);
         effects->CreateEffects();
 
         engine::GameObject& pieceGo = container->Instantiate(PieceTemplate, &canvas.transform());
@@ -207,7 +209,7 @@ struct BoardRig {
         GameState::Reset();
     }
 
-    static engine::GameObject& GridRect(const std::string& name, engine::Transform& parent) {
+    static engine::GameObject& GridRect(const std::string& name, engine::Transform& parent, int size) {
         engine::GameObject& g = engine::CreateUIObject(name, &parent);
         engine::RectOf(g)->SetSizeDelta({996.f, 996.f});
         engine::RectOf(g)->SetAnchoredPosition({0.f, 140.f});
@@ -215,7 +217,7 @@ struct BoardRig {
         layout.cellSize = {96.f, 96.f};
         layout.spacing = {4.f, 4.f};
         layout.constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
-        layout.constraintCount = 10;
+        layout.constraintCount = size;
         return g;
     }
 
