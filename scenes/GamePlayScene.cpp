@@ -1,6 +1,7 @@
 // The gameplay scene: HUD, the 10 x 10 board with its effect layers, the three tray pieces and the
 // scene's controllers with their bindings. Positions and sizes come from one layout per variant.
 #include "scenes/GamePlayScene.h"
+#include "scenes/ServiceObjects.h"
 
 #include <algorithm>
 #include <string>
@@ -388,6 +389,8 @@ void BuildProjectContext(Scene&) {
     installer.gobjPopUpController = &popUps;
     installer.gocjEffectCombo = &comboGo;
     installer.gobjHowToPlay = &howToPlay;
+
+    BuildServiceObjects();
 }
 
 }  // namespace scenes

@@ -77,6 +77,17 @@ public:
     void ShowFailPopUp();
     void ShowWinPopUp();
 
+    // ---- level layout and board drops (BoardControllerLoad.cpp) ----
+    // Fills the grid from the level's layout (then sets up its goals) or from the saved classic
+    // board; nothing in the guided first game.
+    engine::Routine LoadBoardData();
+    // Lays a cell list (row by row) onto the slots.
+    void LayOutBoard(const std::vector<DataOnBoard>& cells);
+    // After a lucky roll: a batch of gems, one gem the goal still needs, wood. Each pops in.
+    void SpawnGemOnBoard();
+    void SpawnGemFitMission();
+    void SpawnWood();
+
     int ShapeRemain() const { return shapeRemain_; }
     void SetShapeRemain(int value) { shapeRemain_ = value; }
     int ScoreMission() const { return scoreMission_; }

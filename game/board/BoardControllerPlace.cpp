@@ -28,7 +28,6 @@
 #include "game/foundation/Vibration.h"
 #include "game/foundation/model/GameConst.h"
 #include "game/foundation/model/GameState.h"
-#include "game/levels/BoardLevelLoader.h"
 #include "game/services/AnalyticsEventSender.h"
 #include "game/services/GameAnalyticController.h"
 #include "game/services/Tracking.h"
@@ -146,11 +145,10 @@ engine::Routine BoardController::PlaceShapeOnBoard(engine::Ref<Slot> slot,
         const int chance = Remote().SpawnGemProp();
         if (engine::Random::Range(0, 100) < chance) {
             countShapeToSpawnGem_ = 0;
-            if (BoardLevelLoader::SpawnGemOnBoard(*this) > 0) movesSinceGem_ = 0;
-            if (movesSinceGem_ > 5 && conditions && conditions->OutOfGem())
-                BoardLevelLoader::SpawnGemFitMission(*this);
+            SpawnGemOnBoard();
+            if (movesSinceGem_ > 5 && conditions && conditions->OutOfGem()) SpawnGemFitMission();
         }
-        if (engine::Random::Range(0, 100) < chance) BoardLevelLoader::SpawnWoodOnBoard(*this);
+        if (engine::Random::Range(0, 100) < chance) SpawnWood();
     }
 
     // 11. Classic experience: 2^k for k cleared lines.

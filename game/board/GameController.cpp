@@ -6,14 +6,16 @@
 #include "game/board/SpawnerController.h"
 #include "game/foundation/model/GameConst.h"
 #include "game/foundation/model/GameState.h"
+#include "game/levels/DataCondition.h"
 #include "game/ui/ModeTutoController.h"
 #include "game/ui/PopUpController.h"
 
 void GameController::Inject(engine::DiContainer& container) {
-    popUpController = container.TryResolve<PopUpController>();
-    boardController = container.TryResolve<BoardController>();
-    spawnerController = container.TryResolve<SpawnerController>();
-    modeTutoController = container.TryResolve<ModeTutoController>();
+    if (!popUpController) popUpController = container.TryResolve<PopUpController>();
+    if (!boardController) boardController = container.TryResolve<BoardController>();
+    if (!spawnerController) spawnerController = container.TryResolve<SpawnerController>();
+    if (!modeTutoController) modeTutoController = container.TryResolve<ModeTutoController>();
+    if (!gameUI) gameUI = container.TryResolve<GameUI>();
 }
 
 void GameController::Start() {
@@ -22,26 +24,44 @@ void GameController::Start() {
     StartRoutine(StartGame(), "GameController.StartGame");
 }
 
+bool GameController::IsModeTutoDone() const {
+    return !modeTutoController || modeTutoController->IsDone();
+}
+
+bool GameController::IsPreviewOff() const {
+    return !gameUI || gameUI->turnOffPreview;
+}
+
 engine::Routine GameController::StartGame() {
+    dataCondition = DataCondition::Instance();
     if (boardController) boardController->CreateGrid(GameConst::boardSize, GameConst::boardSize);
     if (GameConst::isTutorialGame) {
+        // The guided first game lays out its own board and tray.
         co_await engine::WaitForSeconds(0.2f);
         co_return;
     }
-    // The level layout, its conditions and the saved classic board are loaded here once the level
-    // set-up exists; until then every game starts on an empty board.
-    if (modeTutoController) {
-        engine::Ref<ModeTutoController> tuto = modeTutoController;
-        co_await engine::WaitUntil([tuto] { return !tuto || tuto->IsDone(); });
+    if (DataCondition* conditions = dataCondition.Get()) {
+        conditions->CheckBoardDataJson();
+        co_await conditions->LoadAssetData();
+        if (!dataCondition) co_return;
+        co_await dataCondition->SetFinalCondition();
     }
+    if (BoardController* board = boardController.Get()) co_await board->LoadBoardData();
+    const BoardDataModel boardData = dataCondition ? dataCondition->BoardData() : BoardDataModel::Empty();
+    if (modeTutoController) modeTutoController->CheckCurrentModeTuto(boardData);
+    // The waits capture only `this`: the routine dies with this object.
+    auto tutoDone = engine::WaitUntil([this] { return IsModeTutoDone(); });
+    co_await tutoDone;
+
     const PlayMode mode = GameState::playMode;
     if (mode == PlayMode::LevelMode || mode == PlayMode::DailyMode || mode == PlayMode::Journey) {
         if (gameUI) {
-            gameUI->SetUpPreview(BoardDataModel::Empty());
-            engine::Ref<GameUI> ui = gameUI;
-            co_await engine::WaitUntil([ui] { return !ui || ui->turnOffPreview; });
+            gameUI->SetUpPreview(boardData);
+            auto previewOff = engine::WaitUntil([this] { return IsPreviewOff(); });
+            co_await previewOff;
         }
         if (popUpController) popUpController->ShowDailyOffer();
+        if (dataCondition) dataCondition->SetUpGem();
         if (spawnerController) spawnerController->SpawnShapeWithCondition();
     } else if (mode == PlayMode::ClassicContinue || mode == PlayMode::ClassicNew) {
         if (popUpController) popUpController->ShowDailyOffer();

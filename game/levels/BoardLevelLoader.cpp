@@ -7,7 +7,9 @@
 #include "engine/base/Random.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tween.h"
+#include "game/board/BlockMission.h"
 #include "game/board/BoardController.h"
+#include "game/board/MissionController.h"
 #include "game/board/ShapeSpawnByData.h"
 #include "game/board/Slot.h"
 #include "game/board/SlotUI.h"
@@ -121,7 +123,42 @@ engine::Routine LoadBoardData(engine::Ref<BoardController> board) {
         co_return;
     }
     LayOutCells(*board, conditions->BoardData().boardData);
+    SetUpMissions(*board, *conditions);
     co_return;
+}
+
+void SetUpMissions(BoardController& board, const DataCondition& conditions) {
+    const BoardDataModel& layout = conditions.BoardData();
+    std::vector<GemCondition>& targets = board.LstGemTarget();
+    targets.clear();
+    for (const GemCondition& c : layout.lstGemCondition)
+        if (c.value != 0) targets.push_back(c);
+    board.isCollectGemLevel = layout.isCollectGem;
+    MissionController* missions = board.missionController.Get();
+    if (layout.isCollectGem) {
+        // Summed wide: a layout may hold any int.
+        int64_t total = 0;
+        for (const GemCondition& c : layout.lstGemCondition) total += c.value;
+        const int count = static_cast<int>(std::clamp<int64_t>(total, INT32_MIN, INT32_MAX));
+        board.SetCollectGemCount(count);
+        if (missions) missions->InitMissionCountBlock(count);
+    } else if (conditions.IsGem()) {
+        if (missions) missions->InitDataBlockMision(targets);
+    }
+    if (conditions.IsScore() && missions) missions->InitDataScoreMission(conditions.ScoreCondition());
+    if (missions) {
+        // Collected gems fly to the badge of their colour.
+        const auto& badges = missions->LstBlockMission();
+        for (size_t i = 0; i < badges.size(); ++i) {
+            if (!badges[i] || !badges[i]->gameObject().activeSelf()) continue;
+            if (board.lstTfmBoardMs.size() <= i) board.lstTfmBoardMs.resize(i + 1);
+            board.lstTfmBoardMs[i] = engine::Ref<engine::Transform>(&badges[i]->transform());
+        }
+    }
+    // Fresh copies: the board counts these down, the gem plan consumes the layout's own.
+    targets.clear();
+    for (const GemCondition& c : layout.lstGemCondition)
+        if (c.value != 0) targets.push_back(GemCondition{c.gemType, c.value, false});
 }
 
 int SpawnGemOnBoard(BoardController& board) {

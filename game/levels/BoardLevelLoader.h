@@ -26,6 +26,9 @@ void LayOutCells(BoardController& board, const std::vector<DataOnBoard>& cells);
 // The board of the game being started: the saved classic board in the classic modes, else the
 // level's layout. Nothing in the guided first game, which lays out its own board.
 engine::Routine LoadBoardData(engine::Ref<BoardController> board);
+// The level's goals right after its layout: the board's targets (fresh copies of the layout's
+// conditions), the collect-gem count, the goal panels and where collected gems fly.
+void SetUpMissions(BoardController& board, const DataCondition& conditions);
 
 // A batch of gems of one colour on free slots (none past the free slots). Answers how many were
 // placed; they are consumed from the level's hand-out.

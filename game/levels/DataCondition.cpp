@@ -26,11 +26,11 @@ void DataCondition::Inject(engine::DiContainer& container) {
 void DataCondition::InitSingleton() {
     IDataCondition::SetCurrent(this);
     // The board drops gems and wood through these; each finds the running conditions itself.
-    BoardSpawns::spawnGemOnBoard = [](BoardController& board) { BoardLevelLoader::SpawnGemOnBoard(board); };
+    BoardSpawns::spawnGemOnBoard = [](BoardController& board) { board.SpawnGemOnBoard(); };
     BoardSpawns::spawnGemFitMission = [](BoardController& board) {
         BoardLevelLoader::SpawnGemFitMission(board);
     };
-    BoardSpawns::spawnWood = [](BoardController& board) { BoardLevelLoader::SpawnWoodOnBoard(board); };
+    BoardSpawns::spawnWood = [](BoardController& board) { board.SpawnWood(); };
     // The tray restores a resumed game from this board and takes a level's preset pieces from
     // this layout (consuming them).
     if (SpawnerController* spawner = spawnerController.Get()) {
