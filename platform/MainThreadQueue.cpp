@@ -22,14 +22,18 @@ MainThreadQueue& MainThreadQueue::Main() {
 }
 
 void MainThreadQueue::Post(std::function<void()> call) {
-    PostDelayed(0.0, std::move(call));
+    if (!call) return;
+    // Stamped with the latest pump instead of reading the clock: posts come from
+    // worker threads too, and the engine's clock belongs to the main thread.
+    std::lock_guard lock(mutex_);
+    items_.push_back({lastPump_, nextSequence_++, std::move(call), true});
 }
 
 void MainThreadQueue::PostDelayed(double seconds, std::function<void()> call) {
     if (!call) return;
     std::lock_guard lock(mutex_);
     const double due = clock_() + std::max(0.0, seconds);
-    items_.push_back({due, nextSequence_++, std::move(call)});
+    items_.push_back({due, nextSequence_++, std::move(call), false});
 }
 
 void MainThreadQueue::Pump() {
@@ -40,7 +44,7 @@ void MainThreadQueue::Pump() {
         lastPump_ = now;
         // Only what was queued before this pump: a call posted while pumping waits a frame.
         auto split = std::stable_partition(items_.begin(), items_.end(),
-                                           [now](const Item& item) { return item.due > now; });
+                                           [now](const Item& item) { return !item.plain && item.due > now; });
         ready.assign(std::make_move_iterator(split), std::make_move_iterator(items_.end()));
         items_.erase(split, items_.end());
     }

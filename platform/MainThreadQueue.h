@@ -41,6 +41,7 @@ private:
         double due;
         uint64_t sequence;
         std::function<void()> call;
+        bool plain = false;  // posted without a delay: due at the next pump whatever the clock says
     };
     mutable std::mutex mutex_;
     std::vector<Item> items_;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIObject.h"
 #include "game/board/BlockMission.h"
@@ -82,19 +83,18 @@ void BuildMissionPanels(MissionController& missions, Transform& canvasRoot, bool
     missions.rtfmLevel = RectOf(level);
 
     // Per-colour badges, one per gem colour in colour order; a level activates the ones it needs.
-    GameObject& gems = MakeRect("MissionBlock", canvasRoot, 0, 0, 4 * kBadge + 60.f, kBadge);
+    GameObject& gems = MakeRect("MissionBlock", canvasRoot, 0, 0, 4 * kBadge + 120.f, kBadge);
     missions.rctfMissionBlock = &TopAnchored(gems, L.gemPanelY, {0.5f, 0.f});
     missions.gobjMissionBlock = &gems;
     missions.lstSpriteBlock.clear();
     missions.lstBlockMission.clear();
+    // The active badges line up side by side, centred.
+    auto& row = gems.AddComponent<HorizontalLayoutGroup>();
+    row.childAlignment = TextAnchor::MiddleCenter;
+    row.spacing = 30.f;
     for (int colour = 0; colour < 4; ++colour) {
         const std::string sprite = "gem_" + std::to_string(colour);
-        BlockMission& badge = MakeBadge("Badge " + std::to_string(colour), gems.transform(),
-                                        (static_cast<float>(colour) - 1.5f) * (kBadge + 20.f), sprite);
-        // Laid out from the panel's bottom edge.
-        RectOf(badge)->SetAnchors({0.5f, 0.f}, {0.5f, 0.f});
-        RectOf(badge)->SetAnchoredPosition(
-            {(static_cast<float>(colour) - 1.5f) * (kBadge + 20.f), kBadge * 0.5f});
+        BlockMission& badge = MakeBadge("Badge " + std::to_string(colour), gems.transform(), 0, sprite);
         badge.gameObject().SetActive(false);
         missions.lstSpriteBlock.push_back(sprite);
         missions.lstBlockMission.push_back(&badge);

@@ -74,6 +74,9 @@ public:
     // ---- placing, clearing and scoring (BoardControllerPlace.cpp) ----
     engine::Routine PlaceShapeOnBoard(engine::Ref<Slot> slot, engine::Ref<ShapeSpawnByData> piece);
     void CheckFail();
+    // The lose test: ends the game when the tray holds pieces and none of them fits. Run after
+    // every move and whenever the tray changes outside a move.
+    void CheckLose();
     void ShowFailPopUp();
     void ShowWinPopUp();
 
@@ -154,7 +157,6 @@ protected:
     void ScoreMove(int blocks, int lines);
     void ClearCompleteLines();
     bool CheckWin();
-    void CheckLose();
     void RefillTray();
 
 private:

@@ -26,16 +26,6 @@
 #include "game/services/model/TrackingEvents.h"
 #include "game/ui/PopUpController.h"
 
-namespace {
-
-// The board keeps its end-of-game steps to itself; the tray runs the same lose test the move
-// ends with whenever it changes the tray outside a move.
-struct BoardLoseTest : BoardController {
-    static void Run(BoardController& board) { (board.*(&BoardLoseTest::CheckLose))(); }
-};
-
-}  // namespace
-
 void SpawnerController::Inject(engine::DiContainer& container) {
     boardController = container.TryResolve<BoardController>();
     rotateController = container.TryResolve<RotateController>();
@@ -284,7 +274,7 @@ void SpawnerController::Shuffle() {
 
 void SpawnerController::CheckLoseAfterTrayChange() {
     if (GameConst::isTutorialGame || !boardController || boardController->IsGameOver()) return;
-    BoardLoseTest::Run(*boardController);
+    boardController->CheckLose();
 }
 
 void SpawnerController::ReCheckCanPlaceShape() {

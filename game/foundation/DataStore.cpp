@@ -29,6 +29,11 @@ int64_t TodayAtMidnight() {
     return ticks;
 }
 
+// A saved date must lie within the calendar the dates are computed in.
+bool IsDateTicks(const int64_t& ticks) {
+    return engine::DateTime::TryFromTicks(ticks).has_value();
+}
+
 template <class T>
 auto Value(T v) {
     return [v] { return v; };
@@ -60,8 +65,8 @@ DataStore::DataStore(engine::KeyValueStore& store)
       LEVEL_CLASSIC(*this, "LEVEL_CLASSIC", Value(1)),
       EXP_CURRENT_CLASSIC(*this, "EXP_CURRENT_CLASSIC", Value(0)),
       FIRST_OPEN(*this, "FIRST_OPEN", Value(true)),
-      START_DATE(*this, "START_DATE", FirstDayOfPreviousMonth),
-      DATE_OPEN_APP(*this, "DATE_OPEN_APP", TodayAtMidnight),
+      START_DATE(*this, "START_DATE", FirstDayOfPreviousMonth, {}, IsDateTicks),
+      DATE_OPEN_APP(*this, "DATE_OPEN_APP", TodayAtMidnight, {}, IsDateTicks),
       DAILY_DATA(*this, "DAILY_DATA", DailyDataList::Default),
       GEM_MONTH(*this, "GEM_MONTH", GemMonth::Default),
       SAVE_BOARD(*this, "SAVE_BOARD", SaveBoardModel::Empty),

@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -43,12 +44,15 @@ public:
     using Default = std::function<T()>;
     // Runs inside the setter after memory changed and before the value is saved.
     using Hook = std::function<void(const T&)>;
+    // Whether a value read back from the store can be used (unset: any value of the type).
+    using Check = std::function<bool(const T&)>;
 
-    SavedProperty(DataStore& owner, std::string key, Default makeDefault, Hook onSet = {})
+    SavedProperty(DataStore& owner, std::string key, Default makeDefault, Hook onSet = {}, Check valid = {})
         : SavedSlot(std::move(key)),
           owner_(owner),
           default_(std::move(makeDefault)),
-          onSet_(std::move(onSet)) {}
+          onSet_(std::move(onSet)),
+          valid_(std::move(valid)) {}
 
     const T& Get() const { return value_; }
     operator const T&() const { return value_; }
@@ -83,6 +87,7 @@ private:
     DataStore& owner_;
     Default default_;
     Hook onSet_;
+    Check valid_;
     T value_{};
 };
 
@@ -115,6 +120,11 @@ public:
     // whose text cannot be read is logged and answered as no record.
     template <class T>
     LoadResult<T> LoadDataByKey(const std::string& key);
+
+    // A plain value as saved, or nothing when the key is missing or holds a value
+    // that is not of this type (saved as another kind, or out of its range).
+    template <class T>
+    requires kPlainSavedValue<T> std::optional<T> ReadStored(const std::string& key);
 
     // Nothing in the game calls these; they leave the values in memory alone.
     void Delete(const std::string& key) { store_.DeleteKey(key); }
@@ -258,6 +268,27 @@ LoadResult<T> DataStore::LoadDataByKey(const std::string& key) {
 }
 
 template <class T>
+requires kPlainSavedValue<T> std::optional<T> DataStore::ReadStored(const std::string& key) {
+    std::optional<engine::StoredValue> stored = store_.Find(key);
+    if (!stored) return std::nullopt;
+    const int64_t* whole = std::get_if<int64_t>(&stored->value);
+    if constexpr (std::is_same_v<T, int>) {
+        if (whole && *whole >= std::numeric_limits<int>::min() && *whole <= std::numeric_limits<int>::max())
+            return static_cast<int>(*whole);
+    } else if constexpr (std::is_same_v<T, bool>) {
+        if (whole) return *whole != 0;
+    } else if constexpr (std::is_same_v<T, int64_t>) {
+        if (whole) return *whole;
+    } else if constexpr (std::is_same_v<T, float>) {
+        if (const double* d = std::get_if<double>(&stored->value)) return static_cast<float>(*d);
+        if (whole && stored->kind == engine::ValueKind::Int) return static_cast<float>(*whole);
+    } else {
+        if (const std::string* text = std::get_if<std::string>(&stored->value)) return *text;
+    }
+    return std::nullopt;
+}
+
+template <class T>
 void SavedProperty<T>::Set(const T& value) {
     value_ = value;
     if (onSet_) onSet_(value_);
@@ -267,7 +298,15 @@ void SavedProperty<T>::Set(const T& value) {
 template <class T>
 void SavedProperty<T>::Load() {
     if constexpr (kPlainSavedValue<T>) {
-        value_ = owner_.template LoadDataByKey<T>(Key());
+        std::optional<T> stored = owner_.template ReadStored<T>(Key());
+        if (stored && (!valid_ || valid_(*stored))) {
+            value_ = *stored;
+            return;
+        }
+        // A value of the wrong kind or range (or one lost since registration) would
+        // otherwise come back as 0 or false: no coins, sound off, a date in year 1.
+        engine::Log::Error("Saved key \"" + Key() + "\" cannot be read; replaced by its default");
+        SetDefault();
     } else {
         std::optional<T> record = owner_.template LoadDataByKey<T>(Key());
         if (record) {

@@ -1,5 +1,6 @@
 #include "game/foundation/EventHub.h"
 
+#include <algorithm>
 #include <string>
 
 std::string_view EventIdName(EventId id) {
@@ -34,15 +35,18 @@ std::string_view EventIdName(EventId id) {
     return "Unknown";
 }
 
-std::map<EventId, std::shared_ptr<EventHub::Multicast>>& EventHub::Table() {
-    static std::map<EventId, std::shared_ptr<Multicast>> table;
+std::map<EventId, std::shared_ptr<EventHub::Entry>>& EventHub::Table() {
+    static std::map<EventId, std::shared_ptr<Entry>> table;
     return table;
 }
 
 engine::EventToken EventHub::AddListener(EventId id, Callback callback) {
+    static engine::EventToken next = 0;
     auto& entry = Table()[id];
-    if (!entry) entry = std::make_shared<Multicast>();
-    return entry->Subscribe(std::move(callback));
+    if (!entry) entry = std::make_shared<Entry>();
+    const engine::EventToken token = ++next;
+    entry->tokens.emplace_back(token, entry->callbacks.Subscribe(std::move(callback)));
+    return token;
 }
 
 void EventHub::RemoveListener(EventId id, engine::EventToken token) {
@@ -53,8 +57,13 @@ void EventHub::RemoveListener(EventId id, engine::EventToken token) {
                            " not exist.");
         return;
     }
-    it->second->Unsubscribe(token);
-    if (it->second->Empty()) table.erase(it);
+    Entry& entry = *it->second;
+    auto found = std::find_if(entry.tokens.begin(), entry.tokens.end(),
+                              [token](const auto& t) { return t.first == token; });
+    if (found == entry.tokens.end()) return;
+    entry.callbacks.Unsubscribe(found->second);
+    entry.tokens.erase(found);
+    if (entry.callbacks.Empty()) table.erase(it);
 }
 
 void EventHub::RemoveEvent(EventId id) {
@@ -64,7 +73,7 @@ void EventHub::RemoveEvent(EventId id) {
         engine::Log::Error("Can not remove event. The event " + std::string(EventIdName(id)) + " not exist.");
         return;
     }
-    it->second->Clear();
+    it->second->callbacks.Clear();
     table.erase(it);
 }
 
@@ -76,8 +85,8 @@ void EventHub::PushEvent(EventId id, std::any argument) {
         return;
     }
     // Held here so a callback that removes the last listener cannot free the list mid-call.
-    std::shared_ptr<Multicast> callbacks = it->second;
-    callbacks->Invoke(argument);
+    std::shared_ptr<Entry> entry = it->second;
+    entry->callbacks.Invoke(argument);
 }
 
 bool EventHub::HasEvent(EventId id) {
@@ -85,6 +94,6 @@ bool EventHub::HasEvent(EventId id) {
 }
 
 void EventHub::Clear() {
-    for (auto& [id, e] : Table()) e->Clear();
+    for (auto& [id, e] : Table()) e->callbacks.Clear();
     Table().clear();
 }

@@ -7,6 +7,8 @@
 #include <map>
 #include <memory>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/base/Event.h"
 #include "engine/base/Log.h"
@@ -57,6 +59,12 @@ public:
     static void Clear();
 
 private:
-    using Multicast = engine::Event<const std::any&>;
-    static std::map<EventId, std::shared_ptr<Multicast>>& Table();
+    // Tokens are unique across the whole hub and never reused, so a stale
+    // token (its id removed and added again since) or one from another id
+    // can never take away somebody else's callback.
+    struct Entry {
+        engine::Event<const std::any&> callbacks;
+        std::vector<std::pair<engine::EventToken, engine::EventToken>> tokens;  // hub token, its own token
+    };
+    static std::map<EventId, std::shared_ptr<Entry>>& Table();
 };

@@ -269,7 +269,7 @@ void ApplovinMaxController::SetUpRewarded() {
         engine::Log::Info("Rewarded ad dismissed");
         LoadRewardedAd();
         // Closed before any reward: wait a moment for a late reward report before deciding.
-        if (reward_.OnHidden()) Invoke([this] { SettleReward(); }, kRewardGraceSeconds, true);
+        if (reward_.OnHidden()) rewardGrace_ = Invoke([this] { SettleReward(); }, kRewardGraceSeconds, true);
         AdRevenueReporter::TrackWatchTime(
             info, WatchTimeSeconds(engine::Time::realtimeSinceStartup(), showStartTime));
         rewardGranted = false;
@@ -278,6 +278,7 @@ void ApplovinMaxController::SetUpRewarded() {
 }
 
 void ApplovinMaxController::SettleReward() {
+    rewardGrace_.Cancel();
     if (!reward_.Settle()) return;
     onRewardCallback = nullptr;
     onRewardFailedCallback = nullptr;
@@ -405,6 +406,9 @@ void ApplovinMaxController::CloseNoticeAndReport(AdResult result) {
 void ApplovinMaxController::ShowRewardedAd(Callback onReward, Callback onClosedNoReward, Callback onFailed,
                                            const std::string& placement) {
     if (isInitialized_ && Ready(AdKind::Rewarded, rewardAdUnitId)) {
+        // A show still in its grace period ends now without a reward: its caller
+        // must hear back before its callbacks make way for this show's.
+        SettleReward();
         isShowingFullscreen = true;
         onRewardCallback = std::move(onReward);
         onClosedNoRewardCallback = std::move(onClosedNoReward);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/base/Event.h"
+#include "engine/core/DelayedCalls.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "game/foundation/Singleton.h"
@@ -139,6 +140,7 @@ private:
     LoadRetryBackoff interstitialBackoff_;
     LoadRetryBackoff rewardedBackoff_;
     RewardDecision reward_;
+    engine::DelayedCallHandle rewardGrace_;
     std::vector<std::function<void()>> unsubscribers_;
     static inline bool isInitialized_ = false;
 };

@@ -128,6 +128,10 @@ void ShowAnimation::Close() {
 
 }  // namespace Kel::Ad::Utils
 
+void MaxInformText::Awake() {
+    engine::DontDestroyOnLoad(gameObject());
+}
+
 engine::Transform& MaxInformText::Panel() {
     return tfmMain ? *tfmMain : transform();
 }

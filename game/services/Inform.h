@@ -109,6 +109,8 @@ public:
     static constexpr float kCloseSpeed = 5.f;
     static constexpr float kWaitSeconds = 2.f;
 
+    // The notice stays across scene loads, like the ads controller's own.
+    void Awake() override;
     void Open();
     void OpenForInterstitialAd(std::function<void()> callback, const std::string& placement);
     void Close();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <stdexcept>
 #include <thread>
 
@@ -48,6 +49,37 @@ TEST(MainThreadQueue, PostsFromOtherThreadsRunOnThePumpingThread) {
     worker.join();
     q.Frame();
     EXPECT_EQ(ranOn, mainId);
+}
+
+TEST(MainThreadQueue, APostFromAnotherThreadLeavesTheClockAlone) {
+    // The running game's clock is the engine's, which only the main thread may read.
+    ManualQueue q;
+    const auto mainId = std::this_thread::get_id();
+    std::atomic<int> offThreadReads{0};
+    q.queue.SetClock([&] {
+        if (std::this_thread::get_id() != mainId) ++offThreadReads;
+        return q.now;
+    });
+    int ran = 0;
+    std::thread worker([&] { q.queue.Post([&] { ++ran; }); });
+    worker.join();
+    EXPECT_EQ(offThreadReads.load(), 0);
+    q.Frame();
+    EXPECT_EQ(ran, 1);
+}
+
+TEST(MainThreadQueue, PlainPostsRunAtTheNextPumpEvenWhenTheClockStartsOver) {
+    // A new engine restarts its clock at 0 while the shared queue lives on.
+    ManualQueue q;
+    q.Frame(100.0);
+    q.now = 0.0;
+    std::string order;
+    q.queue.Post([&] { order += "plain"; });
+    q.queue.PostDelayed(1.0, [&] { order += "+delayed"; });
+    q.Frame();
+    EXPECT_EQ(order, "plain");
+    q.Frame(1.0);
+    EXPECT_EQ(order, "plain+delayed");
 }
 
 TEST(MainThreadQueue, AThrowingCallIsLoggedAndTheOthersStillRun) {

@@ -18,6 +18,7 @@
 #include "engine/base/Random.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Harness.h"
+#include "engine/render/SoftwareRenderer.h"
 #include "engine/store/DataFolder.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/tween/TweenManager.h"
@@ -39,9 +40,10 @@ namespace soak {
 struct Options {
     int games = 10;
     uint64_t seed = 1;
-    std::string dataDir;   // empty: an in-memory store
-    float dt = 0.25f;      // one frame; larger than every wait of a move's animation
-    int maxMoves = 20000;  // per game; a game that goes on longer counts as stuck
+    std::string dataDir;     // empty: an in-memory store
+    float dt = 0.25f;        // one frame; larger than every wait of a move's animation
+    int maxMoves = 20000;    // per game; a game that goes on longer counts as stuck
+    std::string screenshot;  // a PNG of the last frame, when set
 };
 
 struct Summary {
@@ -122,6 +124,12 @@ public:
                 }
             }
             summary.meanScore = summary.games > 0 ? scoreSum / summary.games : 0.0;
+            if (!options_.screenshot.empty()) {
+                engine::SoftwareRenderer renderer(1080, 1920);
+                engine::UISystem::RenderFrame(renderer);
+                if (!renderer.Screenshot().SavePng(options_.screenshot))
+                    engine::Log::Error("Soak: could not write " + options_.screenshot);
+            }
             h_ = nullptr;
             if (!options_.dataDir.empty()) engine::PlayerPrefs::SetStore(nullptr);
         }

@@ -17,6 +17,7 @@ const char* kUsage =
     "  --seed S        seed of the game's and the bot's random sources (default 1)\n"
     "  --data-dir DIR  keep the saved progress in DIR (default: in memory)\n"
     "  --dt SECONDS    length of one frame (default 0.25)\n"
+    "  --screenshot F  write a PNG of the last frame (the last game's end)\n"
     "  --verbose       keep the game's log on the console\n"
     "  --help          this text\n";
 
@@ -53,6 +54,8 @@ int main(int argc, char** argv) {
                 std::cerr << "tessera-soak: --dt wants a positive number of seconds\n";
                 return 2;
             }
+        } else if (a == "--screenshot") {
+            options.screenshot = value();
         } else if (a == "--verbose") {
             verbose = true;
         } else {

@@ -68,3 +68,22 @@ TEST(DifficultyController, ABoardWithNoRoomForAnyShapeStillGetsThreePieces) {
 }
 
 }  // namespace
+
+namespace {
+
+// A goal whose target is zero or less gives no progress, so the level keeps its easy trays.
+TEST(DifficultyController, AGoalWithoutAPositiveTargetCountsAsNoProgress) {
+    PlaceRig t;
+    GameState::playMode = PlayMode::LevelMode;
+    GameState::currentScore = 500;
+    GameState::totalGemTarget = 0;
+    LevelGoals::Current().isScore = true;
+    LevelGoals::Current().isGem = true;
+    LevelGoals::Current().scoreCondition = 0;
+    const DifficultyInputs in = t.spawner->difficultyController->CurrentInputs();
+    EXPECT_EQ(ChooseDifficulty(in), (DifficultyPick{DifficultyTable::Adventure, 0}));
+    EXPECT_EQ(ScoreProgress(in.currentScore, in.scoreCondition), 0.f);
+    EXPECT_EQ(GemProgress(in.totalGemTarget, in.remainingGems), 0.f);
+}
+
+}  // namespace

@@ -2,6 +2,7 @@
 // DifficultyController, the data store, the popups and scripted level conditions. Moves are
 // played by starting the board's placement routine on a tray piece, as the drag does.
 #pragma once
+#include <algorithm>
 #include <any>
 #include <memory>
 #include <string>

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <set>
 
 #include "engine/base/DateTime.h"
@@ -265,6 +266,165 @@ TEST_F(DataStoreTest, UnreadableRecordFallsBackToItsDefaultAndSavesIt) {
         EXPECT_EQ(db.DAILY_DATA.Get(), DailyDataList::Default());
         EXPECT_NE(store.GetString(c.key), c.text);
     }
+}
+
+// A plain value saved as another kind, or out of range, would read back as 0 or
+// false; start-up logs it and puts the row's default in its place.
+TEST_F(DataStoreTest, UnreadablePlainValueFallsBackToItsDefaultAndSavesIt) {
+    struct Case {
+        const char* key;
+        std::function<void(engine::KeyValueStore&)> save;
+        std::function<std::string(const DataStore&)> loaded;
+        std::string expected;
+    };
+    const int64_t dec1 = DateTime::FromYMD(2025, 12, 1).Ticks();
+    const int64_t jan15 = DateTime::FromYMD(2026, 1, 15).Ticks();
+    const Case cases[] = {
+        {"COIN", [](auto& s) { s.SetString("COIN", "lots"); },
+         [](auto& db) { return std::to_string(db.COIN); }, "100"},
+        {"LEVEL_CLASSIC", [](auto& s) { s.SetInt64("LEVEL_CLASSIC", int64_t{1} << 40); },
+         [](auto& db) { return std::to_string(db.LEVEL_CLASSIC); }, "1"},
+        {"BEST_SCORE", [](auto& s) { s.SetFloat("BEST_SCORE", 3.5f); },
+         [](auto& db) { return std::to_string(db.BEST_SCORE); }, "0"},
+        {"IS_SOUND", [](auto& s) { s.SetString("IS_SOUND", "on"); },
+         [](auto& db) { return std::to_string(db.IS_SOUND.Get()); }, "1"},
+        {"START_DATE", [](auto& s) { s.SetInt64("START_DATE", -5); },
+         [](auto& db) { return std::to_string(db.START_DATE); }, std::to_string(dec1)},
+        {"DATE_OPEN_APP", [](auto& s) { s.SetInt64("DATE_OPEN_APP", DateTime::MaxTicks + 1); },
+         [](auto& db) { return std::to_string(db.DATE_OPEN_APP); }, std::to_string(jan15)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        engine::MemoryKeyValueStore store;
+        c.save(store);
+        store.SetInt("ROTATE_STOCK", 4);
+        engine::LogCapture log;
+        DataStore db(store);
+        db.RunStartUp();
+        EXPECT_EQ(c.loaded(db), c.expected);
+        EXPECT_TRUE(
+            log.Contains("Saved key \"" + std::string(c.key) + "\" cannot be read; replaced by its default",
+                         engine::LogLevel::Error));
+        EXPECT_EQ(db.ROTATE_STOCK, 4);  // the rest of the save is untouched
+        // The default is saved, so the next start reads it without complaint.
+        engine::LogCapture again;
+        DataStore next(store);
+        next.RunStartUp();
+        EXPECT_EQ(c.loaded(next), c.expected);
+        EXPECT_FALSE(again.Contains("cannot be read"));
+    }
+}
+
+namespace {
+
+// Records which keys are written and read, in order.
+class RecordingStore : public engine::MemoryKeyValueStore {
+public:
+    bool Put(const std::string& key, const engine::StoredValue& value) override {
+        puts.push_back(key);
+        return MemoryKeyValueStore::Put(key, value);
+    }
+    std::optional<engine::StoredValue> Find(const std::string& key) override {
+        finds.push_back(key);
+        return MemoryKeyValueStore::Find(key);
+    }
+    bool HasKey(const std::string& key) override {
+        finds.push_back(key);
+        return MemoryKeyValueStore::HasKey(key);
+    }
+    std::vector<std::string> puts, finds;
+};
+
+}  // namespace
+
+// The order in which a first start writes its defaults and reads every value back.
+TEST_F(DataStoreTest, FirstStartRegistersThenLoadsInTheirOrders) {
+    const std::vector<std::string> registration = {
+        "NUM_ROTATE_USE",
+        "NUM_SHUFFLE_USE",
+        "WATCH_REWARD_COUNT",
+        "IAP_ITEM_COUNT",
+        "UNLOCK_DAILY",
+        "UNLOCK_CLASSIC",
+        "COIN",
+        "ROTATE_STOCK",
+        "SUFFLE_STOCK",
+        "CUR_MODE",
+        "DAILY_GAME_PLAY_COUNT",
+        "IS_SOUND",
+        "IS_VIBRATE",
+        "IS_SHOW_TUTORIAL",
+        "CUR_SCORE_CLASSIC",
+        "LEVEL_CLASSIC",
+        "EXP_CURRENT_CLASSIC",
+        "BEST_SCORE",
+        "FIRST_OPEN",
+        "START_DATE",
+        "DATE_OPEN_APP",
+        "DAILY_DATA",
+        "GEM_MONTH",
+        "SAVE_BOARD",
+        "RANDOM_OFFER_BUNDLE",
+        "TUTO_MODE_WATCH",
+        "DB_COLLECTION",
+        "IS_INTER_FIRST",
+        "IS_REWARD_FIRST",
+        "IS_OPEN_ADS_FIRST",
+        "IS_DAILY_OFFER",
+        "IS_NO_ADS",
+        "IS_DAILY_REWARD",
+        "LEVEL",  // storing the progress record works out the journey position before saving the record
+        "DATA"};
+    const std::vector<std::string> loading = {"RANDOM_OFFER_BUNDLE",
+                                              "COIN",
+                                              "LEVEL_CLASSIC",
+                                              "EXP_CURRENT_CLASSIC",
+                                              "ROTATE_STOCK",
+                                              "SUFFLE_STOCK",
+                                              "IS_SOUND",
+                                              "IS_VIBRATE",
+                                              "IS_SHOW_TUTORIAL",
+                                              "CUR_SCORE_CLASSIC",
+                                              "BEST_SCORE",
+                                              "START_DATE",
+                                              "DAILY_DATA",
+                                              "FIRST_OPEN",
+                                              "DATE_OPEN_APP",
+                                              "GEM_MONTH",
+                                              "SAVE_BOARD",
+                                              "DAILY_GAME_PLAY_COUNT",
+                                              "UNLOCK_DAILY",
+                                              "UNLOCK_CLASSIC",
+                                              "TUTO_MODE_WATCH",
+                                              "DB_COLLECTION",
+                                              "NUM_ROTATE_USE",
+                                              "NUM_SHUFFLE_USE",
+                                              "WATCH_REWARD_COUNT",
+                                              "IAP_ITEM_COUNT",
+                                              "IS_DAILY_REWARD",
+                                              "IS_DAILY_OFFER",
+                                              "IS_NO_ADS",
+                                              "CUR_MODE",
+                                              "DATA"};
+    RecordingStore store;
+    DataStore db(store);
+    db.RunStartUp();
+
+    // Loading saves nothing: after the defaults only the journey position is written again.
+    std::vector<std::string> puts = registration;
+    puts.push_back("LEVEL");
+    EXPECT_EQ(store.puts, puts);
+
+    // Each registered key is asked for once; then loading reads, then the upgrade looks for the old key.
+    ASSERT_GE(store.finds.size(), registration.size() - 1 + loading.size() + 1);
+    std::vector<std::string> asked(store.finds.begin(), store.finds.begin() + (registration.size() - 1));
+    std::vector<std::string> expectedAsked = registration;
+    expectedAsked.erase(expectedAsked.end() - 2);  // LEVEL is not registered
+    EXPECT_EQ(asked, expectedAsked);
+    std::vector<std::string> read(store.finds.begin() + asked.size(),
+                                  store.finds.begin() + asked.size() + loading.size());
+    EXPECT_EQ(read, loading);
+    EXPECT_EQ(store.finds[asked.size() + loading.size()], "TOTAL_MODE_UNLOCK");
 }
 
 TEST_F(DataStoreTest, ProgressLackingModesIsCompletedLocked) {

@@ -114,3 +114,33 @@ TEST_F(EventHubTest, ArgumentOfTheWrongTypeIsLoggedAndDefaulted) {
     EXPECT_EQ(EventHub::Arg<int>(std::any(), EventId::CoinChange), 0);
     EXPECT_TRUE(log.Contains("Event CoinChange got no argument"));
 }
+
+// A token names one registration for the life of the process: once its id is
+// gone and added again, or given with another id, it takes nothing away.
+TEST_F(EventHubTest, StaleOrForeignTokenNeverRemovesAnotherCallback) {
+    struct Case {
+        const char* name;
+        std::function<void(engine::EventToken old)> before;  // runs after `old` was registered
+    };
+    const Case cases[] = {
+        {"id removed by its last callback",
+         [](engine::EventToken old) { EventHub::RemoveListener(EventId::CoinChange, old); }},
+        {"id removed as a whole", [](engine::EventToken) { EventHub::RemoveEvent(EventId::CoinChange); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EventHub::Clear();
+        const engine::EventToken old = EventHub::AddListener(EventId::CoinChange, [](const std::any&) {});
+        c.before(old);
+        int runs = 0;
+        EventHub::AddListener(EventId::CoinChange, [&](const std::any&) { ++runs; });
+        const engine::EventToken other = EventHub::AddListener(EventId::UpdateUIItem, [](const std::any&) {});
+        engine::LogCapture log;
+        EventHub::RemoveListener(EventId::CoinChange, old);
+        EventHub::RemoveListener(EventId::CoinChange, other);
+        EXPECT_TRUE(log.Entries().empty());
+        EventHub::PushEvent(EventId::CoinChange, 1);
+        EXPECT_EQ(runs, 1);
+        EXPECT_TRUE(EventHub::HasEvent(EventId::UpdateUIItem));
+    }
+}

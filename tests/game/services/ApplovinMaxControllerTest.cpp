@@ -194,6 +194,26 @@ TEST_F(AdsTest, RewardedOutcomeIsDecidedOncePerShow) {
     }
 }
 
+TEST_F(AdsTest, ANewRewardedShowInTheGracePeriodFirstAnswersTheClosedOne) {
+    auto& controller = MakeInitialisedAds();
+    std::string outcome;
+    auto show = [&](const std::string& name) {
+        ads.SetReady(AdKind::Rewarded, "reward", true);
+        controller.ShowRewardedAd([&, name] { outcome += name + ":reward "; },
+                                  [&, name] { outcome += name + ":no reward "; },
+                                  [&, name] { outcome += name + ":failed "; }, "");
+    };
+    show("first");
+    Hidden(AdKind::Rewarded, "reward");
+    show("second");  // before the first one's grace period has run out
+    EXPECT_EQ(outcome, "first:no reward ");
+    harness.RunFor(ApplovinMaxController::kRewardGraceSeconds * 0.8f);
+    Reward("reward");
+    Hidden(AdKind::Rewarded, "reward");
+    harness.RunFor(ApplovinMaxController::kRewardGraceSeconds + 0.1f);
+    EXPECT_EQ(outcome, "first:no reward second:reward ");
+}
+
 TEST_F(AdsTest, RewardedNotReadyOrBeforeInitialisationRunsTheFailureCallback) {
     auto& controller = Make<ApplovinMaxController>([](ApplovinMaxController& m) {
         m.readServiceSettings = false;

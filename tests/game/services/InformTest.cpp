@@ -107,6 +107,14 @@ TEST_F(NoticeTest, StandaloneNoticeClosesWhenNoOpenAdIsReady) {
     EXPECT_NEAR(notice.transform().localScale().x, 0.f, 0.011f);
 }
 
+TEST_F(NoticeTest, StandaloneNoticeSurvivesSceneLoads) {
+    harness.engine().RegisterScene("Next", [](engine::Scene&) {});
+    engine::Ref<MaxInformText> notice(Make<MaxInformText>({}, "MaxInform"));
+    ASSERT_TRUE(harness.LoadScene("Next"));
+    harness.Step();
+    EXPECT_TRUE(notice);
+}
+
 TEST_F(NoticeTest, ShippedTemplateOpensAndClosesItsCover) {
     engine::GameObject& root = engine::Instantiate(Kel::Ad::Utils::InformCanvas);
     auto* inform = root.GetComponent<Inform>();
