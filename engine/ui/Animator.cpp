@@ -63,7 +63,9 @@ void Animator::Update() {
             fire = time_ >= currentStateLength();
         }
         if (fire && states_.count(t.to)) {
-            Enter(t.to);
+            // A copy: the state's enter hook may add transitions and move this one.
+            std::string to = t.to;
+            Enter(to);
             break;
         }
     }

@@ -42,6 +42,13 @@ EventSystem& EventSystem::current() {
     return system;
 }
 
+void EventSystem::SetSelectedGameObject(GameObject* go) {
+    GameObject* old = selected_.Get();
+    if (old == go) return;
+    selected_ = go;
+    Send<IDeselectHandler>(old, [](IDeselectHandler& h) { h.OnDeselect(); });
+}
+
 void EventSystem::PointerDown(Vector2 s, int id) { queue_.push_back({Input::Down, s, id}); }
 void EventSystem::PointerMove(Vector2 s, int id) { queue_.push_back({Input::Move, s, id}); }
 void EventSystem::PointerUp(Vector2 s, int id) { queue_.push_back({Input::Up, s, id}); }
@@ -100,14 +107,22 @@ void EventSystem::HandleDown(const Input& in) {
     drag_ = dragObj;
     data_.pointerPress = pressObj;
     data_.pointerDrag = dragObj;
-    selected_ = pressObj;
-    Send<IPointerDownHandler>(pressObj, [&](IPointerDownHandler& h) { h.OnPointerDown(data_); });
+    SetSelectedGameObject(pressObj);
+    Send<IPointerDownHandler>(press_.Get(), [&](IPointerDownHandler& h) { h.OnPointerDown(data_); });
+}
+
+// The press and drag objects of an earlier frame may be gone by now.
+void EventSystem::RefreshTargets() {
+    data_.pointerPress = press_.Get();
+    data_.pointerDrag = drag_.Get();
+    data_.pointerCurrentRaycast = nullptr;
 }
 
 void EventSystem::HandleMove(const Input& in) {
     if (!down_ || in.pointerId != activePointer_) return;
     data_.delta = in.position - data_.position;
     data_.position = in.position;
+    RefreshTargets();
     GameObject* dragObj = drag_.Get();
     if (!dragObj) return;
     if (!data_.dragging) {
@@ -131,6 +146,7 @@ void EventSystem::HandleUp(const Input& in) {
     if (!down_ || in.pointerId != activePointer_) return;
     data_.delta = in.position - data_.position;
     data_.position = in.position;
+    RefreshTargets();
     GameObject* hit = RaycastTop(in.position);
     data_.pointerCurrentRaycast = hit;
     GameObject* pressObj = press_.Get();

@@ -21,6 +21,7 @@ struct PointerEventData {
     bool dragging = false;
     bool eligibleForClick = false;
     int clickCount = 0;
+    // Valid while a handler runs; the event system refreshes them before every event.
     GameObject* pointerPress = nullptr;
     GameObject* pointerDrag = nullptr;
     GameObject* pointerCurrentRaycast = nullptr;
@@ -57,6 +58,13 @@ public:
     virtual void OnEndDrag(PointerEventData& eventData) = 0;
 };
 
+// Told when the event system's selection moves away from the object.
+class IDeselectHandler {
+public:
+    virtual ~IDeselectHandler() = default;
+    virtual void OnDeselect() = 0;
+};
+
 class EventSystem {
 public:
     static EventSystem& current();
@@ -75,7 +83,9 @@ public:
     void Reset();
 
     GameObject* currentSelectedGameObject() const { return selected_.Get(); }
-    void SetSelectedGameObject(GameObject* go) { selected_ = go; }
+    // A press selects the object it lands on (nothing, off any target); the
+    // object losing the selection gets OnDeselect.
+    void SetSelectedGameObject(GameObject* go);
     bool IsPointerDown() const { return down_; }
 
     // The top-most raycast target under a screen point, or nullptr.
@@ -92,6 +102,7 @@ private:
     void HandleDown(const Input& in);
     void HandleMove(const Input& in);
     void HandleUp(const Input& in);
+    void RefreshTargets();
 
     std::deque<Input> queue_;
     bool down_ = false;

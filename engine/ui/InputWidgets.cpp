@@ -34,7 +34,7 @@ void Dropdown::RefreshShownValue() {
 void Dropdown::Show() {
     if (isExpanded() || options.empty()) return;
     auto& list = CreateUIObject("Dropdown List", &transform());
-    list_ = &list;
+    list_ = list;
     auto* self = dynamic_cast<RectTransform*>(&transform());
     float w = self ? self->size().x : 300.f, h = self ? self->size().y : 80.f;
     RectOf(list)->SetAnchors({0.5f, 0.f}, {0.5f, 0.f});
@@ -62,8 +62,8 @@ void Dropdown::Show() {
 }
 
 void Dropdown::Hide() {
-    if (list_ && list_->IsAlive()) Destroy(list_);
-    list_ = nullptr;
+    if (list_) Destroy(list_);
+    list_.Reset();
 }
 
 void Dropdown::OnPointerClick(PointerEventData&) {
@@ -77,27 +77,49 @@ void Dropdown::OnPointerClick(PointerEventData&) {
 // ---- InputField ----
 
 namespace {
-InputField* g_focused = nullptr;
-}
+Ref<InputField> g_focused;
 
-InputField* InputField::focused() { return g_focused && g_focused->IsAlive() ? g_focused : nullptr; }
+// Byte length of the first `limit` UTF-8 characters of `s` (all of it when shorter).
+size_t Utf8Prefix(const std::string& s, int limit) {
+    int count = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        if ((static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) continue;  // continuation byte
+        if (count == limit) return i;
+        ++count;
+    }
+    return s.size();
+}
+}  // namespace
+
+InputField* InputField::focused() { return g_focused.Get(); }
 
 void InputField::SetText(const std::string& t) {
     text_ = t;
-    if (characterLimit > 0 && static_cast<int>(text_.size()) > characterLimit) text_.resize(characterLimit);
+    // Cut on a character boundary: half a character would leave invalid UTF-8 behind.
+    if (characterLimit > 0) text_.resize(Utf8Prefix(text_, characterLimit));
     if (textComponent) textComponent->text = text_;
     onValueChanged.Invoke(text_);
 }
 
 void InputField::ActivateInputField() {
+    if (!isActiveAndEnabled()) return;
     if (InputField* f = focused(); f && f != this) f->DeactivateInputField();
     g_focused = this;
+    // Selected too, so that a press anywhere else ends the edit.
+    EventSystem::current().SetSelectedGameObject(&gameObject());
 }
 
 void InputField::DeactivateInputField() {
-    if (g_focused != this) return;
-    g_focused = nullptr;
+    if (focused() != this) return;
+    g_focused.Reset();
     onEndEdit.Invoke(text_);
+}
+
+void InputField::OnDeselect() { DeactivateInputField(); }
+
+void InputField::OnDisable() {
+    DeactivateInputField();
+    Selectable::OnDisable();
 }
 
 void InputField::TypeText(const std::string& utf8) {
@@ -124,7 +146,7 @@ void InputField::OnPointerClick(PointerEventData&) {
 }
 
 void InputField::OnDestroy() {
-    if (g_focused == this) g_focused = nullptr;
+    if (focused() == this) g_focused.Reset();
 }
 
 }  // namespace engine

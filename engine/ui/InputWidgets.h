@@ -1,6 +1,7 @@
 // Dropdown (a caption and a list of options that opens on click) and
 // InputField (a line of text typed while it has focus; end-edit fires when
-// Enter is pressed or focus leaves).
+// Enter is pressed or focus leaves: another field, a press elsewhere, or the
+// field being disabled).
 #pragma once
 #include <string>
 #include <vector>
@@ -15,27 +16,27 @@ class Text;
 class Dropdown : public Selectable, public IPointerClickHandler {
 public:
     std::vector<std::string> options;
-    Text* captionText = nullptr;
+    Ref<Text> captionText;
     Event<int> onValueChanged;
 
     int value() const { return value_; }
     void SetValue(int v);
     void SetValueWithoutNotify(int v);
     void RefreshShownValue();
-    bool isExpanded() const { return list_ != nullptr && list_->IsAlive(); }
+    bool isExpanded() const { return list_.IsAlive(); }
     void Show();
     void Hide();
     void OnPointerClick(PointerEventData& e) override;
 
 private:
     int value_ = 0;
-    GameObject* list_ = nullptr;
+    Ref<GameObject> list_;
 };
 
-class InputField : public Selectable, public IPointerClickHandler {
+class InputField : public Selectable, public IPointerClickHandler, public IDeselectHandler {
 public:
-    Text* textComponent = nullptr;
-    int characterLimit = 0;  // 0: no limit
+    Ref<Text> textComponent;
+    int characterLimit = 0;  // characters (not bytes); 0: no limit
     Event<const std::string&> onValueChanged;
     Event<const std::string&> onEndEdit;
 
@@ -52,6 +53,9 @@ public:
     static void Submit();
 
     void OnPointerClick(PointerEventData& e) override;
+    // Pressing anywhere else, or hiding the field, ends the edit.
+    void OnDeselect() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:

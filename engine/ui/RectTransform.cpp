@@ -1,6 +1,15 @@
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
+namespace {
+// Bumped by every change that could alter some rect; caches older than it are stale.
+unsigned long long g_shapeGeneration = 1;
+}  // namespace
+
+void RectTransform::ShapeChanged() {
+    ++g_shapeGeneration;
+    ApplyPosition();
+}
 
 Rect RectTransform::parentRect() const {
     if (auto* p = dynamic_cast<RectTransform*>(parent())) return p->rect();
@@ -18,8 +27,11 @@ Vector2 RectTransform::AnchorBoxSize(const Rect& pr) const {
 }
 
 Rect RectTransform::rect() const {
+    if (cachedGeneration_ == g_shapeGeneration) return cachedRect_;
     Vector2 s = AnchorBoxSize(parentRect()) + sizeDelta_;
-    return Rect{-pivot_.x * s.x, -pivot_.y * s.y, s.x, s.y};
+    cachedRect_ = Rect{-pivot_.x * s.x, -pivot_.y * s.y, s.x, s.y};
+    cachedGeneration_ = g_shapeGeneration;
+    return cachedRect_;
 }
 
 void RectTransform::ApplyPosition() {
@@ -41,32 +53,41 @@ void RectTransform::OnTransformChanged() {
     anchoredPosition_ = {lp.x - ref.x, lp.y - ref.y};
 }
 
-void RectTransform::OnParentChanged() { OnTransformChanged(); }
+// The anchored position is the element's own placement, so it survives the
+// move; when the world position is kept, the restore that follows re-derives it.
+void RectTransform::OnParentChanged() { ShapeChanged(); }
 
+// Setters that change nothing leave the caches alone: layout groups set the
+// same anchors and sizes every frame.
 void RectTransform::SetAnchorMin(Vector2 v) {
+    if (anchorMin_ == v) return;
     anchorMin_ = v;
-    ApplyPosition();
+    ShapeChanged();
 }
 void RectTransform::SetAnchorMax(Vector2 v) {
+    if (anchorMax_ == v) return;
     anchorMax_ = v;
-    ApplyPosition();
+    ShapeChanged();
 }
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
+    if (anchorMin_ == min && anchorMax_ == max) return;
     anchorMin_ = min;
     anchorMax_ = max;
-    ApplyPosition();
+    ShapeChanged();
 }
 void RectTransform::SetPivot(Vector2 v) {
+    if (pivot_ == v) return;
     pivot_ = v;
-    ApplyPosition();
+    ShapeChanged();
 }
 void RectTransform::SetAnchoredPosition(Vector2 v) {
     anchoredPosition_ = v;
     ApplyPosition();
 }
 void RectTransform::SetSizeDelta(Vector2 v) {
+    if (sizeDelta_ == v) return;
     sizeDelta_ = v;
-    ApplyPosition();
+    ShapeChanged();
 }
 
 Vector2 RectTransform::offsetMin() const {
@@ -81,14 +102,14 @@ void RectTransform::SetOffsetMin(Vector2 v) {
     Vector2 offset = v - offsetMin();
     sizeDelta_ -= offset;
     anchoredPosition_ += Vector2{offset.x * (1 - pivot_.x), offset.y * (1 - pivot_.y)};
-    ApplyPosition();
+    ShapeChanged();
 }
 
 void RectTransform::SetOffsetMax(Vector2 v) {
     Vector2 offset = v - offsetMax();
     sizeDelta_ += offset;
     anchoredPosition_ += Vector2{offset.x * pivot_.x, offset.y * pivot_.y};
-    ApplyPosition();
+    ShapeChanged();
 }
 
 void RectTransform::StretchToParent(float left, float bottom, float right, float top) {
@@ -97,7 +118,7 @@ void RectTransform::StretchToParent(float left, float bottom, float right, float
     pivot_ = {0.5f, 0.5f};
     sizeDelta_ = {-(left + right), -(bottom + top)};
     anchoredPosition_ = {(left - right) * 0.5f, (bottom - top) * 0.5f};
-    ApplyPosition();
+    ShapeChanged();
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
@@ -106,7 +127,7 @@ void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
         sizeDelta_.x = size - box.x;
     else
         sizeDelta_.y = size - box.y;
-    ApplyPosition();
+    ShapeChanged();
 }
 
 void RectTransform::GetWorldCorners(Vector3 out[4]) const {

@@ -3,7 +3,8 @@
 // own rect), the anchored position of the pivot relative to the anchors'
 // reference point, and the size delta (own size minus the anchor box size).
 // localPosition stays in step with anchoredPosition, so tweens and game code
-// may move either.
+// may move either. Re-parenting without keeping the world position keeps the
+// anchored position, so an element lands where its anchors say in the new parent.
 #pragma once
 #include "engine/core/Transform.h"
 
@@ -32,7 +33,9 @@ public:
     // Size along one axis with the anchors kept (0 = horizontal, 1 = vertical).
     void SetSizeWithCurrentAnchors(int axis, float size);
 
-    // The rect in local space (the pivot at the origin).
+    // The rect in local space (the pivot at the origin). Cached: any change of
+    // a rect's shape anywhere invalidates every cache, so a layout pass with
+    // nothing changing computes each rect once instead of once per descendant.
     Rect rect() const;
     Vector2 size() const { return rect().size(); }
     // Corners in world space: bottom-left, top-left, top-right, bottom-right.
@@ -54,6 +57,8 @@ private:
     Vector2 AnchorReference(const Rect& parent) const;
     Vector2 AnchorBoxSize(const Rect& parent) const;
     void ApplyPosition();
+    // Called whenever something that shapes a rect changes (anchors, pivot, size, parent).
+    void ShapeChanged();
 
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};
@@ -61,6 +66,8 @@ private:
     Vector2 anchoredPosition_{};
     Vector2 sizeDelta_{100.f, 100.f};
     bool applying_ = false;
+    mutable Rect cachedRect_{};
+    mutable unsigned long long cachedGeneration_ = 0;
 };
 
 }  // namespace engine

@@ -11,7 +11,8 @@
 namespace engine {
 
 RectTransform& ScrollRect::View() const {
-    return viewport ? *viewport : static_cast<RectTransform&>(transform());
+    RectTransform* v = viewport.Get();
+    return v ? *v : static_cast<RectTransform&>(transform());
 }
 
 float ScrollRect::CanvasUnitsPerPixel() const {
@@ -49,9 +50,14 @@ void ScrollRect::SetNormalizedPosition(Vector2 n) {
 void ScrollRect::MoveContent(Vector2 delta) {
     if (!content) return;
     Vector2 r = Range();
-    Vector2 p = content->anchoredPosition();
+    Vector2 before = content->anchoredPosition();
+    Vector2 p = before;
     if (horizontal) p.x = std::clamp(p.x + delta.x, -r.x, 0.f);
     if (vertical) p.y = std::clamp(p.y + delta.y, 0.f, r.y);
+    // A glide that reaches an edge stops there instead of pressing on it every frame.
+    if (p.x == before.x) velocity_.x = 0.f;
+    if (p.y == before.y) velocity_.y = 0.f;
+    if (p == before) return;
     content->SetAnchoredPosition(p);
     onValueChanged.Invoke(normalizedPosition());
 }

@@ -5,15 +5,14 @@
 #include "engine/base/Event.h"
 #include "engine/core/Component.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
-class RectTransform;
-
 class ScrollRect : public Behaviour, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
 public:
-    RectTransform* content = nullptr;
-    RectTransform* viewport = nullptr;  // this object's rect when null
+    Ref<RectTransform> content;
+    Ref<RectTransform> viewport;  // this object's rect when unset or destroyed
     bool horizontal = false;
     bool vertical = true;
     bool inertia = true;

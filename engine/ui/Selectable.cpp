@@ -10,8 +10,8 @@
 namespace engine {
 
 void Selectable::Awake() {
-    if (!targetGraphic) targetGraphic = GetComponent<Graphic>();
-    if (auto* img = dynamic_cast<Image*>(targetGraphic)) normalSprite_ = img->spriteName();
+    if (targetGraphic.IsEmpty()) targetGraphic = GetComponent<Graphic>();
+    if (auto* img = dynamic_cast<Image*>(targetGraphic.Get())) normalSprite_ = img->spriteName();
 }
 
 void Selectable::SetInteractable(bool on) {
@@ -48,13 +48,13 @@ void Selectable::OnDisable() {
 }
 
 void Selectable::RefreshState() {
-    if (!targetGraphic || !targetGraphic->IsAlive()) return;
+    if (!targetGraphic) return;
     bool usable = IsInteractable();
     if (transition == Transition::ColorTint) {
         Color c = !usable ? colors.disabledColor : pressed_ ? colors.pressedColor : colors.normalColor;
         targetGraphic->color = c * colors.colorMultiplier;
     } else if (transition == Transition::SpriteSwap) {
-        auto* img = dynamic_cast<Image*>(targetGraphic);
+        auto* img = dynamic_cast<Image*>(targetGraphic.Get());
         if (!img) return;
         const std::string& name = !usable && !disabledSprite.empty() ? disabledSprite
                                   : pressed_ && !pressedSprite.empty() ? pressedSprite
@@ -71,25 +71,42 @@ void Button::OnPointerClick(PointerEventData&) {
 void Button::Press() { onClick.Invoke(); }
 
 Toggle::~Toggle() {
-    if (group) group->Unregister(*this);
+    if (ToggleGroup* g = group_.Get()) g->Unregister(*this);
 }
 
 void Toggle::SetGroup(ToggleGroup* g) {
-    if (group) group->Unregister(*this);
-    group = g;
-    if (group) {
-        group->Register(*this);
-        if (isOn_) group->NotifyToggleOn(*this);
+    if (ToggleGroup* old = group_.Get()) old->Unregister(*this);
+    group_ = g;
+    if (g) {
+        g->Register(*this);
+        if (isOn_) g->NotifyToggleOn(*this);
     }
 }
 
+void Toggle::OnEnable() {
+    Selectable::OnEnable();
+    ShowGraphic();
+}
+
+void Toggle::ShowGraphic() {
+    Graphic* g = graphic.Get();
+    if (!g) return;
+    // A check mark on the toggle's own object is hidden by disabling it: deactivating
+    // the object would switch the toggle itself off.
+    if (&g->gameObject() == &gameObject())
+        g->SetEnabled(isOn_);
+    else
+        g->gameObject().SetActive(isOn_);
+}
+
 void Toggle::Apply(bool on, bool notify) {
+    ToggleGroup* g = group_.Get();
     // In a group that must keep one toggle on, the lit one cannot be switched off directly.
-    if (group && isOn_ && !on && !group->allowSwitchOff) return;
+    if (g && isOn_ && !on && !g->allowSwitchOff) return;
     bool changed = isOn_ != on;
     isOn_ = on;
-    if (graphic) graphic->gameObject().SetActive(on);
-    if (on && group) group->NotifyToggleOn(*this);
+    ShowGraphic();
+    if (on && g) g->NotifyToggleOn(*this, notify);
     if (changed && notify) onValueChanged.Invoke(on);
 }
 
@@ -102,22 +119,26 @@ void Toggle::OnPointerClick(PointerEventData&) {
 }
 
 void ToggleGroup::Register(Toggle& t) {
-    if (std::find(toggles_.begin(), toggles_.end(), &t) == toggles_.end()) toggles_.push_back(&t);
+    Ref<Toggle> ref(t);
+    if (std::find(toggles_.begin(), toggles_.end(), ref) == toggles_.end()) toggles_.push_back(ref);
 }
-void ToggleGroup::Unregister(Toggle& t) { toggles_.erase(std::remove(toggles_.begin(), toggles_.end(), &t), toggles_.end()); }
+void ToggleGroup::Unregister(Toggle& t) { std::erase(toggles_, Ref<Toggle>(t)); }
 
-void ToggleGroup::NotifyToggleOn(Toggle& on) {
-    for (Toggle* t : toggles_)
-        if (t != &on && t->isOn()) {
-            ToggleGroup* saved = t->group;
-            t->group = nullptr;  // switching it off here must not be refused by the group rule
-            t->SetIsOn(false);
-            t->group = saved;
-        }
+void ToggleGroup::NotifyToggleOn(Toggle& on, bool notify) {
+    // A copy: a value-changed handler may join or leave toggles while we walk.
+    std::vector<Ref<Toggle>> toggles = toggles_;
+    for (const Ref<Toggle>& ref : toggles) {
+        Toggle* t = ref.Get();
+        if (!t || t == &on || !t->isOn()) continue;
+        Ref<ToggleGroup> saved = t->group_;
+        t->group_.Reset();  // switching it off here must not be refused by the group rule
+        t->Apply(false, notify);
+        t->group_ = saved;
+    }
 }
 
 bool ToggleGroup::AnyTogglesOn() const {
-    return std::any_of(toggles_.begin(), toggles_.end(), [](Toggle* t) { return t->isOn(); });
+    return std::any_of(toggles_.begin(), toggles_.end(), [](const Ref<Toggle>& t) { return t && t->isOn(); });
 }
 
 }  // namespace engine

@@ -26,7 +26,8 @@ public:
     enum class Transition { None, ColorTint, SpriteSwap };
 
     Transition transition = Transition::ColorTint;
-    Graphic* targetGraphic = nullptr;
+    // Held weakly: a target destroyed before the widget simply stops showing the state.
+    Ref<Graphic> targetGraphic;
     ColorBlock colors;
     // Sprite names for the sprite-swap transition (empty keeps the normal sprite).
     std::string pressedSprite;
@@ -65,32 +66,39 @@ class ToggleGroup;
 
 class Toggle : public Selectable, public IPointerClickHandler {
 public:
-    Graphic* graphic = nullptr;  // shown while on
-    ToggleGroup* group = nullptr;
+    // Shown while on: its object is activated and deactivated with the state.
+    Ref<Graphic> graphic;
     Event<bool> onValueChanged;
 
     bool isOn() const { return isOn_; }
     void SetIsOn(bool on);
     void SetIsOnWithoutNotify(bool on);
     void OnPointerClick(PointerEventData& eventData) override;
+    ToggleGroup* group() const { return group_.Get(); }
+    // Joins a group (nullptr leaves it); joining while on switches the others off.
     void SetGroup(ToggleGroup* g);
+    void OnEnable() override;
     ~Toggle() override;
 
 private:
+    friend class ToggleGroup;
     void Apply(bool on, bool notify);
+    void ShowGraphic();
+    Ref<ToggleGroup> group_;
     bool isOn_ = true;
 };
 
 class ToggleGroup : public Behaviour {
 public:
     bool allowSwitchOff = false;
-    void NotifyToggleOn(Toggle& toggle);
+    // Switches every other toggle of the group off, notifying them when `notify` is set.
+    void NotifyToggleOn(Toggle& toggle, bool notify = true);
     void Register(Toggle& t);
     void Unregister(Toggle& t);
     bool AnyTogglesOn() const;
 
 private:
-    std::vector<Toggle*> toggles_;
+    std::vector<Ref<Toggle>> toggles_;
 };
 
 }  // namespace engine

@@ -40,8 +40,32 @@ struct WalkState {
     bool blocksRaycasts = true;
 };
 
+// Folds a canvas group into the state inherited from above.
+void ApplyGroup(const CanvasGroup& group, WalkState& state) {
+    state.alpha = group.ignoreParentGroups ? group.alpha : state.alpha * group.alpha;
+    state.blocksRaycasts = group.ignoreParentGroups ? group.blocksRaycasts : state.blocksRaycasts && group.blocksRaycasts;
+}
+
+// What a canvas drawn on its own (a nested one with its own sort order) takes
+// from the tree above it: the canvas groups' alpha and raycast blocking, and
+// the masks, outermost first.
+WalkState InheritedState(const Canvas& canvas, std::vector<RectTransform*>* masks) {
+    std::vector<Transform*> chain;
+    for (Transform* t = canvas.transform().parent(); t; t = t->parent()) chain.push_back(t);
+    WalkState state;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        GameObject& go = (*it)->gameObject();
+        if (auto* g = go.GetComponent<CanvasGroup>(); g && g->isActiveAndEnabled()) ApplyGroup(*g, state);
+        if (auto* m = go.GetComponent<Mask>(); masks && m && m->isActiveAndEnabled())
+            if (auto* rt = dynamic_cast<RectTransform*>(*it)) masks->push_back(rt);
+    }
+    return state;
+}
+
 // Visits the canvas subtree in drawing order. Nested canvases that sort on
 // their own are skipped here (they are visited as canvases of their own).
+// onGraphic gets each enabled graphic with the state above it and whether it
+// shows (a mask may hide its own graphic, which still takes raycasts).
 template <class OnGraphic, class OnMaskEnter, class OnMaskExit>
 void Walk(Transform& t, WalkState state, bool isRoot, OnGraphic&& onGraphic, OnMaskEnter&& onMaskEnter,
           OnMaskExit&& onMaskExit) {
@@ -50,17 +74,13 @@ void Walk(Transform& t, WalkState state, bool isRoot, OnGraphic&& onGraphic, OnM
     if (!isRoot) {
         if (auto* c = go.GetComponent<Canvas>(); c && c->overrideSorting && c->isActiveAndEnabled()) return;
     }
-    if (auto* group = go.GetComponent<CanvasGroup>(); group && group->isActiveAndEnabled()) {
-        state.alpha = group->ignoreParentGroups ? group->alpha : state.alpha * group->alpha;
-        state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts;
-    }
+    if (auto* group = go.GetComponent<CanvasGroup>(); group && group->isActiveAndEnabled()) ApplyGroup(*group, state);
     Mask* mask = go.GetComponent<Mask>();
     bool masking = mask && mask->isActiveAndEnabled() && dynamic_cast<RectTransform*>(&t);
     for (size_t i = 0; i < go.componentCount(); ++i) {
         auto* g = dynamic_cast<Graphic*>(go.GetComponentAt(i));
         if (!g || !g->isActiveAndEnabled()) continue;
-        if (masking && !mask->showMaskGraphic) continue;
-        onGraphic(*g, state);
+        onGraphic(*g, state, !(masking && !mask->showMaskGraphic));
     }
     if (masking) onMaskEnter(static_cast<RectTransform&>(t));
     for (Transform* child : t.children()) Walk(*child, state, false, onGraphic, onMaskEnter, onMaskExit);
@@ -102,17 +122,18 @@ void UISystem::UpdateLayout() {
 
 void UISystem::DrawCanvases(Renderer& renderer) {
     for (Canvas* canvas : Canvas::DrawOrder()) {
-        WalkState start;
-        // A nested canvas inherits the groups above it.
-        for (Transform* t = canvas->transform().parent(); t; t = t->parent())
-            if (auto* g = t->GetComponent<CanvasGroup>(); g && g->isActiveAndEnabled()) start.alpha *= g->alpha;
+        std::vector<RectTransform*> outerMasks;
+        WalkState start = InheritedState(*canvas, &outerMasks);
+        for (RectTransform* m : outerMasks) renderer.PushClip(Graphic::Place(*m).rect);
         Walk(
             canvas->transform(), start, true,
-            [&](Graphic& g, const WalkState& s) {
+            [&](Graphic& g, const WalkState& s, bool shown) {
+                if (!shown) return;
                 UIDrawContext ctx{renderer, s.alpha};
                 g.Draw(ctx);
             },
             [&](RectTransform& rt) { renderer.PushClip(Graphic::Place(rt).rect); }, [&] { renderer.PopClip(); });
+        for (size_t i = 0; i < outerMasks.size(); ++i) renderer.PopClip();
     }
 }
 
@@ -128,9 +149,10 @@ std::vector<GameObject*> UISystem::RaycastTargets(Vector2 world) {
     std::vector<GameObject*> hits;
     for (Canvas* canvas : Canvas::DrawOrder()) {
         std::vector<RectTransform*> masks;
+        WalkState start = InheritedState(*canvas, &masks);
         Walk(
-            canvas->transform(), WalkState{}, true,
-            [&](Graphic& g, const WalkState& s) {
+            canvas->transform(), start, true,
+            [&](Graphic& g, const WalkState& s, bool) {
                 if (!g.raycastTarget || !s.blocksRaycasts) return;
                 for (auto* m : masks)
                     if (!m->ContainsWorldPoint(world)) return;

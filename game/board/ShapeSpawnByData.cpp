@@ -13,6 +13,7 @@
 #include "game/board/ShapeUI.h"
 #include "game/foundation/model/GameConst.h"
 #include "game/foundation/model/GameState.h"
+#include "game/services/GameAnalyticController.h"
 
 namespace {
 
@@ -140,6 +141,7 @@ void ShapeSpawnByData::ActiveSpawnGem(bool on) {
     isSpawnGem_ = on;
     if (!on) {
         lstGemOnCoors.clear();
+        shapeGrid_ = ShapeGrid();  // no gems left to carry through a turn
         return;
     }
     if (GameConst::isTutorialGame) return;
@@ -164,6 +166,10 @@ void ShapeSpawnByData::SpawnGemsOnPiece() {
     lstGemOnCoors.clear();
     const bool classic =
         GameState::playMode == PlayMode::ClassicContinue || GameState::playMode == PlayMode::ClassicNew;
+    const auto& remote =
+        remoteConfig ? *remoteConfig : Kel::Analytic::GameAnalyticController::RemoteOrDefaults();
+    const int gemLayerChance = remote.GemLayer();
+    const bool showLayer = remote.ShowLayer();
     for (const Vector2f& cell : chosen) {
         const int index = FirstBlockWithCell(*shapeData_, cell);
         lstGemOnCoors.push_back(GemOnCoor{cell, 0});
@@ -177,14 +183,19 @@ void ShapeSpawnByData::SpawnGemsOnPiece() {
         lstGemOnCoors.back().layer = layer;
         if (shapeUI) shapeUI->SetGemImgByIndex(index, gemType_, layer);
     }
-    shapeGrid_ = ShapeGrid::Build(*shapeData_, lstGemOnCoors);
+    BuildShapeGrid();
+}
+
+void ShapeSpawnByData::BuildShapeGrid() {
+    shapeGrid_ = shapeData_ ? ShapeGrid::Build(*shapeData_, lstGemOnCoors) : ShapeGrid();
+    engine::Log::Info(shapeGrid_.ToLogText());
 }
 
 void ShapeSpawnByData::LoadGem(const DataGemOnShape& saved) {
     if (!shapeData_) return;
     for (const SavedGemOnCoor& gem : saved.lstGemOnCoors)
         lstGemOnCoors.push_back(GemOnCoor{Vector2f{gem.coordinate.x, gem.coordinate.y}, gem.layer});
-    shapeGrid_ = ShapeGrid::Build(*shapeData_, lstGemOnCoors);
+    BuildShapeGrid();
     gemType_ = saved.gemType;
     for (size_t i = 0; i < lstGemOnCoors.size(); ++i) {
         const int index = FirstBlockWithCell(*shapeData_, lstGemOnCoors[i].coordinate);
@@ -224,9 +235,13 @@ engine::Routine ShapeSpawnByData::RotateShape() {
     if (shapeUI) shapeUI->HideShadow(blockCount_);
 
     co_await engine::WaitForSeconds(0.1f);
-    if (currentShape)
-        co_await engine::Tween::RotateLocal(engine::Ref<engine::Transform>(currentShape.Get()), -90.f, 0.3f)
-            .SetEase(engine::Ease::Linear);
+    if (currentShape) {
+        // Named first: g++ 12 destroys temporaries built inside a co_await expression twice.
+        engine::Ref<engine::Transform> target(currentShape.Get());
+        engine::Tween turn = engine::Tween::RotateLocal(target, -90.f, 0.3f);
+        turn.SetEase(engine::Ease::Linear);
+        co_await turn;
+    }
 
     if (shapeUI) shapeUI->ShowShadow(blockCount_, 1.f);
     int next = currentShapeId_ + 1;
@@ -255,9 +270,13 @@ engine::Routine ShapeSpawnByData::AutoRotateBack() {
     const float angle = static_cast<float>(spawnShapeId_ - currentShapeId_) * -90.f;
 
     co_await engine::WaitForSeconds(0.1f);
-    if (currentShape)
-        co_await engine::Tween::RotateLocal(engine::Ref<engine::Transform>(currentShape.Get()), angle, 0.3f)
-            .SetEase(engine::Ease::Linear);
+    if (currentShape) {
+        // Named first: g++ 12 destroys temporaries built inside a co_await expression twice.
+        engine::Ref<engine::Transform> target(currentShape.Get());
+        engine::Tween turn = engine::Tween::RotateLocal(target, angle, 0.3f);
+        turn.SetEase(engine::Ease::Linear);
+        co_await turn;
+    }
 
     if (shapeUI) shapeUI->ShowShadow(blockCount_, 1.f);
     ShowRotation(spawnShapeId_);

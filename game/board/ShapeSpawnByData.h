@@ -14,6 +14,7 @@
 #include "game/board/model/ShapeData.h"
 #include "game/board/model/ShapeGrid.h"
 #include "game/levels/model/LayoutRecords.h"
+#include "game/services/model/GameAnalyticRemoteConfig.h"
 
 class ShapeUI;
 class DraggableComponent;
@@ -80,10 +81,10 @@ public:
         return result;
     }
 
-    // Remote values read by the gem spawn: the chance (1..100) that a gem gets guard layers, and
-    // whether classic games show layers at all.
-    int gemLayerChance = 70;
-    bool showLayer = false;
+    // Where the gem spawn reads its remote values ("gem_layer", the chance 1..100 that a gem gets
+    // guard layers, and "showLayer", whether classic games show layers at all); none reads the
+    // analytics controller's record, as the running game does.
+    const Kel::Analytic::RemoteConfig::GameAnalyticRemoteConfig* remoteConfig = nullptr;
     // The guided first game's step counter, once the tutorial exists; none reads as step 0.
     static inline int (*tutorialStep)() = nullptr;
 
@@ -104,6 +105,8 @@ private:
     int LayoutBlocks();
     void NameView();
     void SpawnGemsOnPiece();
+    // Builds the gem grid of the rotation shown from the piece's gems and logs its text form.
+    void BuildShapeGrid();
     void ShowRotation(int index);
     // Reads the gems back from the turned grid and redraws the blocks.
     void TakeGemsFromGrid();

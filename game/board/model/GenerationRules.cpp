@@ -5,15 +5,6 @@
 #include "engine/base/Log.h"
 
 namespace {
-// Candidates that tie may end in any order; a random order keeps the rules
-// from always offering the shapes that come first in the list.
-template <typename T>
-void Shuffle(std::vector<T>& items, engine::RandomSource& random) {
-    for (int i = static_cast<int>(items.size()) - 1; i > 0; --i) {
-        std::swap(items[i], items[random.RangeInt(0, i + 1)]);
-    }
-}
-
 bool Taken(const std::vector<int>& ids, int id) {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
@@ -126,8 +117,10 @@ std::vector<ClearCandidate> GenerationRules::SortedClearCandidates() {
                                   best->lineClears, rot.asset->size});
         }
     }
-    Shuffle(candidates, random_);
-    std::stable_sort(candidates.begin(), candidates.end(), ClearableShapeComparer{});
+    // Unstable on purpose and without a shuffle: ties may end in any order,
+    // and a tray's only random draws stay those the rules name, so a seed
+    // replays the same trays.
+    std::sort(candidates.begin(), candidates.end(), ClearableShapeComparer{});
     return candidates;
 }
 
@@ -177,8 +170,7 @@ std::vector<ShapeResult> GenerationRules::Generate3ShapesPlacableFit() {
     }
     std::vector<ShapeResult> results;
     if (candidates.empty()) return results;
-    Shuffle(candidates, random_);
-    std::stable_sort(candidates.begin(), candidates.end(), FitShapeComparer{});
+    std::sort(candidates.begin(), candidates.end(), FitShapeComparer{});
     // When the best piece completes two or more lines, offering a second
     // piece that does exactly the same would make the tray too generous.
     const int best = candidates.front().lineClears;

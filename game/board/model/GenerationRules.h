@@ -59,8 +59,8 @@ struct ClearCandidate {
     int size = 0;
 };
 
-// More lines first. The rules sort with these after shuffling, so full ties
-// come out in random order.
+// More lines first. The rules sort with these unstably: full ties come out
+// in whatever order the sort leaves them, never by a random draw.
 struct ClearableShapeComparer {
     bool operator()(const ClearCandidate& a, const ClearCandidate& b) const {
         return a.lineClears > b.lineClears;
@@ -108,7 +108,7 @@ private:
     };
     // The prepared rotations of working-list entry i.
     std::span<const Rotation> Rotations(int entry) const;
-    // Rule 1's candidates on the board as it stands, most lines first, ties in random order.
+    // Rule 1's candidates on the board as it stands, most lines first.
     std::vector<ClearCandidate> SortedClearCandidates();
     static ShapeResult Result(const ScriptableShapeData* asset, const ShapeData* shape, int lineClears = 0);
 

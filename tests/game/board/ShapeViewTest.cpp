@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "game/services/model/GameAnalyticRemoteConfig.h"
 #include "tests/game/board/BoardRig.h"
 
 using boardtest::BoardRig;
@@ -89,10 +91,11 @@ TEST(PieceView, AGemTurnsWithThePiece) {
     random.PushInt(2);    // keep it again
     random.PushInt(100);  // no guard layers
     engine::ScopedRandomSource scope(random);
+    engine::LogCapture log;
     rig.piece->ActiveSpawnGem(true);
     EXPECT_EQ(random.PendingInts(), 0u);
     ASSERT_EQ(rig.piece->LstGemOnCoors(), (std::vector<GemOnCoor>{{{0.f, 0.f}, 0}}));
-    EXPECT_EQ(rig.piece->GetShapeGrid().ToLogText(), "\n2 \n1 \n1 ");
+    EXPECT_EQ(log.Count("\n2 \n1 \n1 ", engine::LogLevel::Info), 1) << "the new grid is logged once";
 
     rig.piece->StartRoutine(rig.piece->RotateShape());
     rig.h.RunFor(0.6f);
@@ -102,6 +105,36 @@ TEST(PieceView, AGemTurnsWithThePiece) {
     EXPECT_EQ(images[2]->spriteName(), "gem_2");
     EXPECT_EQ(images[0]->spriteName(), "block_4");
     EXPECT_EQ(images[1]->spriteName(), "block_4");
+}
+
+TEST(PieceView, TurningBackFromTheSpawnedRotationDoesNothing) {
+    BoardRig rig;
+    rig.ShowPiece("S_4_2", 2);
+    rig.piece->StartRoutine(rig.piece->AutoRotateBack());
+    EXPECT_FALSE(rig.piece->IsRotating());
+    EXPECT_TRUE(rig.piece->GetDraggableComponent()->CanDrag());
+    rig.h.RunFor(0.6f);
+    EXPECT_EQ(rig.piece->CurrentShapeId(), 2);
+    EXPECT_EQ(rig.piece->gameObject().name(), "shape: S_4_2 -- id: 2");
+}
+
+TEST(PieceView, SwitchingTheGemSpawnOffDropsTheGemsAndTheirGrid) {
+    BoardRig rig;
+    FakeConditions conditions;
+    conditions.gemsPerPiece = 3;
+    rig.ShowPiece("S_3_0", 1);
+    rig.piece->ActiveSpawnGem(true);
+    ASSERT_EQ(rig.piece->LstGemOnCoors().size(), 3u);
+
+    rig.piece->ActiveSpawnGem(false);
+    EXPECT_TRUE(rig.piece->LstGemOnCoors().empty());
+    EXPECT_TRUE(rig.piece->GetShapeGrid().Empty());
+    conditions.gemsPerPiece = 0;  // flagged again, but this tray puts no gems on pieces
+    rig.piece->ActiveSpawnGem(true);
+    rig.piece->StartRoutine(rig.piece->RotateShape());
+    rig.h.RunFor(0.6f);
+    EXPECT_EQ(rig.piece->CurrentShapeId(), 0);
+    EXPECT_TRUE(rig.piece->LstGemOnCoors().empty()) << "no gems come back from a stale grid";
 }
 
 TEST(PieceView, ANewPieceDoesNotTurnTheGemsOfThePreviousOne) {
@@ -125,6 +158,7 @@ TEST(PieceView, ANewPieceDoesNotTurnTheGemsOfThePreviousOne) {
 
 struct LayerCase {
     int roll;
+    int gemLayer;  // remote "gem_layer"
     PlayMode mode;
     bool showLayer;
     bool is2Layer;
@@ -142,7 +176,14 @@ TEST_P(GemLayerOnPiece, FollowsTheRollTheModeAndTheLevelSwitches) {
     conditions.is2Layer = c.is2Layer;
     conditions.is3Layer = c.is3Layer;
     GameState::playMode = c.mode;
-    rig.piece->showLayer = c.showLayer;
+    Kel::Analytic::RemoteConfig::GameAnalyticRemoteConfig remote(
+        [&c](const std::string& key, const std::string& fallback) -> std::string {
+            if (key == "gem_layer") return std::to_string(c.gemLayer);
+            if (key == "showLayer") return c.showLayer ? "true" : "false";
+            return fallback;
+        });
+    remote.MyOnRemoteConfigsUpdateFunction();
+    rig.piece->remoteConfig = &remote;
     rig.ShowPiece("S_1_0");
     engine::ScriptedRandom random;
     random.PushInt(c.roll);
@@ -157,12 +198,15 @@ TEST_P(GemLayerOnPiece, FollowsTheRollTheModeAndTheLevelSwitches) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GemLayerOnPiece,
-                         ::testing::Values(LayerCase{70, PlayMode::LevelMode, false, true, false, 2},
-                                           LayerCase{71, PlayMode::LevelMode, false, true, false, 0},
-                                           LayerCase{1, PlayMode::LevelMode, false, false, true, 3},
-                                           LayerCase{1, PlayMode::LevelMode, false, false, false, 0},
-                                           LayerCase{1, PlayMode::ClassicNew, false, true, false, 0},
-                                           LayerCase{1, PlayMode::ClassicContinue, true, false, true, 3}));
+                         ::testing::Values(LayerCase{70, 70, PlayMode::LevelMode, false, true, false, 2},
+                                           LayerCase{71, 70, PlayMode::LevelMode, false, true, false, 0},
+                                           LayerCase{71, 100, PlayMode::DailyMode, false, true, false, 2},
+                                           LayerCase{31, 30, PlayMode::Journey, false, false, true, 0},
+                                           LayerCase{1, 70, PlayMode::LevelMode, false, false, true, 3},
+                                           LayerCase{1, 70, PlayMode::LevelMode, false, false, false, 0},
+                                           LayerCase{1, 70, PlayMode::ClassicNew, false, true, false, 0},
+                                           LayerCase{1, 70, PlayMode::ClassicContinue, true, false, true,
+                                                     3}));
 
 TEST(PieceView, MoreGemsThanBlocksPutAGemOnEveryBlock) {
     BoardRig rig;
