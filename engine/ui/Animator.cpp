@@ -6,7 +6,8 @@
 
 namespace engine {
 
-void Animator::AddState(const std::string& name, float length, std::function<void(Animator&)> onEnter, bool loop) {
+void Animator::AddState(const std::string& name, float length, std::function<void(Animator&)> onEnter,
+                        bool loop) {
     states_[name] = State{length, loop, std::move(onEnter)};
     if (defaultState_.empty()) defaultState_ = name;
 }

@@ -49,9 +49,15 @@ void EventSystem::SetSelectedGameObject(GameObject* go) {
     Send<IDeselectHandler>(old, [](IDeselectHandler& h) { h.OnDeselect(); });
 }
 
-void EventSystem::PointerDown(Vector2 s, int id) { queue_.push_back({Input::Down, s, id}); }
-void EventSystem::PointerMove(Vector2 s, int id) { queue_.push_back({Input::Move, s, id}); }
-void EventSystem::PointerUp(Vector2 s, int id) { queue_.push_back({Input::Up, s, id}); }
+void EventSystem::PointerDown(Vector2 s, int id) {
+    queue_.push_back({Input::Down, s, id});
+}
+void EventSystem::PointerMove(Vector2 s, int id) {
+    queue_.push_back({Input::Move, s, id});
+}
+void EventSystem::PointerUp(Vector2 s, int id) {
+    queue_.push_back({Input::Up, s, id});
+}
 
 void EventSystem::Reset() {
     queue_.clear();
@@ -67,9 +73,15 @@ void EventSystem::Process() {
         Input in = queue_.front();
         queue_.pop_front();
         switch (in.kind) {
-            case Input::Down: HandleDown(in); break;
-            case Input::Move: HandleMove(in); break;
-            case Input::Up: HandleUp(in); break;
+            case Input::Down:
+                HandleDown(in);
+                break;
+            case Input::Move:
+                HandleMove(in);
+                break;
+            case Input::Up:
+                HandleUp(in);
+                break;
         }
     }
 }

@@ -28,7 +28,8 @@ void Dropdown::SetValue(int v) {
 }
 
 void Dropdown::RefreshShownValue() {
-    if (captionText && value_ >= 0 && value_ < static_cast<int>(options.size())) captionText->text = options[value_];
+    if (captionText && value_ >= 0 && value_ < static_cast<int>(options.size()))
+        captionText->text = options[value_];
 }
 
 void Dropdown::Show() {
@@ -46,7 +47,8 @@ void Dropdown::Show() {
         RectOf(item)->SetAnchors({0.5f, 1.f}, {0.5f, 1.f});
         RectOf(item)->SetSizeDelta({w, h});
         RectOf(item)->SetAnchoredPosition({0.f, -h * (static_cast<float>(i) + 0.5f)});
-        item.AddComponent<Image>().color = i == static_cast<size_t>(value_) ? Color::FromHex(0x3f4d7a) : Color::clear();
+        item.AddComponent<Image>().color =
+            i == static_cast<size_t>(value_) ? Color::FromHex(0x3f4d7a) : Color::clear();
         auto& label = CreateUIObject("Label", &item.transform());
         RectOf(label)->StretchToParent();
         auto& t = label.AddComponent<Text>();
@@ -91,7 +93,9 @@ size_t Utf8Prefix(const std::string& s, int limit) {
 }
 }  // namespace
 
-InputField* InputField::focused() { return g_focused.Get(); }
+InputField* InputField::focused() {
+    return g_focused.Get();
+}
 
 void InputField::SetText(const std::string& t) {
     text_ = t;
@@ -115,7 +119,9 @@ void InputField::DeactivateInputField() {
     onEndEdit.Invoke(text_);
 }
 
-void InputField::OnDeselect() { DeactivateInputField(); }
+void InputField::OnDeselect() {
+    DeactivateInputField();
+}
 
 void InputField::OnDisable() {
     DeactivateInputField();

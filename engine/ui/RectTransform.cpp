@@ -43,7 +43,9 @@ void RectTransform::ApplyPosition() {
     applying_ = false;
 }
 
-void RectTransform::RefreshFromParent() { ApplyPosition(); }
+void RectTransform::RefreshFromParent() {
+    ApplyPosition();
+}
 
 void RectTransform::OnTransformChanged() {
     if (applying_) return;
@@ -55,7 +57,9 @@ void RectTransform::OnTransformChanged() {
 
 // The anchored position is the element's own placement, so it survives the
 // move; when the world position is kept, the restore that follows re-derives it.
-void RectTransform::OnParentChanged() { ShapeChanged(); }
+void RectTransform::OnParentChanged() {
+    ShapeChanged();
+}
 
 // Setters that change nothing leave the caches alone: layout groups set the
 // same anchors and sizes every frame.
@@ -142,7 +146,11 @@ void RectTransform::GetWorldCorners(Vector3 out[4]) const {
 }
 
 bool RectTransform::ContainsWorldPoint(Vector2 world) const {
-    Vector2 local = localToWorldMatrix().Inverse().MultiplyPoint(world);
+    const Matrix2D& m = localToWorldMatrix();
+    // Scaled to nothing (a popup about to grow, a placed piece): it covers no point,
+    // as it shows none; the inverse of such a matrix would treat it as unscaled.
+    if (m.Determinant() == 0.f) return false;
+    Vector2 local = m.Inverse().MultiplyPoint(world);
     Rect r = rect();
     return local.x >= r.xMin() && local.x <= r.xMax() && local.y >= r.yMin() && local.y <= r.yMax();
 }

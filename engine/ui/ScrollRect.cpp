@@ -75,7 +75,9 @@ void ScrollRect::OnDrag(PointerEventData& e) {
     velocity_ = d / dt;
 }
 
-void ScrollRect::OnEndDrag(PointerEventData&) { dragging_ = false; }
+void ScrollRect::OnEndDrag(PointerEventData&) {
+    dragging_ = false;
+}
 
 void ScrollRect::LateUpdate() {
     if (dragging_ || !inertia) return;

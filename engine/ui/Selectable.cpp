@@ -47,16 +47,21 @@ void Selectable::OnDisable() {
     RefreshState();
 }
 
+void Selectable::LateUpdate() {
+    if (IsInteractable() != shownUsable_) RefreshState();
+}
+
 void Selectable::RefreshState() {
-    if (!targetGraphic) return;
     bool usable = IsInteractable();
+    shownUsable_ = usable;
+    if (!targetGraphic) return;
     if (transition == Transition::ColorTint) {
         Color c = !usable ? colors.disabledColor : pressed_ ? colors.pressedColor : colors.normalColor;
         targetGraphic->color = c * colors.colorMultiplier;
     } else if (transition == Transition::SpriteSwap) {
         auto* img = dynamic_cast<Image*>(targetGraphic.Get());
         if (!img) return;
-        const std::string& name = !usable && !disabledSprite.empty() ? disabledSprite
+        const std::string& name = !usable && !disabledSprite.empty()   ? disabledSprite
                                   : pressed_ && !pressedSprite.empty() ? pressedSprite
                                                                        : normalSprite_;
         if (!name.empty() && img->spriteName() != name) img->SetSprite(name);
@@ -68,7 +73,9 @@ void Button::OnPointerClick(PointerEventData&) {
     Press();
 }
 
-void Button::Press() { onClick.Invoke(); }
+void Button::Press() {
+    onClick.Invoke();
+}
 
 Toggle::~Toggle() {
     if (ToggleGroup* g = group_.Get()) g->Unregister(*this);
@@ -110,8 +117,12 @@ void Toggle::Apply(bool on, bool notify) {
     if (changed && notify) onValueChanged.Invoke(on);
 }
 
-void Toggle::SetIsOn(bool on) { Apply(on, true); }
-void Toggle::SetIsOnWithoutNotify(bool on) { Apply(on, false); }
+void Toggle::SetIsOn(bool on) {
+    Apply(on, true);
+}
+void Toggle::SetIsOnWithoutNotify(bool on) {
+    Apply(on, false);
+}
 
 void Toggle::OnPointerClick(PointerEventData&) {
     if (!IsInteractable() || !isActiveAndEnabled()) return;
@@ -122,7 +133,9 @@ void ToggleGroup::Register(Toggle& t) {
     Ref<Toggle> ref(t);
     if (std::find(toggles_.begin(), toggles_.end(), ref) == toggles_.end()) toggles_.push_back(ref);
 }
-void ToggleGroup::Unregister(Toggle& t) { std::erase(toggles_, Ref<Toggle>(t)); }
+void ToggleGroup::Unregister(Toggle& t) {
+    std::erase(toggles_, Ref<Toggle>(t));
+}
 
 void ToggleGroup::NotifyToggleOn(Toggle& on, bool notify) {
     // A copy: a value-changed handler may join or leave toggles while we walk.

@@ -44,6 +44,8 @@ public:
     void Awake() override;
     void OnEnable() override { RefreshState(); }
     void OnDisable() override;
+    // Follows a canvas group above switching interactable on or off.
+    void LateUpdate() override;
 
 protected:
     void RefreshState();
@@ -51,6 +53,7 @@ protected:
 private:
     bool interactable_ = true;
     bool pressed_ = false;
+    bool shownUsable_ = true;  // the state the target graphic shows
     std::string normalSprite_;
 };
 

@@ -43,7 +43,8 @@ struct WalkState {
 // Folds a canvas group into the state inherited from above.
 void ApplyGroup(const CanvasGroup& group, WalkState& state) {
     state.alpha = group.ignoreParentGroups ? group.alpha : state.alpha * group.alpha;
-    state.blocksRaycasts = group.ignoreParentGroups ? group.blocksRaycasts : state.blocksRaycasts && group.blocksRaycasts;
+    state.blocksRaycasts =
+        group.ignoreParentGroups ? group.blocksRaycasts : state.blocksRaycasts && group.blocksRaycasts;
 }
 
 // What a canvas drawn on its own (a nested one with its own sort order) takes
@@ -74,7 +75,8 @@ void Walk(Transform& t, WalkState state, bool isRoot, OnGraphic&& onGraphic, OnM
     if (!isRoot) {
         if (auto* c = go.GetComponent<Canvas>(); c && c->overrideSorting && c->isActiveAndEnabled()) return;
     }
-    if (auto* group = go.GetComponent<CanvasGroup>(); group && group->isActiveAndEnabled()) ApplyGroup(*group, state);
+    if (auto* group = go.GetComponent<CanvasGroup>(); group && group->isActiveAndEnabled())
+        ApplyGroup(*group, state);
     Mask* mask = go.GetComponent<Mask>();
     bool masking = mask && mask->isActiveAndEnabled() && dynamic_cast<RectTransform*>(&t);
     for (size_t i = 0; i < go.componentCount(); ++i) {
@@ -103,8 +105,12 @@ void UISystem::Install(Engine& engine) {
     });
 }
 
-void UISystem::SetRenderer(Renderer* renderer) { g_renderer = renderer; }
-Renderer* UISystem::renderer() { return g_renderer; }
+void UISystem::SetRenderer(Renderer* renderer) {
+    g_renderer = renderer;
+}
+Renderer* UISystem::renderer() {
+    return g_renderer;
+}
 
 SpriteAtlas& UISystem::Sprites() {
     static std::unique_ptr<SpriteAtlas> atlas;
@@ -132,7 +138,8 @@ void UISystem::DrawCanvases(Renderer& renderer) {
                 UIDrawContext ctx{renderer, s.alpha};
                 g.Draw(ctx);
             },
-            [&](RectTransform& rt) { renderer.PushClip(Graphic::Place(rt).rect); }, [&] { renderer.PopClip(); });
+            [&](RectTransform& rt) { renderer.PushClip(Graphic::Place(rt).rect); },
+            [&] { renderer.PopClip(); });
         for (size_t i = 0; i < outerMasks.size(); ++i) renderer.PopClip();
     }
 }

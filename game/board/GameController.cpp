@@ -1,5 +1,6 @@
 #include "game/board/GameController.h"
 
+#include "engine/base/Log.h"
 #include "engine/ui/EventSystem.h"
 #include "game/board/BoardController.h"
 #include "game/board/GameUI.h"
@@ -34,6 +35,11 @@ bool GameController::IsPreviewOff() const {
 
 engine::Routine GameController::StartGame() {
     dataCondition = DataCondition::Instance();
+    if (!dataCondition && !GameConst::isTutorialGame) {
+        // Every game needs its level set-up; a scene built without one gets it here.
+        engine::Log::Warning("GameController: the scene has no DataCondition; adding one");
+        dataCondition = &gameObject().AddComponent<DataCondition>();
+    }
     if (boardController) boardController->CreateGrid(GameConst::boardSize, GameConst::boardSize);
     if (GameConst::isTutorialGame) {
         // The guided first game lays out its own board and tray.

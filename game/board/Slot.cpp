@@ -85,13 +85,19 @@ void Slot::RemoveShapeOnSlot() {
 }
 
 void Slot::FlyCollectedGem(GemType colour) {
-    FakeObjectFly* fly = fakeObj.Get();
     BoardController* board = boardController.Get();
-    if (!fly || !board || fly->lstObject.empty() || !fly->lstObject[0]) return;
+    if (!board) return;
+    const PlayMode mode = GameState::playMode;
+    const bool classic =
+        !(mode == PlayMode::LevelMode || mode == PlayMode::DailyMode || mode == PlayMode::Journey);
+    // The classic payout is counted from here, so the count must not hang on the flying copy.
+    if (classic) board->SetCountGemClearClassic(board->CountGemClearClassic() + 1);
+
+    FakeObjectFly* fly = fakeObj.Get();
+    if (!fly || fly->lstObject.empty() || !fly->lstObject[0]) return;
     engine::Image& image = *fly->lstObject[0];
     engine::Transform* target = nullptr;
-    const PlayMode mode = GameState::playMode;
-    if (mode == PlayMode::LevelMode || mode == PlayMode::DailyMode || mode == PlayMode::Journey) {
+    if (!classic) {
         image.SetSprite(board->GetSpriteGemByType(colour));
         if (board->isCollectGemLevel) {
             if (missionController) target = missionController->TfmBlockTotal.Get();
@@ -102,7 +108,6 @@ void Slot::FlyCollectedGem(GemType colour) {
                 target = targets[static_cast<size_t>(index)].Get();
         }
     } else {
-        board->SetCountGemClearClassic(board->CountGemClearClassic() + 1);
         image.SetSprite(coinSprite);
         target = board->TfmBoardCoin().Get();
     }

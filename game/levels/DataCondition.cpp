@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/base/Log.h"
+#include "engine/core/Engine.h"
 #include "engine/store/Resources.h"
 #include "game/board/BoardController.h"
 #include "game/board/LevelGoals.h"
@@ -27,10 +28,17 @@ void DataCondition::InitSingleton() {
     IDataCondition::SetCurrent(this);
     // The board drops gems and wood through these; each finds the running conditions itself.
     BoardSpawns::spawnGemOnBoard = [](BoardController& board) { board.SpawnGemOnBoard(); };
-    BoardSpawns::spawnGemFitMission = [](BoardController& board) {
-        BoardLevelLoader::SpawnGemFitMission(board);
-    };
+    BoardSpawns::spawnGemFitMission = [](BoardController& board) { board.SpawnGemFitMission(); };
     BoardSpawns::spawnWood = [](BoardController& board) { board.SpawnWood(); };
+    ConnectTray();
+}
+
+void DataCondition::ConnectTray() {
+    // Made outside a scene build (no injection), the scene's bindings still name the board and tray.
+    if (engine::Engine* engine = engine::Engine::Current()) {
+        if (!boardController) boardController = engine->sceneContext().TryResolve<BoardController>();
+        if (!spawnerController) spawnerController = engine->sceneContext().TryResolve<SpawnerController>();
+    }
     // The tray restores a resumed game from this board and takes a level's preset pieces from
     // this layout (consuming them).
     if (SpawnerController* spawner = spawnerController.Get()) {
@@ -54,6 +62,7 @@ LevelRemoteValues DataCondition::ReadRemote() const {
 }
 
 void DataCondition::CheckBoardDataJson() {
+    ConnectTray();
     remote_ = ReadRemote();
     LayoutPathInput in;
     in.playMode = GameState::playMode;

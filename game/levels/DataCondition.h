@@ -92,6 +92,9 @@ protected:
     void InitSingleton() override;
 
 private:
+    // Finds the board and the tray when nothing injected them, and points the tray's restore and
+    // preset sources at this component.
+    void ConnectTray();
     LevelRemoteValues ReadRemote() const;
     SaveBoardCapture CaptureBoard() const;
 

@@ -22,6 +22,12 @@ struct UiFixture : ::testing::Test {
         root = RectOf(*canvasObj);
         UISystem::UpdateLayout();
     }
+    // Canvas units (origin at the centre) to world units and back.
+    Vector2 World(Vector2 canvas) const {
+        Vector3 w = root->TransformPoint({canvas.x, canvas.y, 0});
+        return {w.x, w.y};
+    }
+    float CanvasX(const Transform& t) const { return root->InverseTransformPoint(t.position()).x; }
 };
 }  // namespace
 
@@ -92,4 +98,87 @@ TEST_F(UiFixture, GridLayoutPlacesCellsRowByRowFromTheTopLeft) {
     EXPECT_NEAR(cells[5]->localPosition().x, 100, 1e-3);
     EXPECT_NEAR(cells[5]->localPosition().y, 0, 1e-3);
     EXPECT_NEAR(cells[8]->localPosition().y, -100, 1e-3);
+}
+
+TEST_F(UiFixture, ResizingAnAncestorReachesEveryDescendantAtOnce) {
+    auto* panel = RectOf(CreateUIObject("panel", root));
+    panel->SetSizeDelta({600, 400});
+    auto* inner = RectOf(CreateUIObject("inner", panel));
+    inner->StretchToParent(50, 50, 50, 50);
+    auto* leaf = RectOf(CreateUIObject("leaf", inner));
+    leaf->SetAnchors({1, 1}, {1, 1});
+    leaf->SetSizeDelta({20, 20});
+    EXPECT_NEAR(inner->rect().width, 500, 1e-3);
+    panel->SetSizeDelta({800, 400});
+    EXPECT_NEAR(inner->rect().width, 700, 1e-3);  // before any layout pass
+    UISystem::UpdateLayout();
+    EXPECT_NEAR(CanvasX(*leaf), 350, 1e-3);  // the inner rect's right edge
+    inner->SetOffsetMax({-10, -50});
+    EXPECT_NEAR(inner->rect().width, 740, 1e-3);
+}
+
+TEST_F(UiFixture, ReparentingKeepsTheAnchoredPositionOrTheWorldPosition) {
+    auto* a = RectOf(CreateUIObject("a", root));
+    a->SetSizeDelta({200, 200});
+    a->SetPivot({0, 0});
+    a->SetAnchoredPosition({-300, 0});
+    auto* b = RectOf(CreateUIObject("b", root));
+    b->SetSizeDelta({400, 400});
+    b->SetAnchoredPosition({300, 0});
+    auto* item = RectOf(CreateUIObject("item", a));
+    item->SetAnchoredPosition({10, 0});
+    item->SetParent(b, false);  // lands at the same place relative to b's anchors
+    EXPECT_EQ(item->anchoredPosition(), (Vector2{10, 0}));
+    EXPECT_NEAR(CanvasX(*item), 310, 1e-3);
+    item->SetParent(a, true);  // stays where it is on screen
+    EXPECT_NEAR(CanvasX(*item), 310, 1e-3);
+    UISystem::UpdateLayout();
+    EXPECT_NEAR(CanvasX(*item), 310, 1e-3);
+    EXPECT_NEAR(item->anchoredPosition().x, 510, 1e-3);  // a's centre anchor sits at x -200
+}
+
+TEST_F(UiFixture, RotatedAndScaledParentsCarryTheirChildren) {
+    auto* panel = RectOf(CreateUIObject("panel", root));
+    panel->SetSizeDelta({400, 200});
+    auto* child = RectOf(CreateUIObject("child", panel));
+    child->SetSizeDelta({100, 40});
+    child->SetAnchoredPosition({100, 0});
+    struct Case {
+        float rotation, scale;
+        Vector2 inside, outside;
+    };
+    const Case cases[] = {
+        {0, 1, {140, 0}, {100, 30}},
+        {90, 1, {0, 140}, {30, 100}},
+        {180, 2, {-280, 0}, {-200, 50}},
+    };
+    for (const Case& c : cases) {
+        panel->SetLocalRotation(c.rotation);
+        panel->SetLocalScale({c.scale, c.scale, 1});
+        UISystem::UpdateLayout();
+        EXPECT_TRUE(child->ContainsWorldPoint(World(c.inside))) << c.rotation;
+        EXPECT_FALSE(child->ContainsWorldPoint(World(c.outside))) << c.rotation;
+    }
+}
+
+TEST_F(UiFixture, RowLayoutSkipsInactiveChildrenAndClosesTheGap) {
+    auto* row = RectOf(CreateUIObject("row", root));
+    row->SetSizeDelta({400, 100});
+    auto& layout = row->gameObject().AddComponent<HorizontalLayoutGroup>();
+    layout.spacing = 10;
+    layout.padding.left = 5;
+    std::vector<RectTransform*> kids;
+    for (int i = 0; i < 3; ++i) {
+        kids.push_back(RectOf(CreateUIObject("k", row)));
+        kids.back()->SetSizeDelta({50, 50});
+    }
+    kids[1]->gameObject().SetActive(false);
+    LayoutRebuilder::ForceRebuildLayoutImmediate(*row);
+    // Left edges: 5 and 65 (the hidden child takes no room); x is measured from the row's centre.
+    EXPECT_NEAR(kids[0]->localPosition().x, -200 + 5 + 25, 1e-3);
+    EXPECT_NEAR(kids[2]->localPosition().x, -200 + 65 + 25, 1e-3);
+    kids[1]->gameObject().SetActive(true);
+    LayoutRebuilder::ForceRebuildLayoutImmediate(*row);
+    EXPECT_NEAR(kids[1]->localPosition().x, -200 + 65 + 25, 1e-3);
+    EXPECT_NEAR(kids[2]->localPosition().x, -200 + 125 + 25, 1e-3);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Harness.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputWidgets.h"
 #include "engine/ui/ScrollRect.h"
@@ -99,4 +100,82 @@ TEST_F(WidgetFixture, DropdownPicksAnOptionAndInputFieldEndsEditOnSubmit) {
     InputField::Submit();
     EXPECT_EQ(ended, "tes");
     EXPECT_FALSE(field.isFocused());
+}
+
+TEST_F(WidgetFixture, InputFieldEndsEditWhenThePressLandsElsewhereOrItIsHidden) {
+    auto& fieldObj = CreateUIObject("field", root);
+    RectOf(fieldObj)->SetSizeDelta({300, 80});
+    fieldObj.AddComponent<Image>();
+    auto& field = fieldObj.AddComponent<InputField>();
+    int ended = 0;
+    field.onEndEdit.Subscribe([&](const std::string&) { ++ended; });
+
+    es.PointerDown(S(0, 0));
+    es.PointerUp(S(0, 0));
+    h.Step();
+    ASSERT_TRUE(field.isFocused());
+    es.PointerDown(S(0, 600));  // on nothing at all
+    es.PointerUp(S(0, 600));
+    h.Step();
+    EXPECT_FALSE(field.isFocused());
+    EXPECT_EQ(ended, 1);
+
+    field.ActivateInputField();
+    fieldObj.SetActive(false);
+    EXPECT_FALSE(field.isFocused());
+    EXPECT_EQ(ended, 2);
+    InputField::TypeText("x");  // nobody has the focus: nothing typed
+    EXPECT_EQ(field.text(), "");
+}
+
+TEST_F(WidgetFixture, InputFieldLimitCountsCharactersNotBytes) {
+    struct Case {
+        int limit;
+        std::string typed, expect;
+    };
+    const Case cases[] = {
+        {3, "abcdef", "abc"}, {2, "日本語", "日本"}, {3, "añb€c", "añb"},
+        {4, "añb€c", "añb€"}, {5, "ab", "ab"},       {0, "日本語", "日本語"},
+    };
+    auto& field = CreateUIObject("field", root).AddComponent<InputField>();
+    for (const Case& c : cases) {
+        field.characterLimit = c.limit;
+        field.SetText(c.typed);
+        EXPECT_EQ(field.text(), c.expect) << c.limit << " of " << c.typed;
+    }
+}
+
+TEST_F(WidgetFixture, ButtonUnderANonInteractableGroupShowsDisabledAndIgnoresTaps) {
+    auto& panel = CreateUIObject("panel", root);
+    RectOf(panel)->SetSizeDelta({600, 600});
+    auto& group = panel.AddComponent<CanvasGroup>();
+    auto& go = CreateUIObject("button", &panel.transform());
+    RectOf(go)->SetSizeDelta({200, 100});
+    auto& face = go.AddComponent<Image>();
+    auto& button = go.AddComponent<Button>();
+    int clicks = 0;
+    button.onClick.Subscribe([&] { ++clicks; });
+    struct Case {
+        bool groupInteractable, ignoreParents, innerInteractable;
+        bool expectClick;
+    };
+    const Case cases[] = {
+        {true, false, true, true},
+        {false, false, true, false},
+        {false, true, true, true},  // an inner group that ignores its parents decides alone
+        {true, true, false, false},
+    };
+    auto& inner = go.AddComponent<CanvasGroup>();
+    for (const Case& c : cases) {
+        group.interactable = c.groupInteractable;
+        inner.ignoreParentGroups = c.ignoreParents;
+        inner.interactable = c.innerInteractable;
+        h.Step();  // the button notices the group's change
+        EXPECT_EQ(face.color, c.expectClick ? button.colors.normalColor : button.colors.disabledColor);
+        clicks = 0;
+        es.PointerDown(S(0, 0));
+        es.PointerUp(S(0, 0));
+        h.Step();
+        EXPECT_EQ(clicks, c.expectClick ? 1 : 0);
+    }
 }

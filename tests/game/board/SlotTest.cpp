@@ -118,6 +118,19 @@ INSTANTIATE_TEST_SUITE_P(Modes, CollectedGemFlight,
                                            FlyCase{PlayMode::ClassicNew, true},
                                            FlyCase{PlayMode::ClassicContinue, true}));
 
+TEST(Slot, AClassicGemCountsTowardsThePayoutEvenWithoutAFlyingCopy) {
+    BoardRig rig;
+    GameState::playMode = PlayMode::ClassicNew;
+    rig.FillGem(2, 3, GemType::BLUE, 0);
+    rig.FillGem(2, 4, GemType::BLUE, 0);
+    rig.At(2, 3).fakeObj = nullptr;
+    rig.At(2, 4).fakeObj->lstObject.clear();
+    rig.At(2, 3).RemoveShapeOnSlot();
+    rig.At(2, 4).RemoveShapeOnSlot();
+    rig.h.RunFor(1.1f);
+    EXPECT_EQ(rig.board->CountGemClearClassic(), 2);
+}
+
 TEST(Slot, GuidedFirstGameLeavesTheFillImageToTheTutorial) {
     BoardRig rig;
     GameConst::isTutorialGame = true;

@@ -84,6 +84,36 @@ TEST(DifficultyModel, EveryRuleGivesAFullTrayOnMidGameBoards) {
     }
 }
 
+// Rules 1, 2, 4 and 5 choose by sorting alone, so a full tray from one of
+// them takes the weighted draw and nothing else: an extra draw would shift
+// every later one (the next tray's gem slots, its rule, its permutation).
+TEST(DifficultyModel, SortingRulesTakeOnlyTheWeightedDraw) {
+    const BoardBits board = BoardFrom({
+        "#########.",
+        "########..",
+        "..........",
+        "..........",
+        "..........",
+        "####.#####",
+        "..........",
+        "#####.####",
+        "#####.####",
+        "..........",
+    });
+    auto list = ListOf(ShapeLibrary::Shipped());
+    for (WeightName rule :
+         {WeightName::Rule1_AllShapeClearable, WeightName::Rule2_ThreeShapeFittest,
+          WeightName::Rule4_AllShapeClearableInSequence, WeightName::Rule5_AllShapeClearableNonOverlapping}) {
+        DifficultyModel model(Only(rule), Only(rule), {}, 10);
+        CountingRandom random;
+        auto out = model.GenerateShapeByDifficulty(board, list, Classic(), random);
+        EXPECT_EQ(out.rule, rule);
+        EXPECT_EQ(out.clearableTopUp + out.fallbackTopUp, 0) << static_cast<int>(rule);
+        EXPECT_EQ(random.floats, 1) << static_cast<int>(rule);
+        EXPECT_EQ(random.ints, 0) << static_cast<int>(rule);
+    }
+}
+
 TEST(DifficultyModel, AllWeightsZeroOffersThePreviousTrayAgain) {
     const ShapeLibrary& lib = ShapeLibrary::Shipped();
     auto list = ListOf(lib);

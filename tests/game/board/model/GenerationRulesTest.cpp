@@ -37,56 +37,6 @@ RuleRun RunRule(const BoardBits& board, engine::RandomSource& random,
 }
 }  // namespace
 
-namespace {
-// Counts what the rules take from the game's random source.
-class CountingRandom : public engine::RandomSource {
-public:
-    int RangeInt(int lo, int hi) override {
-        ++ints;
-        return inner.RangeInt(lo, hi);
-    }
-    float RangeFloat(float lo, float hi) override {
-        ++floats;
-        return inner.RangeFloat(lo, hi);
-    }
-    int ints = 0, floats = 0;
-    engine::SeededRandom inner{5};
-};
-}  // namespace
-
-// Rules 1, 2, 4 and 5 choose by sorting alone; a draw there would shift
-// every later draw of the tray (the fallback, the next tray's gem slots).
-TEST(GenerationRules, SortingRulesTakeNothingFromTheRandomSource) {
-    const BoardBits board = BoardFrom({
-        "#########.",
-        "########..",
-        "..........",
-        "..........",
-        "..........",
-        "####.#####",
-        "..........",
-        "#####.####",
-        "#####.####",
-        "..........",
-    });
-    struct Case {
-        const char* what;
-        std::function<std::vector<ShapeResult>(GenerationRules&)> rule;
-    };
-    for (const Case& k : {
-             Case{"rule 1", [](GenerationRules& g) { return g.Generate3ShapesPlacableClearable(); }},
-             Case{"rule 2", [](GenerationRules& g) { return g.Generate3ShapesPlacableFit(); }},
-             Case{"rule 4", [](GenerationRules& g) { return g.Generate3ShapesClearableSequence(); }},
-             Case{"rule 5",
-                  [](GenerationRules& g) { return g.Generate3ShapesClearableNonOverlapping(true); }},
-         }) {
-        CountingRandom random;
-        auto run = RunRule(board, random, k.rule);
-        EXPECT_EQ(run.results.size(), 3u) << k.what;
-        EXPECT_EQ(random.ints + random.floats, 0) << k.what;
-    }
-}
-
 TEST(RandomPermutation, VisitsEveryIndexOnceThenAnswersZero) {
     engine::SeededRandom random(7);
     RandomPermutation perm;

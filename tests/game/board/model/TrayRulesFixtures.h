@@ -58,6 +58,22 @@ inline std::vector<ShapeProb> ListOf(const ShapeLibrary& library) {
     return library.TrayProbability().lstShapeProb;
 }
 
+// Counts what the tray rules take from the game's random source.
+class CountingRandom : public engine::RandomSource {
+public:
+    int RangeInt(int lo, int hi) override {
+        ++ints;
+        return inner.RangeInt(lo, hi);
+    }
+    float RangeFloat(float lo, float hi) override {
+        ++floats;
+        return inner.RangeFloat(lo, hi);
+    }
+    int ints = 0;
+    int floats = 0;
+    engine::SeededRandom inner{5};
+};
+
 // Places a result at its first fitting anchor; false when it fits nowhere.
 inline bool FitsSomewhere(const AnalysisBoard& board, const ShapeResult& r) {
     auto piece = AnalysisPiece::FromShape(*r.shapeData);
