@@ -47,19 +47,19 @@ void ApplyGroup(const CanvasGroup& group, WalkState& state) {
         group.ignoreParentGroups ? group.blocksRaycasts : state.blocksRaycasts && group.blocksRaycasts;
 }
 
-// What a canvas drawn on its own (a nested one with its own sort order) takes
-// from the tree above it: the canvas groups' alpha and raycast blocking, and
-// the masks, outermost first.
-WalkState InheritedState(const Canvas& canvas, std::vector<RectTransform*>* masks) {
-    std::vector<Transform*> chain;
-    for (Transform* t = canvas.transform().parent(); t; t = t->parent()) chain.push_back(t);
+// The alpha a canvas drawn on its own (a nested one with its own sort order)
+// takes from the canvas groups above it. Raycast blocking and masks stop at
+// such a canvas: it is the root of its own raycasts and clipping, which is what
+// lets a dropdown list or a popup layer escape a scroll view's mask.
+WalkState InheritedState(const Canvas& canvas) {
+    std::vector<const CanvasGroup*> groups;  // nearest first
+    for (Transform* t = canvas.transform().parent(); t; t = t->parent())
+        if (auto* g = t->GetComponent<CanvasGroup>(); g && g->isActiveAndEnabled()) {
+            groups.push_back(g);
+            if (g->ignoreParentGroups) break;
+        }
     WalkState state;
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        GameObject& go = (*it)->gameObject();
-        if (auto* g = go.GetComponent<CanvasGroup>(); g && g->isActiveAndEnabled()) ApplyGroup(*g, state);
-        if (auto* m = go.GetComponent<Mask>(); masks && m && m->isActiveAndEnabled())
-            if (auto* rt = dynamic_cast<RectTransform*>(*it)) masks->push_back(rt);
-    }
+    for (auto it = groups.rbegin(); it != groups.rend(); ++it) state.alpha *= (*it)->alpha;
     return state;
 }
 
@@ -128,11 +128,8 @@ void UISystem::UpdateLayout() {
 
 void UISystem::DrawCanvases(Renderer& renderer) {
     for (Canvas* canvas : Canvas::DrawOrder()) {
-        std::vector<RectTransform*> outerMasks;
-        WalkState start = InheritedState(*canvas, &outerMasks);
-        for (RectTransform* m : outerMasks) renderer.PushClip(Graphic::Place(*m).rect);
         Walk(
-            canvas->transform(), start, true,
+            canvas->transform(), InheritedState(*canvas), true,
             [&](Graphic& g, const WalkState& s, bool shown) {
                 if (!shown) return;
                 UIDrawContext ctx{renderer, s.alpha};
@@ -156,9 +153,8 @@ std::vector<GameObject*> UISystem::RaycastTargets(Vector2 world) {
     std::vector<GameObject*> hits;
     for (Canvas* canvas : Canvas::DrawOrder()) {
         std::vector<RectTransform*> masks;
-        WalkState start = InheritedState(*canvas, &masks);
         Walk(
-            canvas->transform(), start, true,
+            canvas->transform(), WalkState{}, true,
             [&](Graphic& g, const WalkState& s, bool) {
                 if (!g.raycastTarget || !s.blocksRaycasts) return;
                 for (auto* m : masks)
