@@ -1,6 +1,7 @@
 #include "engine/ui/Effects.h"
 
 #include <cmath>
+#include <string_view>
 
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -23,7 +24,9 @@ void ParticleSystem::Play() {
     }
 }
 
-void ParticleSystem::Stop() { particles_.clear(); }
+void ParticleSystem::Stop() {
+    particles_.clear();
+}
 
 void ParticleSystem::OnEnable() {
     if (playOnEnable) Play();
@@ -68,7 +71,9 @@ void VideoPlayer::Play() {
     playing_ = true;
 }
 
-void VideoPlayer::Pause() { playing_ = false; }
+void VideoPlayer::Pause() {
+    playing_ = false;
+}
 
 void VideoPlayer::Stop() {
     playing_ = false;
@@ -108,7 +113,11 @@ void VideoPlayer::Draw(UIDrawContext& ctx) {
 
 SkeletonGraphic::SkeletonGraphic() {
     raycastTarget = false;
-    animations = {{"idle", 1.6f}, {"talk", 0.8f}, {"lose", 1.2f}, {"win", 1.2f}, {"fly", 0.6f}};
+    // The fairy's own animation names (the game asks for these), and short
+    // generic ones for other characters.
+    animations = {{"idle", 1.6f},    {"talk_idle", 0.8f}, {"lose", 1.2f},
+                  {"win_gem", 1.2f}, {"win_score", 1.2f}, {"fly_foward", 0.6f},
+                  {"talk", 0.8f},    {"win", 1.2f},       {"fly", 0.6f}};
 }
 
 bool SkeletonGraphic::SetAnimation(int track, const std::string& name, bool loop) {
@@ -150,11 +159,12 @@ void SkeletonGraphic::Draw(UIDrawContext& ctx) {
     const std::string& anim = currentAnimation(0);
     float t = tracks_.count(0) ? tracks_[0].time : 0.f;
     float bob = 0.f, tilt = 0.f, wing = 1.f;
-    if (anim == "idle") bob = std::sin(t * 4.f) * 0.04f;
-    if (anim == "talk") bob = std::sin(t * 14.f) * 0.03f;
-    if (anim == "fly") bob = std::sin(t * 10.f) * 0.08f, wing = 1.f + 0.3f * std::sin(t * 30.f);
-    if (anim == "win") bob = std::fabs(std::sin(t * 6.f)) * 0.12f;
-    if (anim == "lose") tilt = -12.f, bob = -0.05f;
+    auto is = [&](std::string_view prefix) { return std::string_view(anim).starts_with(prefix); };
+    if (is("idle")) bob = std::sin(t * 4.f) * 0.04f;
+    if (is("talk")) bob = std::sin(t * 14.f) * 0.03f;
+    if (is("fly")) bob = std::sin(t * 10.f) * 0.08f, wing = 1.f + 0.3f * std::sin(t * 30.f);
+    if (is("win")) bob = std::fabs(std::sin(t * 6.f)) * 0.12f;
+    if (is("lose")) tilt = -12.f, bob = -0.05f;
     RectF r = place.rect;
     float s = std::min(r.w, r.h);
     Vec2F c{r.x + r.w * 0.5f, r.y + r.h * 0.5f - bob * s};
@@ -162,8 +172,10 @@ void SkeletonGraphic::Draw(UIDrawContext& ctx) {
     float a = ctx.alpha * color.a;
     ColorF wingColor{0.75f, 0.9f, 1.f, 0.75f * a};
     float ww = s * 0.34f * wing, wh = s * 0.46f;
-    ctx.renderer.DrawSprite(circle, {c.x - s * 0.36f - ww * 0.5f, c.y - s * 0.2f - wh * 0.5f, ww, wh}, wingColor, 25.f);
-    ctx.renderer.DrawSprite(circle, {c.x + s * 0.36f - ww * 0.5f, c.y - s * 0.2f - wh * 0.5f, ww, wh}, wingColor, -25.f);
+    ctx.renderer.DrawSprite(circle, {c.x - s * 0.36f - ww * 0.5f, c.y - s * 0.2f - wh * 0.5f, ww, wh},
+                            wingColor, 25.f);
+    ctx.renderer.DrawSprite(circle, {c.x + s * 0.36f - ww * 0.5f, c.y - s * 0.2f - wh * 0.5f, ww, wh},
+                            wingColor, -25.f);
     ColorF dress{0.95f, 0.45f, 0.7f, a};
     ctx.renderer.DrawSprite(circle, {c.x - s * 0.2f, c.y - s * 0.05f, s * 0.4f, s * 0.45f}, dress, tilt);
     ColorF skin{1.f, 0.86f, 0.74f, a};

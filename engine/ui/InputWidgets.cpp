@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -41,6 +42,11 @@ void Dropdown::Show() {
     RectOf(list)->SetAnchors({0.5f, 0.f}, {0.5f, 0.f});
     RectOf(list)->SetPivot({0.5f, 1.f});
     RectOf(list)->SetSizeDelta({w, h * static_cast<float>(options.size())});
+    // Its own canvas, sorted above everything: the open list must cover (and take the
+    // taps of) whatever lies below it, and escape the mask of a scrolling parent.
+    auto& listCanvas = list.AddComponent<Canvas>();
+    listCanvas.overrideSorting = true;
+    listCanvas.sortingOrder = 30000;
     list.AddComponent<Image>().color = Color::FromHex(0x2b3557);
     for (size_t i = 0; i < options.size(); ++i) {
         auto& item = CreateUIObject("Item " + std::to_string(i), &list.transform());

@@ -65,22 +65,36 @@ void ScrollRect::MoveContent(Vector2 delta) {
 void ScrollRect::OnBeginDrag(PointerEventData&) {
     dragging_ = true;
     velocity_ = {};
+    movedThisFrame_ = {};
 }
 
 void ScrollRect::OnDrag(PointerEventData& e) {
-    Vector2 d = e.delta * CanvasUnitsPerPixel();
-    lastDelta_ = d;
-    MoveContent(d);
+    if (!content) return;
+    Vector2 before = content->anchoredPosition();
+    MoveContent(e.delta * CanvasUnitsPerPixel());
+    movedThisFrame_ += content->anchoredPosition() - before;
+}
+
+// The glide speed is what the finger really moved the content over the last
+// frame, so a finger held still before lifting leaves the content where it is.
+void ScrollRect::TakeDragVelocity() {
     float dt = std::max(Time::unscaledDeltaTime(), 1e-3f);
-    velocity_ = d / dt;
+    velocity_ = movedThisFrame_ / dt;
+    movedThisFrame_ = {};
 }
 
 void ScrollRect::OnEndDrag(PointerEventData&) {
+    // Moves of the releasing frame count; otherwise the last full frame's speed stands.
+    if (movedThisFrame_.sqrMagnitude() > 0.f) TakeDragVelocity();
     dragging_ = false;
 }
 
 void ScrollRect::LateUpdate() {
-    if (dragging_ || !inertia) return;
+    if (dragging_) {
+        TakeDragVelocity();
+        return;
+    }
+    if (!inertia) return;
     if (velocity_.sqrMagnitude() < 1.f) {
         velocity_ = {};
         return;

@@ -37,10 +37,11 @@ private:
     RectTransform& View() const;
     void MoveContent(Vector2 delta);
     float CanvasUnitsPerPixel() const;
+    void TakeDragVelocity();
 
     bool dragging_ = false;
     Vector2 velocity_{};
-    Vector2 lastDelta_{};
+    Vector2 movedThisFrame_{};  // content movement by drags since the last LateUpdate
 };
 
 }  // namespace engine

@@ -137,7 +137,6 @@ void UISystem::DrawCanvases(Renderer& renderer) {
             },
             [&](RectTransform& rt) { renderer.PushClip(Graphic::Place(rt).rect); },
             [&] { renderer.PopClip(); });
-        for (size_t i = 0; i < outerMasks.size(); ++i) renderer.PopClip();
     }
 }
 

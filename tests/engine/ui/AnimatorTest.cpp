@@ -79,3 +79,18 @@ TEST(Effects, BurstVideoAndSkeletonRunOutOnTheClock) {
     h.RunFor(1.3f);
     EXPECT_EQ(done, (std::vector<std::string>{"win"}));
 }
+
+TEST(Effects, TheFairyPlaysEveryAnimationTheGameAsksFor) {
+    Harness h;
+    auto& fairy = CreateUIObject("fairy").AddComponent<SkeletonGraphic>();
+    std::vector<std::string> done;
+    fairy.onComplete.Subscribe([&](const std::string& n) { done.push_back(n); });
+    for (const char* name : {"idle", "talk_idle", "lose", "win_gem", "win_score", "fly_foward"}) {
+        EXPECT_TRUE(fairy.SetAnimation(0, name, true)) << name;
+        EXPECT_EQ(fairy.currentAnimation(0), name);
+    }
+    done.clear();
+    h.RunFor(1.25f);  // a looping 0.6 s flight completes twice and keeps going
+    EXPECT_EQ(done, (std::vector<std::string>{"fly_foward", "fly_foward"}));
+    EXPECT_EQ(fairy.currentAnimation(0), "fly_foward");
+}

@@ -45,8 +45,10 @@ TEST_P(ImageFill, DrawsOnlyTheFilledPart) {
     img.fillOrigin = c.origin;
     img.SetFillAmount(c.amount);
     SoftwareRenderer renderer(kW, kH);
+    Color savedBackground = Camera::main().backgroundColor;
     Camera::main().backgroundColor = Color(0, 0, 0, 1);
     UISystem::RenderFrame(renderer);
+    Camera::main().backgroundColor = savedBackground;
     Bitmap shot = renderer.Screenshot();
     auto red = [&](float x, float y) {
         int px = static_cast<int>(kW / 2 + x / 4), py = static_cast<int>(kH / 2 - y / 4);

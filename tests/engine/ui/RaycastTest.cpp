@@ -50,19 +50,24 @@ TEST_F(RaycastFixture, AMaskThatHidesItsGraphicStillCatchesTapsBetweenItsChildre
     EXPECT_EQ(TopAt(0, 300), "");  // outside the mask
 }
 
-TEST_F(RaycastFixture, ANestedCanvasTakesTheGroupsAndMasksAboveIt) {
+TEST_F(RaycastFixture, ACanvasSortingOnItsOwnIsTheRootOfItsRaycasts) {
+    // A nested canvas drawn inside its parent's order obeys the masks and
+    // groups above it; one that sorts on its own (a dropdown list, a popup
+    // layer) starts afresh, so it escapes a scroll view's mask.
     struct Case {
         const char* name;
+        bool overrideSorting;
         bool groupBlocks;
-        bool childGroupIgnoresParents;
         float tapY;
         const char* expect;
     };
     const Case cases[] = {
-        {"group blocks, inside", true, false, 0, "popup"},
-        {"group lets taps through", false, false, 0, "back"},
-        {"child group overrides the parent's", false, true, 0, "popup"},
-        {"outside the mask above", true, false, 260, "back"},
+        {"inside, blocking group", false, true, 0, "popup"},
+        {"inside, group lets taps through", false, false, 0, "back"},
+        {"outside the mask", false, true, 260, "back"},
+        {"own order, inside", true, true, 0, "popup"},
+        {"own order, group lets taps through", true, false, 0, "popup"},
+        {"own order, outside the mask", true, true, 260, "popup"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -72,17 +77,12 @@ TEST_F(RaycastFixture, ANestedCanvasTakesTheGroupsAndMasksAboveIt) {
         panel.AddComponent<CanvasGroup>().blocksRaycasts = c.groupBlocks;
         auto& layer = Box("layer", panel.transform(), 600, false);
         auto& nested = layer.AddComponent<Canvas>();
-        nested.overrideSorting = true;
+        nested.overrideSorting = c.overrideSorting;
         nested.sortingOrder = 5;
-        if (c.childGroupIgnoresParents) {
-            auto& g = layer.AddComponent<CanvasGroup>();
-            g.ignoreParentGroups = true;
-        }
-        auto& popup = Box("popup", layer.transform(), 600);
+        Box("popup", layer.transform(), 600);
         EXPECT_EQ(TopAt(0, c.tapY), c.expect);
         Destroy(back);
         Destroy(panel);
-        Destroy(popup);
         h.Step();
     }
 }

@@ -179,3 +179,60 @@ TEST_F(WidgetFixture, ButtonUnderANonInteractableGroupShowsDisabledAndIgnoresTap
         EXPECT_EQ(clicks, c.expectClick ? 1 : 0);
     }
 }
+
+TEST_F(WidgetFixture, AnOpenDropdownListCoversTheWidgetsBelowIt) {
+    auto& ddObj = CreateUIObject("dd", root);
+    RectOf(ddObj)->SetSizeDelta({300, 80});
+    ddObj.AddComponent<Image>();
+    auto& dd = ddObj.AddComponent<Dropdown>();
+    dd.options = {"one", "two", "three"};
+    // Made after the dropdown, so it draws over the dropdown's own children.
+    auto& below = CreateUIObject("below", root);
+    RectOf(below)->SetSizeDelta({600, 200});
+    RectOf(below)->SetAnchoredPosition({0, -160});
+    below.AddComponent<Image>();
+    int clicks = 0;
+    below.AddComponent<Button>().onClick.Subscribe([&] { ++clicks; });
+    dd.Show();
+    UISystem::UpdateLayout();
+    es.PointerDown(S(0, -40 - 80 - 40));  // the second item, over the button
+    es.PointerUp(S(0, -40 - 80 - 40));
+    h.Step();
+    EXPECT_EQ(dd.value(), 1);
+    EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(WidgetFixture, ScrollRectGlidesOnlyWhenTheFingerWasStillMovingAtRelease) {
+    auto& view = CreateUIObject("view", root);
+    RectOf(view)->SetSizeDelta({400, 400});
+    view.AddComponent<Image>();
+    auto& scroll = view.AddComponent<ScrollRect>();
+    auto* c = RectOf(CreateUIObject("content", &view.transform()));
+    c->SetAnchors({0, 1}, {0, 1});
+    c->SetPivot({0, 1});
+    c->SetSizeDelta({400, 2000});
+    scroll.content = c;
+    struct Case {
+        const char* name;
+        int stillFrames;  // frames the finger rests before lifting
+        bool expectGlide;
+    };
+    for (const Case& k : {Case{"flick", 0, true}, Case{"rest then lift", 3, false}}) {
+        SCOPED_TRACE(k.name);
+        scroll.SetNormalizedPosition({0, 1});
+        es.PointerDown(S(0, 0));
+        for (int i = 1; i <= 5; ++i) {
+            es.PointerMove(S(0, 30.f * i));
+            h.Step();
+        }
+        for (int i = 0; i < k.stillFrames; ++i) h.Step();
+        es.PointerUp(S(0, 150));
+        h.Step();
+        float released = c->anchoredPosition().y;
+        h.RunFor(0.3f);
+        if (k.expectGlide)
+            EXPECT_GT(c->anchoredPosition().y, released + 10);
+        else
+            EXPECT_FLOAT_EQ(c->anchoredPosition().y, released);
+    }
+}
