@@ -1,6 +1,7 @@
 // The gameplay scene: HUD, the 10 x 10 board with its effect layers, the three tray pieces and the
 // scene's controllers with their bindings. Positions and sizes come from one layout per variant.
 #include "scenes/GamePlayScene.h"
+#include "scenes/LevelPanels.h"
 #include "scenes/ServiceObjects.h"
 
 #include <algorithm>
@@ -231,6 +232,12 @@ void BuildGamePlay(const GamePlayLayout& L, bool phone) {
     play.txtBest = &HudText("Best", hud.transform(), -L.reference.x * 0.5f + 240.f, 40, 220, 70, "0", 54,
                             kGold, TextAnchor::MiddleLeft);
     play.txtScore = &HudText("Score", hud.transform(), 0, -40, 500, 140, "0", 110, kHudText);
+    // The classic score and best score belong to the endless game; a level shows its goals there instead.
+    if (GameState::playMode != PlayMode::ClassicNew && GameState::playMode != PlayMode::ClassicContinue) {
+        play.txtScore->gameObject().SetActive(false);
+        play.txtBest->gameObject().SetActive(false);
+        if (auto* trophy = hud.transform().Find("Trophy")) trophy->gameObject().SetActive(false);
+    }
     Image& coinIcon =
         Invisible(MakeImage("CoinIcon", hud.transform(), L.reference.x * 0.5f - 250.f, 40, 70, 70, "coin"));
     play.txtCoin = &HudText("Coins", hud.transform(), L.reference.x * 0.5f - 110.f, 40, 180, 70, "0", 54,
@@ -306,7 +313,11 @@ void BuildGamePlay(const GamePlayLayout& L, bool phone) {
     GameObject& effectGo = GameObject::Create("EffectController");
     effectGo.AddComponent<EffectController>().effectParent = &effectsGo.transform();
     GameObject& missionGo = GameObject::Create("MissionController");
-    missionGo.AddComponent<MissionController>().TfmBlockTotal = &coinIcon.transform();
+    MissionController& missions = missionGo.AddComponent<MissionController>();
+    missions.TfmBlockTotal = &coinIcon.transform();
+    // The level's goal badges and score bar (they show only in the level modes).
+    BuildMissionPanels(missions, root, phone);
+    AddDataCondition();
     GameObject& gameUiGo = GameObject::Create("GameUI");
     GameUI& gameUI = gameUiGo.AddComponent<GameUI>();
     GameObject& controllerGo = GameObject::Create("GameController");
