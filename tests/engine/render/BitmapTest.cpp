@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <string>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -10,7 +12,7 @@ namespace engine {
 namespace {
 
 std::string TempPath(const std::string& name) {
-    return (std::filesystem::temp_directory_path() / ("tessera_bitmap_" + name)).string();
+    return (std::filesystem::temp_directory_path() / ("tessera_bitmap_" + std::to_string(::getpid()) + "_" + name)).string();
 }
 
 TEST(Bitmap, PngRoundTripKeepsEveryChannelIncludingAlpha) {

@@ -1,6 +1,8 @@
 // The test screen rendered in software against a committed picture. Set
 // TESSERA_UPDATE_REFERENCES=1 to write the picture again after an intended change.
 #include <gtest/gtest.h>
+#include <string>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -20,7 +22,7 @@ TEST(ReferenceImage, TestSceneMatchesCommittedPicture) {
     SoftwareRenderer renderer(testing::kSceneWidth, testing::kSceneHeight);
     testing::DrawTestScene(renderer, atlas);
     const Bitmap shot = renderer.Screenshot();
-    ASSERT_TRUE(shot.SavePng((std::filesystem::temp_directory_path() / "tessera_test_scene.png").string()));
+    ASSERT_TRUE(shot.SavePng((std::filesystem::temp_directory_path() / ("tessera_test_scene_" + std::to_string(::getpid()) + ".png")).string()));
 
     const char* update = std::getenv("TESSERA_UPDATE_REFERENCES");
     if (update && std::string(update) == "1") {

@@ -1,6 +1,8 @@
 // The ads and analytics controllers over the local stand-in services, as the
 // game runs them on this machine.
 #include <gtest/gtest.h>
+#include <string>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -21,7 +23,7 @@ namespace {
 class LocalStackTest : public ::testing::Test {
 protected:
     LocalStackTest() {
-        folder = std::filesystem::temp_directory_path() / "tessera-local-stack-test";
+        folder = std::filesystem::temp_directory_path() / ("tessera-local-stack-test-" + std::to_string(::getpid()));
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         std::ofstream(folder / "services.json") << R"({

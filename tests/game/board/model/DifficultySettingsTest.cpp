@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <string>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -57,7 +59,7 @@ TEST(DifficultySettings, BadTablesFallBackWithAClearLine) {
              Case{R"({"difficulties": [{"weights": [{"name": "Rule1_AllShapeClearable"}]}]})",
                   "numeric value"},
          }) {
-        const auto path = std::filesystem::temp_directory_path() / "h8_bad_difficulty.json";
+        const auto path = std::filesystem::temp_directory_path() / ("bad_difficulty_" + std::to_string(::getpid()) + ".json");
         std::ofstream(path) << k.text;
         engine::LogCapture log;
         auto loaded = DifficultySettings::LoadFile(path.string(), 3, DifficultySettings::DefaultClassic());

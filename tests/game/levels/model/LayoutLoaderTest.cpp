@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <string>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -286,7 +288,7 @@ TEST(LayoutLoader, CellCountFollowsTheBoardSize) {
 
 TEST(LayoutLoader, ReadsResourcesOnlyInsideTheFolder) {
     namespace fs = std::filesystem;
-    const fs::path root = fs::temp_directory_path() / "tessera_h6_resources";
+    const fs::path root = fs::temp_directory_path() / ("tessera_resources_" + std::to_string(::getpid()));
     fs::create_directories(root / "Mode 0");
     std::ofstream(root / "Mode 0" / "1.json") << "{}";
     std::ofstream(root.parent_path() / "tessera_h6_outside.json") << "{}";

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <string>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -66,7 +68,7 @@ std::string ModePath(int mode, int level) {
 }  // namespace
 
 TEST(LevelContent, RemakingTheLayoutsChangesNoFile) {
-    const fs::path temp = fs::temp_directory_path() / "tessera_h6_levelgen";
+    const fs::path temp = fs::temp_directory_path() / ("tessera_levelgen_" + std::to_string(::getpid()));
     fs::remove_all(temp);
     const auto files = LevelGenerator::MakeAll();
     ASSERT_TRUE(LevelGenerator::WriteAll(files, temp.string()));
