@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/base/Random.h"
 #include "engine/core/Harness.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/EventSystem.h"
@@ -14,6 +15,7 @@
 
 // A level game in the real scene: its layout on the grid, its goals in the header.
 TEST(LevelScene, ShowsTheLayoutAndItsGoals) {
+    engine::Random::Seed(20261230);  // the tray it draws is part of the picture
     engine::Harness h(1080, 1920);
     GameConst::Reset();
     GameState::Reset();

@@ -34,6 +34,7 @@
 #include "game/foundation/model/GameState.h"
 #include "game/ui/PopUpController.h"
 #include "scenes/SceneRegistry.h"
+#include "tools/soak/SoakBot.h"
 
 namespace soak {
 
@@ -103,11 +104,7 @@ public:
                 engine::PlayerPrefs::OpenDefault(engine::DataFolder::Path());
             }
             engine::Random::Seed(options_.seed);
-            engine::UISystem::Install(h.engine());
-            engine::TweenManager::Instance().AttachToEngine();
-            scenes::RegisterAllScenes(h.engine());
-            GameConst::Reset();
-            GameState::Reset();
+            PrepareWorld(h);
             GameState::playMode = PlayMode::ClassicNew;
             h_ = &h;
             double scoreSum = 0.0;
@@ -148,15 +145,11 @@ private:
         bool stuck = false;
         int score = 0;
     };
-    struct Move {
-        int trayIndex = 0;
-        int row = 0;
-        int col = 0;
-    };
+    using Move = BotMove;
 
-    static BoardController* Board() { return engine::FindObjectOfType<BoardController>(); }
-    static SpawnerController* Spawner() { return engine::FindObjectOfType<SpawnerController>(); }
-    static PopUpController* PopUps() { return engine::FindObjectOfType<PopUpController>(true); }
+    static BoardController* Board() { return SceneBoard(); }
+    static SpawnerController* Spawner() { return SceneSpawner(); }
+    static PopUpController* PopUps() { return ScenePopUps(); }
 
     void Settle(float seconds) { h_->RunFor(seconds, options_.dt); }
 
@@ -175,42 +168,10 @@ private:
         return moves;
     }
 
-    static engine::Vector2 ToScreen(const engine::Vector3& world) {
-        const engine::Vector3 s = engine::Camera::main().WorldToScreenPoint(world);
-        return {s.x, s.y};
-    }
-
-    // Drags tray piece `move.trayIndex` so that its first block lies on the slot; true when the
-    // piece was taken by the board.
+    // True when the board took the piece.
     bool Drag(const Move& move, BoardController& board, SpawnerController& spawner) {
-        ShapeSpawnByData* view = spawner.LstShape()[static_cast<size_t>(move.trayIndex)].Get();
-        DraggableComponent* drag = view ? view->GetDraggableComponent() : nullptr;
-        Slot* target = board.SlotAt(move.row, move.col);
-        if (!drag || !target || view->LstBabyShape().empty() || !view->LstBabyShape()[0]) return false;
         const int scoreBefore = board.ScoreMission();
-
-        engine::PointerEventData e;
-        e.position = ToScreen(drag->transform().position());
-        e.pressPosition = e.position;
-        drag->OnPointerDown(e);
-        e.dragging = true;
-        drag->OnBeginDrag(e);
-        h_->Step(options_.dt);
-        // The piece now hangs above the finger; move the finger by what is left between its first
-        // block and the slot.
-        for (int pass = 0; pass < 2; ++pass) {
-            const engine::Vector3 anchor = view->LstBabyShape()[0]->position();
-            const engine::Vector3 slot = target->transform().position();
-            const engine::Vector3 finger =
-                engine::Camera::main().ScreenToWorldPoint({e.position.x, e.position.y, 0.f});
-            e.position = ToScreen({finger.x + slot.x - anchor.x, finger.y + slot.y - anchor.y, 0.f});
-            drag->OnDrag(e);
-            h_->Step(options_.dt);
-        }
-        drag->OnDrag(e);
-        drag->OnPointerUp(e);
-        e.dragging = false;
-        drag->OnEndDrag(e);
+        if (!DragOntoSlot(*h_, options_.dt, move, board, spawner)) return false;
         return board.ScoreMission() > scoreBefore;
     }
 

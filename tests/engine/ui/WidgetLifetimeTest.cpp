@@ -10,23 +10,13 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIObject.h"
 #include "engine/ui/UISystem.h"
+#include "tests/engine/ui/CanvasFixture.h"
 
 using namespace engine;
 
 namespace {
-struct LifetimeFixture : ::testing::Test {
-    Harness h{1080, 1920};
-    RectTransform* root = nullptr;
-    EventSystem& es = EventSystem::current();
-    void SetUp() override {
-        UISystem::Install(h.engine());
-        auto& c = CreateUIObject("Canvas");
-        c.AddComponent<Canvas>();
-        root = RectOf(c);
-        UISystem::UpdateLayout();
-    }
+struct LifetimeFixture : CanvasFixture {
     GameObject& Child(const char* name, Transform& parent) { return CreateUIObject(name, &parent); }
-    static Vector2 S(float x, float y) { return {540.f + x, 960.f + y}; }
 };
 }  // namespace
 

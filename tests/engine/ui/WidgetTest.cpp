@@ -9,23 +9,12 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIObject.h"
 #include "engine/ui/UISystem.h"
+#include "tests/engine/ui/CanvasFixture.h"
 
 using namespace engine;
 
 namespace {
-struct WidgetFixture : ::testing::Test {
-    Harness h{1080, 1920};
-    RectTransform* root = nullptr;
-    EventSystem& es = EventSystem::current();
-    void SetUp() override {
-        UISystem::Install(h.engine());
-        auto& c = CreateUIObject("Canvas");
-        c.AddComponent<Canvas>();
-        root = RectOf(c);
-        UISystem::UpdateLayout();
-    }
-    static Vector2 S(float x, float y) { return {540.f + x, 960.f + y}; }
-};
+struct WidgetFixture : CanvasFixture {};
 }  // namespace
 
 TEST_F(WidgetFixture, ScrollRectDragsWithinBoundsAndGlidesAfterRelease) {

@@ -177,18 +177,7 @@ TEST(AnalysisBoard, FittestPlacementPrefersTightSpotsAndTwoLineClears) {
     EXPECT_EQ(std::make_pair(fit->row, fit->col), std::make_pair(0, 9));
     EXPECT_EQ(fit->lineClears, 2);
     // A piece that fits nowhere has no placement.
-    const AnalysisBoard full = AnalysisFrom({
-        "##########",
-        "##########",
-        "##########",
-        "##########",
-        "####.#####",
-        "##########",
-        "##########",
-        "##########",
-        "##########",
-        "##########",
-    });
+    const AnalysisBoard full = AnalysisFrom(tray_test::kOneHoleBoard);
     EXPECT_FALSE(full.FittestPlacement(Piece({{0, 0}, {0, 1}})));
     EXPECT_TRUE(full.FittestPlacement(dot));
 }

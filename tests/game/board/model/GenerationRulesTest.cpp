@@ -174,18 +174,7 @@ TEST(GenerationRules, SingleCellHolesOfferOnlyTheDotOnce) {
 }
 
 TEST(GenerationRules, MarkedPiecesAreSeenAsPlacedByTheTopUp) {
-    const BoardBits oneHole = BoardFrom({
-        "##########",
-        "##########",
-        "##########",
-        "##########",
-        "####.#####",
-        "##########",
-        "##########",
-        "##########",
-        "##########",
-        "##########",
-    });
+    const BoardBits oneHole = BoardFrom(kOneHoleBoard);
     engine::SeededRandom random(9);
     struct Case {
         bool keepFree;

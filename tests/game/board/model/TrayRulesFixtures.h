@@ -22,6 +22,22 @@ inline BoardBits BoardFrom(const std::vector<std::string>& rows) {
     return board;
 }
 
+// A full board but for one free cell at row 4, column 4.
+// clang-format off
+inline const std::vector<std::string> kOneHoleBoard = {
+    "##########",
+    "##########",
+    "##########",
+    "##########",
+    "####.#####",
+    "##########",
+    "##########",
+    "##########",
+    "##########",
+    "##########",
+};
+// clang-format on
+
 inline AnalysisBoard AnalysisFrom(const std::vector<std::string>& rows) {
     AnalysisBoard board(static_cast<int>(rows.size()));
     board.Map(BoardFrom(rows));

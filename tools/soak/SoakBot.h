@@ -1,0 +1,92 @@
+// What the soak bots share: how a chosen move is carried out on the real gameplay scene. The piece
+// is dragged through its own touch handlers, exactly as a finger would, so the soak exercises the
+// same path a player does.
+#pragma once
+#include <cstddef>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Harness.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UISystem.h"
+#include "game/board/BoardController.h"
+#include "game/board/DraggableComponent.h"
+#include "game/board/ShapeSpawnByData.h"
+#include "game/board/Slot.h"
+#include "game/board/SpawnerController.h"
+#include "game/foundation/model/GameConst.h"
+#include "game/foundation/model/GameState.h"
+#include "game/ui/PopUpController.h"
+#include "scenes/SceneRegistry.h"
+
+namespace soak {
+
+// A tray piece and the slot its first block should land on.
+struct BotMove {
+    int trayIndex = 0;
+    int row = 0;
+    int col = 0;
+};
+
+// The UI, tweens and every scene on a fresh harness, with the game's constants and session state
+// back at their start values.
+inline void PrepareWorld(engine::Harness& h) {
+    engine::UISystem::Install(h.engine());
+    engine::TweenManager::Instance().AttachToEngine();
+    scenes::RegisterAllScenes(h.engine());
+    GameConst::Reset();
+    GameState::Reset();
+}
+
+inline BoardController* SceneBoard() {
+    return engine::FindObjectOfType<BoardController>();
+}
+inline SpawnerController* SceneSpawner() {
+    return engine::FindObjectOfType<SpawnerController>();
+}
+inline PopUpController* ScenePopUps() {
+    return engine::FindObjectOfType<PopUpController>(true);
+}
+
+inline engine::Vector2 ToScreen(const engine::Vector3& world) {
+    const engine::Vector3 s = engine::Camera::main().WorldToScreenPoint(world);
+    return {s.x, s.y};
+}
+
+// Drags tray piece `move.trayIndex` so that its first block lies on the slot, one frame of `dt`
+// per drag step. False when the piece or the slot is missing and nothing was touched; whether the
+// board took the piece is for the caller to judge.
+inline bool DragOntoSlot(engine::Harness& h, float dt, const BotMove& move, BoardController& board,
+                         SpawnerController& spawner) {
+    ShapeSpawnByData* view = spawner.LstShape()[static_cast<size_t>(move.trayIndex)].Get();
+    DraggableComponent* drag = view ? view->GetDraggableComponent() : nullptr;
+    Slot* target = board.SlotAt(move.row, move.col);
+    if (!drag || !target || view->LstBabyShape().empty() || !view->LstBabyShape()[0]) return false;
+
+    engine::PointerEventData e;
+    e.position = ToScreen(drag->transform().position());
+    e.pressPosition = e.position;
+    drag->OnPointerDown(e);
+    e.dragging = true;
+    drag->OnBeginDrag(e);
+    h.Step(dt);
+    // The piece now hangs above the finger; move the finger by what is left between its first
+    // block and the slot.
+    for (int pass = 0; pass < 2; ++pass) {
+        const engine::Vector3 anchor = view->LstBabyShape()[0]->position();
+        const engine::Vector3 slot = target->transform().position();
+        const engine::Vector3 finger =
+            engine::Camera::main().ScreenToWorldPoint({e.position.x, e.position.y, 0.f});
+        e.position = ToScreen({finger.x + slot.x - anchor.x, finger.y + slot.y - anchor.y, 0.f});
+        drag->OnDrag(e);
+        h.Step(dt);
+    }
+    drag->OnDrag(e);
+    drag->OnPointerUp(e);
+    e.dragging = false;
+    drag->OnEndDrag(e);
+    return true;
+}
+
+}  // namespace soak
