@@ -32,7 +32,8 @@ void DifficultyController::EnsureModel() {
         difficultySettingsAdventure ? *difficultySettingsAdventure : DifficultySettings::DefaultAdventure();
     std::vector<const ScriptableShapeData*> empty = lstShapeEmptyBoard;
     if (!difficultySettingsClassic || !difficultySettingsAdventure || empty.empty()) {
-        DifficultyAssets shipped = DifficultyAssets::LoadShipped(ShapeLibrary::Shipped());
+        // Shipped data does not change while the game runs: read once, not at every game start.
+        const DifficultyAssets& shipped = DifficultyAssets::Shipped();
         if (!difficultySettingsClassic) classic = shipped.classic;
         if (!difficultySettingsAdventure) adventure = shipped.adventure;
         if (empty.empty()) empty = shipped.emptyBoardShapes;

@@ -67,3 +67,8 @@ DifficultyAssets DifficultyAssets::Load(const std::string& folder, const ShapeLi
 DifficultyAssets DifficultyAssets::LoadShipped(const ShapeLibrary& library) {
     return Load(std::string(TESSERA_ASSETS_DIR) + "/Data/Difficulty", library);
 }
+
+const DifficultyAssets& DifficultyAssets::Shipped() {
+    static const DifficultyAssets shipped = LoadShipped(ShapeLibrary::Shipped());
+    return shipped;
+}

@@ -17,6 +17,8 @@ struct DifficultyAssets {
     // each broken file is logged and replaced by the built-in data.
     static DifficultyAssets Load(const std::string& folder, const ShapeLibrary& library);
     static DifficultyAssets LoadShipped(const ShapeLibrary& library);
+    // The shipped files over the shipped shape library, read once for the whole run.
+    static const DifficultyAssets& Shipped();
 };
 
 // {"staticShapeIds":[...]}: unknown ids are logged and skipped.
