@@ -50,15 +50,16 @@ void GameAnalyticController::Start() {
     RemoteConfig::GameAnalyticRemoteConfig* record = remote_.get();
     adsInitializedToken_ =
         Ad::ApplovinMaxController::OnInitializedEvent.Subscribe([record] { record->OnAdSDKInit(); });
-    auto* service = platform::Services::Current().gameAnalytics;
-    if (service == nullptr) {
+    if (auto* service = platform::Services::Current().gameAnalytics) {
+        updatedToken_ = service->SubscribeRemoteConfigsUpdated([record] { record->ApplyUpdate(); });
+        service->SetEnabledManualSessionHandling(false);
+        service->Initialize();
+    } else {
         engine::Log::Warning("No game analytics service; remote values keep their start values");
-        return;
     }
-    updatedToken_ =
-        service->SubscribeRemoteConfigsUpdated([record] { record->MyOnRemoteConfigsUpdateFunction(); });
-    service->SetEnabledManualSessionHandling(false);
-    service->Initialize();
+    // The first open is this launch's own fact, not the service's: it is reported
+    // (where a service listens) and then cleared either way, or every later
+    // launch would still count as the first.
     Invoke([this] { FirstOpenStep(); }, kFirstOpenDelay);
 }
 
