@@ -24,6 +24,21 @@ const CLI::Validator kFrameLength(
     },
     "SECONDS");
 
+// A whole number of at least `least`, written in plain digits; "abc", "-1", "1.5" and values past
+// the type's range are refused before the conversion could wrap or round them.
+CLI::Validator WholeNumber(long long least) {
+    return CLI::Validator(
+        [least](std::string& text) -> std::string {
+            const std::string want =
+                "wants a whole number of at least " + std::to_string(least) + ", not " + text;
+            if (text.empty() || text.size() > 18 || text.find_first_not_of("0123456789") != std::string::npos)
+                return want;
+            if (std::stoll(text) < least) return want;
+            return {};
+        },
+        "N");
+}
+
 // Puts the given file into the data folder as its remote_config.json, as a player's would be.
 bool PlaceRemoteConfig(const std::string& file, const std::string& dataDir) {
     std::error_code ec;
@@ -48,9 +63,10 @@ int main(int argc, char** argv) {
     CLI::App app{"Plays the game headless through its real scenes and checks that every game ends properly.",
                  "tessera-soak"};
     app.add_option("--games", options.games, "classic games to play")
-        ->check(CLI::PositiveNumber)
+        ->check(WholeNumber(1))
         ->capture_default_str();
     app.add_option("--seed", options.seed, "seed of the game's and the bot's random sources")
+        ->check(WholeNumber(0))
         ->capture_default_str();
     auto* dataDir = app.add_option("--data-dir", options.dataDir,
                                    "the data folder the game runs on: saved progress, services.json, "
@@ -65,16 +81,16 @@ int main(int argc, char** argv) {
     app.add_option("--screenshot", options.screenshot, "write a PNG of the last frame (the last game's end)");
     app.add_flag("--levels", levels, "play every shipped level instead of classic games");
     app.add_option("--seeds", levelOptions.seeds, "games per level with --levels, counted in the share won")
-        ->check(CLI::PositiveNumber)
+        ->check(WholeNumber(1))
         ->capture_default_str();
     app.add_option("--retries", levelOptions.retries, "further games for a level none of those won")
-        ->check(CLI::NonNegativeNumber)
+        ->check(WholeNumber(0))
         ->capture_default_str();
     app.add_option("--only", levelOptions.only,
                    "with --levels: one mode or collection (EASY ... GOD, JOURNEY 0..2, DAILY)");
     app.add_option("--first", levelOptions.levelLimit,
                    "with --levels: only the first N levels of each (0: all)")
-        ->check(CLI::NonNegativeNumber);
+        ->check(WholeNumber(0));
     app.add_flag("--verbose", verbose, "keep the game's log on the console");
     try {
         app.parse(argc, argv);
