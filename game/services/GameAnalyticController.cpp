@@ -1,5 +1,8 @@
 #include "game/services/GameAnalyticController.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "engine/base/Log.h"
 #include "engine/core/Screen.h"
 #include "game/services/AdmobController.h"
@@ -51,7 +54,15 @@ void GameAnalyticController::Start() {
     adsInitializedToken_ =
         Ad::ApplovinMaxController::OnInitializedEvent.Subscribe([record] { record->OnAdSDKInit(); });
     if (auto* service = platform::Services::Current().gameAnalytics) {
-        updatedToken_ = service->SubscribeRemoteConfigsUpdated([record] { record->ApplyUpdate(); });
+        updatedToken_ = service->SubscribeRemoteConfigsUpdated([record] {
+            // A value that does not convert ends this update; the values before it apply and the
+            // rest keep what they had. It is the remote's fault, not the game's: a warning.
+            try {
+                record->MyOnRemoteConfigsUpdateFunction();
+            } catch (const std::runtime_error& e) {
+                engine::Log::Warning(std::string("Remote configuration update stopped: ") + e.what());
+            }
+        });
         service->SetEnabledManualSessionHandling(false);
         service->Initialize();
     } else {

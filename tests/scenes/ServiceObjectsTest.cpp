@@ -107,10 +107,8 @@ TEST(ServiceObjects, RemoteValuesDecideWhetherAdsComeOn) {
         {"switched on", R"({"turn_on_ads": "true"})", true, nullptr},
         {"no file", std::nullopt, false, nullptr},
         {"not JSON", R"({"turn_on_ads": tru)", false, "not a JSON object"},
-        {"a value that does not convert takes its default", R"({"turn_on_ads": "true", "inter_end": "1.0"})",
-         true, "Can not cast string to int \n Detail: gameplayToShowInterAd"},
-        {"a switch that does not convert", R"({"turn_on_ads": "yes"})", false,
-         "(remote \"turn_on_ads\" is \"yes\"; using its default \"false\")"},
+        {"a value that does not convert", R"({"turn_on_ads": "true", "inter_end": "1.0"})", false,
+         "Can not cast string to int \n Detail: gameplayToShowInterAd"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -40,8 +40,8 @@ struct DataFolder {
     std::filesystem::path path;
 };
 
-std::string HostileRemoteConfig() {
-    std::ifstream in(std::filesystem::path(TESSERA_SOURCE_DIR) / "tools/soak/hostile_remote_config.json");
+std::string HostileRemoteConfig(const std::string& file) {
+    std::ifstream in(std::filesystem::path(TESSERA_SOURCE_DIR) / "tools/soak" / file);
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
@@ -135,32 +135,41 @@ TEST(ClassicSoak, PlaysOnTheRemoteValuesTheGameGetsFromTheSameFolder) {
     }
 }
 
-// Remote values that are not numbers (or true/false) where one is wanted fall back to their
-// defaults with a log line, the rest still apply, and the games go on to their ends.
-TEST(ClassicSoak, HostileRemoteValuesFallBackToTheirDefaults) {
+// Hostile remote values, played as the game reads them. Numbers far out of their ranges (huge,
+// negative, zero) convert, so they really reach the game, which must still end every game. Values
+// that do not convert end that update with its log line, as every update does: the groups before
+// the bad one apply, the rest keep their earlier values, and the games go on to their ends.
+TEST(ClassicSoak, HostileRemoteValuesArePlayedToTheEndOfEveryGame) {
     QuietConsole quiet;
-    engine::LogCapture log;
-    DataFolder folder(HostileRemoteConfig());
-    soak::Options options;
-    options.games = 3;
-    options.seed = 9;
-    options.dataDir = folder.path.string();
-    soak::ClassicSoak run(options);
-    const soak::Summary summary = run.Run();
-    EXPECT_EQ(summary.stuck, 0) << (run.StuckReports().empty() ? "" : run.StuckReports().front());
-    EXPECT_EQ(summary.exceptions, 0) << run.FirstFailure();
-
-    const auto values = ByName(run.RemoteValues());
-    const std::map<std::string, std::string> defaults = {
-        {"IsAdOn", "False"},      {"GameplayToShowInterAd", "2"}, {"GemPerMis", "50"},
-        {"GemPerClass", "50"},    {"IsAutoSpawnField", "False"},  {"IsAutoBoard", "True"},
-        {"ExpRatio", "1.2"},      {"Coin_Exp_Ratio", "1"},        {"GemLayer", "70"},
-        {"LevelStartInter", "3"}, {"CoinDaily", "100"},           {"ProbSpawnGemDaily", "50"},
+    struct Case {
+        const char* file;
+        std::map<std::string, std::string> applied;  // values that must have reached the game
+        const char* logLine;                         // a warning or error the update must log
     };
-    for (const auto& [name, value] : defaults) EXPECT_EQ(values.at(name), value) << name;
-    EXPECT_EQ(values.at("ShowLayer"), "True") << "a value that converts still applies";
-    EXPECT_TRUE(log.Contains("(remote \"inter_end\" is \"NaN\"; using its default \"2\")",
-                             engine::LogLevel::Warning));
-    EXPECT_TRUE(log.Contains("(remote \"turn_on_ads\" is \"maybe\"; using its default \"false\")",
-                             engine::LogLevel::Warning));
+    const Case cases[] = {
+        {"hostile_remote_config.json",
+         {{"IsAdOn", "True"}, {"WillSpawnGem", "-1"}, {"GemPerClass", "2147483647"}, {"SpawnWoodMax", "-4"}},
+         nullptr},
+        {"hostile_remote_config_garbage.json", {}, "Can not cast string to"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        engine::LogCapture log;
+        DataFolder folder(HostileRemoteConfig(c.file));
+        soak::Options options;
+        options.games = 3;
+        options.seed = 9;
+        options.dataDir = folder.path.string();
+        soak::ClassicSoak run(options);
+        const soak::Summary summary = run.Run();
+        EXPECT_EQ(summary.games, 3);
+        EXPECT_EQ(summary.stuck, 0) << (run.StuckReports().empty() ? "" : run.StuckReports().front());
+        EXPECT_EQ(summary.exceptions, 0) << run.FirstFailure();
+
+        const auto values = ByName(run.RemoteValues());
+        for (const auto& [name, value] : c.applied) EXPECT_EQ(values.at(name), value) << name;
+        if (c.logLine) {
+            EXPECT_TRUE(log.Contains(c.logLine)) << c.logLine;
+        }
+    }
 }

@@ -1,11 +1,8 @@
 #include "game/services/model/GameAnalyticRemoteConfig.h"
 
-#include <algorithm>
 #include <charconv>
 #include <stdexcept>
 #include <unordered_map>
-
-#include "engine/base/Log.h"
 
 namespace Kel::Analytic::RemoteConfig {
 namespace {
@@ -37,18 +34,6 @@ std::string ValueText(float v) {
     char buffer[32];
     auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
     return ec == std::errc() ? std::string(buffer, end) : std::string("NaN");
-}
-
-bool Converts(Self::FieldType type, const std::string& text) {
-    switch (type) {
-        case Self::FieldType::Int:
-            return TryParseInt(text).has_value();
-        case Self::FieldType::Bool:
-            return TryParseBool(text).has_value();
-        case Self::FieldType::Float:
-            return TryParseFloat(text).has_value();
-    }
-    return false;
 }
 
 }  // namespace
@@ -169,44 +154,6 @@ void Self::MyOnRemoteConfigsUpdateFunction() {
         }
     }
     OnAdSDKInit();
-}
-
-int Self::ApplyUpdate() {
-    // Each text is tried on its own before anything is stored; a bad one is
-    // swapped for its default, so the strict handler below cannot stop half way.
-    std::unordered_map<std::string, std::string> texts;
-    int replaced = 0;
-    for (const GroupInfo& group : Groups()) {
-        for (const char* field : group.fields) {
-            const auto info = std::find_if(Fields().begin(), Fields().end(), [field](const FieldInfo& f) {
-                return std::string(f.field) == field;
-            });
-            if (info == Fields().end() || info->key == nullptr) continue;
-            std::string text =
-                lookup_ ? lookup_(info->key, info->defaultText) : std::string(info->defaultText);
-            if (!Converts(info->type, text)) {
-                engine::Log::Warning(std::string("Can not cast string to ") + group.word +
-                                     " \n Detail: " + group.detail + " (remote \"" + info->key + "\" is \"" +
-                                     text + "\"; using its default \"" + info->defaultText + "\")");
-                text = info->defaultText;
-                ++replaced;
-            }
-            texts[info->key] = std::move(text);
-        }
-    }
-    ValueLookup strict = lookup_;
-    lookup_ = [&texts](const std::string& key, const std::string& fallback) {
-        auto it = texts.find(key);
-        return it == texts.end() ? fallback : it->second;
-    };
-    try {
-        MyOnRemoteConfigsUpdateFunction();
-    } catch (...) {
-        lookup_ = std::move(strict);
-        throw;
-    }
-    lookup_ = std::move(strict);
-    return replaced;
 }
 
 void Self::OnAdSDKInit() {

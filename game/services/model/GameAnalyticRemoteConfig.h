@@ -137,11 +137,6 @@ public:
     // that group's later fields and all later groups keep their previous values,
     // and the ad switches are not applied.
     void MyOnRemoteConfigsUpdateFunction();
-    // The handler the game runs on every update: a value that does not convert
-    // is outside input gone wrong, so it is logged (with the message above and
-    // the key) and its key takes its default; every other value and the ad
-    // switches still apply. Returns how many values fell back to their default.
-    int ApplyUpdate();
     // Applies the ad switches of the record to the ad services.
     void OnAdSDKInit();
     // Runs the update handler at once; a developer aid.

@@ -3,7 +3,6 @@
 #include <map>
 #include <set>
 
-#include "engine/base/Log.h"
 #include "game/services/model/GameAnalyticRemoteConfig.h"
 
 using Kel::Analytic::RemoteConfig::GameAnalyticRemoteConfig;
@@ -312,52 +311,6 @@ TEST(RemoteConfig, ErrorMessageNamesTheGroupNotTheFieldType) {
             EXPECT_STREQ(e.what(), c.message) << c.key;
         }
     }
-}
-
-// The game's update: a value that does not convert is logged and takes its default, where the
-// strict handler would stop; every other value, before or after it, and the ad switches apply.
-TEST(RemoteConfig, TheGamesUpdateGivesABadValueItsDefaultAndAppliesTheRest) {
-    struct Case {
-        const char* key;
-        const char* text;
-        const char* property;
-        const char* defaultValue;
-    };
-    const Case cases[] = {
-        {"max_wood", "x", "SpawnWoodMax", "4"},
-        {"coin_ratio", "NaN", "Coin_Exp_Ratio", "1"},
-        {"exp_ratio", "1e39", "ExpRatio", "1.2"},
-        {"lv_classic", "99999999999", "LevelUnlockClassic", "10"},
-        {"inter_end", "1.0", "GameplayToShowInterAd", "2"},
-        {"focus_ad", "1", "FocusAd", "False"},
-        {"tutorial_on", "", "IsTutorial", "True"},
-        {"showLayerB", "no", "ShowLayerB", "False"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.key);
-        engine::LogCapture log;
-        FakeRemote remote;
-        remote.values = {{c.key, c.text}, {"turn_on_ads", "true"}, {"max_gem_b", "7"}, {"gem_layer", "60"}};
-        RecordingSwitches switches;
-        GameAnalyticRemoteConfig config(remote.Lookup(), &switches);
-        EXPECT_EQ(config.ApplyUpdate(), 1);
-        auto values = Dump(config);
-        EXPECT_EQ(values[c.property], c.defaultValue);
-        EXPECT_EQ(config.SpawnGemMax(), 7) << "another value of the update";
-        EXPECT_EQ(config.GemLayer(), 60) << "one more, late in the update";
-        EXPECT_EQ(config.WillSpawnGem(), 0) << "a key the service lacks takes its default";
-        EXPECT_TRUE(config.IsAdOn());
-        EXPECT_EQ(switches.calls.front(), "TurnOnAd=1") << "the ad switches ran";
-        EXPECT_TRUE(
-            log.Contains(std::string("(remote \"") + c.key + "\" is \"" + c.text + "\"; using its default",
-                         engine::LogLevel::Warning));
-    }
-
-    FakeRemote clean;
-    clean.values = {{"inter_end", "5"}};
-    GameAnalyticRemoteConfig config(clean.Lookup());
-    EXPECT_EQ(config.ApplyUpdate(), 0);
-    EXPECT_EQ(config.GameplayToShowInterAd(), 5);
 }
 
 TEST(RemoteConfig, KeysWithTrailingBlankAreReadOnlyWithTheBlank) {
