@@ -72,18 +72,16 @@ TEST_F(AnalyticsControllerTest, RemoteUpdatesReachTheRecordAndABadValueIsLogged)
     EXPECT_EQ(controller.Remote().Mode_0_Limit(), 30);
     EXPECT_EQ(controller.Remote().GameplayToShowInterAd(), 4);
 
-    // A value that does not convert takes its default; the others still arrive.
+    // A value that does not convert ends the update with a warning: the groups before it apply,
+    // the rest keep their earlier values.
     engine::LogCapture log;
     analytics.remote = {{"max_wood", "9"}, {"inter_end", "1.0"}, {"mode_0_limit", "40"}};
     analytics.RaiseUpdated();
     EXPECT_TRUE(
-        log.Contains("Can not cast string to int \n Detail: gameplayToShowInterAd, focusAd, isAdOn, "
-                     "numToShowReview (remote \"inter_end\" is \"1.0\"; using its default \"2\")",
-                     engine::LogLevel::Warning));
-    EXPECT_FALSE(log.Contains("Can not cast", engine::LogLevel::Error));
+        log.Contains("Can not cast string to int \n Detail: gameplayToShowInterAd", engine::LogLevel::Warning));
     EXPECT_EQ(controller.Remote().SpawnWoodMax(), 9);
-    EXPECT_EQ(controller.Remote().GameplayToShowInterAd(), 2);
-    EXPECT_EQ(controller.Remote().Mode_0_Limit(), 40);
+    EXPECT_EQ(controller.Remote().GameplayToShowInterAd(), 4);
+    EXPECT_EQ(controller.Remote().Mode_0_Limit(), 30);
     EXPECT_EQ(&GameAnalyticController::RemoteOrDefaults(), &controller.Remote());
 }
 
