@@ -20,9 +20,8 @@
 #include "engine/ui/UISystem.h"
 #include "game/foundation/model/GameState.h"
 #include "game/levels/model/LayoutRecords.h"
-#include "platform/EngineAdPresenter.h"
 #include "platform/EngineQueuePump.h"
-#include "platform/Services.h"
+#include "platform/GameServices.h"
 #include "scenes/SceneRegistry.h"
 
 namespace {
@@ -166,21 +165,8 @@ int main(int argc, char** argv) {
     else
         engine::Audio::Init();
 
-    // The local stand-ins of the ad, analytics and consent services read their
-    // settings from services.json in the data folder; a first start gets the
-    // shipped example so that every service works out of the box.
-    std::filesystem::path folder = engine::DataFolder::Path();
-    std::filesystem::path settings = folder / "services.json";
-    std::error_code ec;
-    if (!std::filesystem::exists(settings, ec)) {
-        std::filesystem::copy_file(
-            std::filesystem::path(TESSERA_SOURCE_DIR) / "platform/services.example.json", settings, ec);
-        if (ec) engine::Log::Warning("Could not write " + settings.string() + ": " + ec.message());
-    }
-    std::unique_ptr<platform::EngineAdPresenter> presenter;
-    if (!config.headless) presenter = std::make_unique<platform::EngineAdPresenter>();
-    platform::LocalServices services(folder, platform::MainThreadQueue::Main(), presenter.get());
-    platform::Services::Install(services.View());
+    // The outside services from the data folder, built exactly as the soak builds them.
+    platform::GameServices services(engine::DataFolder::Path(), !config.headless);
 
     engine::Screen::SetSize(config.width, config.height);
     engine::Engine engine;

@@ -371,6 +371,13 @@ void ApplovinMaxController::ShowInterstitialWithScreenText(ResultCallback callba
         if (callback) callback(AdResult::AdNotAvailable);
         return;
     }
+    if (noticeBusy_) {
+        // The notice is already on its way up for an earlier caller, and only one
+        // ad can show behind it: this caller waits for the same ad and hears its
+        // result, instead of taking the first caller's place.
+        if (callback) noticeWaiters_.push_back(std::move(callback));
+        return;
+    }
     pendingNoticeCallback = std::move(callback);
     isShowingFullscreen = true;
     OpenNoticeThen([this, placement] {
@@ -379,6 +386,7 @@ void ApplovinMaxController::ShowInterstitialWithScreenText(ResultCallback callba
 }
 
 void ApplovinMaxController::OpenNoticeThen(std::function<void()> afterOneFrame) {
+    noticeBusy_ = true;
     engine::Ref<ApplovinMaxController> self(*this);
     auto start = [self, afterOneFrame] {
         if (self) self->StartRoutine(AfterOneRealtimeFrame(afterOneFrame), "NoticeThenAd");
@@ -394,7 +402,12 @@ void ApplovinMaxController::CloseNoticeAndReport(AdResult result) {
     engine::Ref<ApplovinMaxController> self(*this);
     auto report = [self, result] {
         if (!self) return;
+        self->noticeBusy_ = false;
+        // Everyone is taken out first: a callback may well ask for the next ad.
+        std::vector<ResultCallback> waiting = std::move(self->noticeWaiters_);
+        self->noticeWaiters_.clear();
         if (auto callback = Take(self->pendingNoticeCallback)) callback(result);
+        for (auto& callback : waiting) callback(result);
     };
     if (inform) {
         inform->Close(report);
@@ -442,6 +455,9 @@ void ApplovinMaxController::OnApplicationFocus(bool focused) {
         isShowingFullscreen = false;
         return;
     }
+    // A notice already up belongs to an ad on its way; opening it again would
+    // drop the callback of that opening.
+    if (noticeBusy_) return;
     if (focusAd && !isNoAd && turnOnAd && IsOpenAdAvailable()) {
         OpenNoticeThen(
             [this] { ShowOpenAdIfAvailable([this](AdResult result) { CloseNoticeAndReport(result); }, ""); });

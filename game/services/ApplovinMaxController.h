@@ -141,6 +141,10 @@ private:
     LoadRetryBackoff rewardedBackoff_;
     RewardDecision reward_;
     engine::DelayedCallHandle rewardGrace_;
+    // The notice is opening, up, or closing for an ad; it is released after it has closed.
+    bool noticeBusy_ = false;
+    // Later noticed-interstitial callers waiting for the ad already on its way.
+    std::vector<ResultCallback> noticeWaiters_;
     std::vector<std::function<void()>> unsubscribers_;
     static inline bool isInitialized_ = false;
 };

@@ -1,5 +1,8 @@
 #include "game/services/GameAnalyticController.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "engine/base/Log.h"
 #include "engine/core/Screen.h"
 #include "game/services/AdmobController.h"
@@ -50,15 +53,24 @@ void GameAnalyticController::Start() {
     RemoteConfig::GameAnalyticRemoteConfig* record = remote_.get();
     adsInitializedToken_ =
         Ad::ApplovinMaxController::OnInitializedEvent.Subscribe([record] { record->OnAdSDKInit(); });
-    auto* service = platform::Services::Current().gameAnalytics;
-    if (service == nullptr) {
+    if (auto* service = platform::Services::Current().gameAnalytics) {
+        updatedToken_ = service->SubscribeRemoteConfigsUpdated([record] {
+            // A value that does not convert ends this update; the values before it apply and the
+            // rest keep what they had. It is the remote's fault, not the game's: a warning.
+            try {
+                record->MyOnRemoteConfigsUpdateFunction();
+            } catch (const std::runtime_error& e) {
+                engine::Log::Warning(std::string("Remote configuration update stopped: ") + e.what());
+            }
+        });
+        service->SetEnabledManualSessionHandling(false);
+        service->Initialize();
+    } else {
         engine::Log::Warning("No game analytics service; remote values keep their start values");
-        return;
     }
-    updatedToken_ =
-        service->SubscribeRemoteConfigsUpdated([record] { record->MyOnRemoteConfigsUpdateFunction(); });
-    service->SetEnabledManualSessionHandling(false);
-    service->Initialize();
+    // The first open is this launch's own fact, not the service's: it is reported
+    // (where a service listens) and then cleared either way, or every later
+    // launch would still count as the first.
     Invoke([this] { FirstOpenStep(); }, kFirstOpenDelay);
 }
 

@@ -3,7 +3,10 @@
 // with its close button, and the ad's events land in the event file.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include "engine/ui/EventSystem.h"
@@ -28,14 +31,29 @@ protected:
 
     ApplovinMaxController& StartedAds() {
         EXPECT_TRUE(stack.LoadEmptyScene());
+        // The app analytics answers its dependency check on a thread of its own: that is waited
+        // for in real time (game time passes in microseconds here), the rest in game time.
+        EXPECT_TRUE(WaitInRealTime([] { return FirebaseAnalyticController::isReady.load(); }))
+            << "the app analytics dependency check answered";
         EXPECT_TRUE(stack.h().RunUntil(
             [] {
                 auto ads = ApplovinMaxController::Instance();
-                return ads && ads->turnOnAd && ads->IsInterstitialAvailable() && ads->IsRewardAdAvailable() &&
-                       FirebaseAnalyticController::isReady.load();
+                return ads && ads->turnOnAd && ads->IsInterstitialAvailable() && ads->IsRewardAdAvailable();
             },
             5.f));
         return *ApplovinMaxController::Instance();
+    }
+
+    // Polls until the condition holds, for at most the bound; a loaded machine may take a while
+    // to run another thread, but never this long.
+    static bool WaitInRealTime(const std::function<bool()>& condition,
+                               std::chrono::milliseconds bound = std::chrono::seconds(20)) {
+        const auto until = std::chrono::steady_clock::now() + bound;
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > until) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
     }
 
     // Waits for the panel and returns its close button.

@@ -32,16 +32,18 @@
 #include "game/board/SpawnerController.h"
 #include "game/foundation/model/GameConst.h"
 #include "game/foundation/model/GameState.h"
+#include "game/services/GameAnalyticController.h"
 #include "game/ui/PopUpController.h"
 #include "scenes/SceneRegistry.h"
 #include "tools/soak/SoakBot.h"
+#include "tools/soak/SoakServices.h"
 
 namespace soak {
 
 struct Options {
     int games = 10;
     uint64_t seed = 1;
-    std::string dataDir;     // empty: an in-memory store
+    std::string dataDir;     // the game's data folder; empty: a fresh one, progress in memory
     float dt = 0.25f;        // one frame; larger than every wait of a move's animation
     int maxMoves = 20000;    // per game; a game that goes on longer counts as stuck
     std::string screenshot;  // a PNG of the last frame, when set
@@ -98,7 +100,9 @@ public:
         FailureCounter failures;
         engine::Audio::Init(std::make_unique<engine::NullAudioDevice>());
         {
+            SoakServices services(options_.dataDir);
             engine::Harness h(1080, 1920);
+            services.Attach(h.engine());
             if (!options_.dataDir.empty()) {
                 engine::DataFolder::SetOverride(options_.dataDir);
                 engine::PlayerPrefs::OpenDefault(engine::DataFolder::Path());
@@ -121,6 +125,7 @@ public:
                 }
             }
             summary.meanScore = summary.games > 0 ? scoreSum / summary.games : 0.0;
+            remoteValues_ = Kel::Analytic::GameAnalyticController::RemoteOrDefaults().UnitTest();
             if (!options_.screenshot.empty()) {
                 engine::SoftwareRenderer renderer(1080, 1920);
                 engine::UISystem::RenderFrame(renderer);
@@ -138,6 +143,10 @@ public:
 
     const std::string& FirstFailure() const { return firstFailure_; }
     const std::vector<std::string>& StuckReports() const { return stuckReports_; }
+    // Every remote value the games ran on, as the remote values view lists them.
+    const std::vector<Kel::Analytic::RemoteConfig::PropertyEntry>& RemoteValues() const {
+        return remoteValues_;
+    }
 
 private:
     struct GameEnd {
@@ -251,6 +260,7 @@ private:
     engine::Harness* h_ = nullptr;
     std::string firstFailure_;
     std::vector<std::string> stuckReports_;
+    std::vector<Kel::Analytic::RemoteConfig::PropertyEntry> remoteValues_;
 };
 
 }  // namespace soak

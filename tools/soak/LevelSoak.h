@@ -36,17 +36,19 @@
 #include "scenes/SceneRegistry.h"
 #include "tools/soak/ClassicSoak.h"
 #include "tools/soak/SoakBot.h"
+#include "tools/soak/SoakServices.h"
 
 namespace soak {
 
 struct LevelOptions {
-    int seeds = 2;       // games per level, counted in the share won
-    int retries = 6;     // further games for a level none of those won, before it counts as unwinnable
-    uint64_t seed = 1;   // base of the game's and the bot's random sources
-    float dt = 0.5f;     // one frame; longer than every wait of a level move
-    int maxMoves = 300;  // a level not won within this many moves counts as not won
-    std::string only;    // a collection name ("EASY", "JOURNEY 1", "DAILY") to play alone
-    int levelLimit = 0;  // >0: only the first levels of each collection
+    int seeds = 2;        // games per level, counted in the share won
+    int retries = 6;      // further games for a level none of those won, before it counts as unwinnable
+    uint64_t seed = 1;    // base of the game's and the bot's random sources
+    float dt = 0.5f;      // one frame; longer than every wait of a level move
+    int maxMoves = 300;   // a level not won within this many moves counts as not won
+    std::string only;     // a collection name ("EASY", "JOURNEY 1", "DAILY") to play alone
+    int levelLimit = 0;   // >0: only the first levels of each collection
+    std::string dataDir;  // the services' data folder; empty: a fresh one
 };
 
 // One mode or collection.
@@ -87,7 +89,9 @@ public:
         FailureCounter failures;
         engine::Audio::Init(std::make_unique<engine::NullAudioDevice>());
         {
+            SoakServices services(options_.dataDir);
             engine::Harness h(1080, 1920);
+            services.Attach(h.engine());
             PrepareWorld(h);
             h_ = &h;
             for (const Collection& c : Collections()) {

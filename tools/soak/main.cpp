@@ -1,9 +1,10 @@
 // tessera-soak: plays classic games headless through the real gameplay scene and checks that
 // every game ends properly. Prints one summary line; exits non-zero when a game got stuck or a
-// routine or callback failed.
-#include <algorithm>
+// routine or callback failed, and 2 on a flag it cannot use.
+#include <CLI/CLI.hpp>
 #include <chrono>
-#include <cstdlib>
+#include <cmath>
+#include <filesystem>
 #include <iostream>
 #include <string>
 
@@ -13,20 +14,42 @@
 
 namespace {
 
-const char* kUsage =
-    "Usage: tessera-soak [options]\n"
-    "  --games N       classic games to play (default 10)\n"
-    "  --seed S        seed of the game's and the bot's random sources (default 1)\n"
-    "  --data-dir DIR  keep the saved progress in DIR (default: in memory)\n"
-    "  --dt SECONDS    length of one frame (default 0.25; 0.5 with --levels)\n"
-    "  --screenshot F  write a PNG of the last frame (the last game's end)\n"
-    "  --levels        play every shipped level instead of classic games\n"
-    "  --seeds K       games per level with --levels, counted in the share won (default 2)\n"
-    "  --retries R     further games for a level none of those won (default 6)\n"
-    "  --only NAME     with --levels: one mode or collection (EASY ... GOD, JOURNEY 0..2, DAILY)\n"
-    "  --first N       with --levels: only the first N levels of each\n"
-    "  --verbose       keep the game's log on the console\n"
-    "  --help          this text\n";
+// A frame longer than a minute would step over whole games; zero, NaN and infinity never advance.
+const CLI::Validator kFrameLength(
+    [](std::string& text) -> std::string {
+        const float seconds = std::strtof(text.c_str(), nullptr);
+        if (!std::isfinite(seconds) || seconds <= 0.f || seconds > 60.f)
+            return "wants a number of seconds above 0 and at most 60, not " + text;
+        return {};
+    },
+    "SECONDS");
+
+// A whole number of at least `least`, written in plain digits; "abc", "-1", "1.5" and values past
+// the type's range are refused before the conversion could wrap or round them.
+CLI::Validator WholeNumber(long long least) {
+    return CLI::Validator(
+        [least](std::string& text) -> std::string {
+            const std::string want =
+                "wants a whole number of at least " + std::to_string(least) + ", not " + text;
+            if (text.empty() || text.size() > 18 || text.find_first_not_of("0123456789") != std::string::npos)
+                return want;
+            if (std::stoll(text) < least) return want;
+            return {};
+        },
+        "N");
+}
+
+// Puts the given file into the data folder as its remote_config.json, as a player's would be.
+bool PlaceRemoteConfig(const std::string& file, const std::string& dataDir) {
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);
+    std::filesystem::copy_file(file, std::filesystem::path(dataDir) / "remote_config.json",
+                               std::filesystem::copy_options::overwrite_existing, ec);
+    if (ec)
+        std::cerr << "tessera-soak: can not copy " << file << " into " << dataDir << ": " << ec.message()
+                  << "\n";
+    return !ec;
+}
 
 }  // namespace
 
@@ -34,66 +57,55 @@ int main(int argc, char** argv) {
     soak::Options options;
     soak::LevelOptions levelOptions;
     bool levels = false;
-    bool dtGiven = false;
     bool verbose = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        auto value = [&]() -> const char* {
-            if (i + 1 >= argc) {
-                std::cerr << "tessera-soak: " << a << " needs a value\n" << kUsage;
-                std::exit(2);
-            }
-            return argv[++i];
-        };
-        if (a == "--help" || a == "-h") {
-            std::cout << kUsage;
-            return 0;
-        } else if (a == "--games") {
-            options.games = std::atoi(value());
-            if (options.games < 1) {
-                std::cerr << "tessera-soak: --games wants a positive number\n";
-                return 2;
-            }
-        } else if (a == "--seed") {
-            options.seed = std::strtoull(value(), nullptr, 10);
-        } else if (a == "--data-dir") {
-            options.dataDir = value();
-        } else if (a == "--dt") {
-            options.dt = std::strtof(value(), nullptr);
-            dtGiven = true;
-            if (!(options.dt > 0.f)) {
-                std::cerr << "tessera-soak: --dt wants a positive number of seconds\n";
-                return 2;
-            }
-        } else if (a == "--screenshot") {
-            options.screenshot = value();
-        } else if (a == "--levels") {
-            levels = true;
-        } else if (a == "--seeds") {
-            levelOptions.seeds = std::atoi(value());
-            if (levelOptions.seeds < 1) {
-                std::cerr << "tessera-soak: --seeds wants a positive number\n";
-                return 2;
-            }
-        } else if (a == "--retries") {
-            levelOptions.retries = std::max(0, std::atoi(value()));
-        } else if (a == "--only") {
-            levelOptions.only = value();
-        } else if (a == "--first") {
-            levelOptions.levelLimit = std::atoi(value());
-        } else if (a == "--verbose") {
-            verbose = true;
-        } else {
-            std::cerr << "tessera-soak: unknown option " << a << "\n" << kUsage;
-            return 2;
-        }
+    std::string remoteConfig;
+
+    CLI::App app{"Plays the game headless through its real scenes and checks that every game ends properly.",
+                 "tessera-soak"};
+    app.add_option("--games", options.games, "classic games to play")
+        ->check(WholeNumber(1))
+        ->capture_default_str();
+    app.add_option("--seed", options.seed, "seed of the game's and the bot's random sources")
+        ->check(WholeNumber(0))
+        ->capture_default_str();
+    auto* dataDir = app.add_option("--data-dir", options.dataDir,
+                                   "the data folder the game runs on: saved progress, services.json, "
+                                   "remote_config.json (default: a fresh one, progress in memory)");
+    app.add_option("--remote-config", remoteConfig,
+                   "copy FILE into the data folder as remote_config.json first")
+        ->check(CLI::ExistingFile)
+        ->needs(dataDir);
+    auto* dt =
+        app.add_option("--dt", options.dt, "length of one frame in seconds (default 0.25; 0.5 with --levels)")
+            ->check(kFrameLength);
+    app.add_option("--screenshot", options.screenshot, "write a PNG of the last frame (the last game's end)");
+    app.add_flag("--levels", levels, "play every shipped level instead of classic games");
+    app.add_option("--seeds", levelOptions.seeds, "games per level with --levels, counted in the share won")
+        ->check(WholeNumber(1))
+        ->capture_default_str();
+    app.add_option("--retries", levelOptions.retries, "further games for a level none of those won")
+        ->check(WholeNumber(0))
+        ->capture_default_str();
+    app.add_option("--only", levelOptions.only,
+                   "with --levels: one mode or collection (EASY ... GOD, JOURNEY 0..2, DAILY)");
+    app.add_option("--first", levelOptions.levelLimit,
+                   "with --levels: only the first N levels of each (0: all)")
+        ->check(WholeNumber(0));
+    app.add_flag("--verbose", verbose, "keep the game's log on the console");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        const int rc = app.exit(e);  // prints the help, or the reason the flags were refused
+        return e.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success) ? rc : 2;
     }
+    if (!remoteConfig.empty() && !PlaceRemoteConfig(remoteConfig, options.dataDir)) return 2;
     if (!verbose) engine::Log::SetConsoleEnabled(false);
 
     const auto start = std::chrono::steady_clock::now();
     if (levels) {
         levelOptions.seed = options.seed;
-        if (dtGiven) levelOptions.dt = options.dt;
+        levelOptions.dataDir = options.dataDir;
+        if (dt->count() > 0) levelOptions.dt = options.dt;
         soak::LevelSoak levelRun(levelOptions);
         const soak::LevelSummary summary = levelRun.Run();
         const double seconds =

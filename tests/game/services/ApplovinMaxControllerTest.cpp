@@ -355,6 +355,66 @@ TEST_F(AdsTest, NoticedInterstitialAnswersAfterTheNoticeHasClosed) {
     }
 }
 
+// Callers that ask for a noticed interstitial while the notice is still opening
+// each hear back exactly once, after the one ad behind the notice has closed; a
+// regain of focus in the meantime does not take the notice over.
+TEST_F(AdsTest, EveryNoticedInterstitialCallerIsAnsweredOnce) {
+    struct Case {
+        const char* name;
+        bool failDisplay;
+        int result;
+    };
+    const Case cases[] = {{"closed", false, 1}, {"display failed", true, 16}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ApplovinMaxController::ResetForTests();
+        ads.calls.clear();
+        auto& controller =
+            MakeInitialisedAds([](ApplovinMaxController& m) { m.informTemplate = TestNotice; });
+        controller.SetFocusAd(true);
+        ads.SetReady(AdKind::Interstitial, "inter", true);
+        ads.SetReady(AdKind::AppOpen, "open", true);
+        std::vector<std::string> answers;
+        auto answer = [&answers](const char* who) {
+            return [&answers, who](AdResult r) {
+                answers.push_back(std::string(who) + " " + std::to_string(static_cast<int>(r)));
+            };
+        };
+        controller.ShowInterstitialWithScreenText(answer("first"), "pause");
+        harness.RunFor(0.3f);
+        controller.ShowInterstitialWithScreenText(answer("second"), "home");
+        controller.OnApplicationFocus(true);  // clears the full-screen mark
+        controller.OnApplicationFocus(true);  // would open an app-open ad over the notice
+        harness.RunFor(1.1f);
+        EXPECT_EQ(ads.Count("Show interstitial inter pause"), 1);
+        EXPECT_FALSE(ads.Called("Show interstitial inter home"));
+        EXPECT_FALSE(ads.Called("Show appOpen open "));
+        EXPECT_TRUE(answers.empty());
+
+        if (c.failDisplay)
+            DisplayFailed(AdKind::Interstitial, "inter");
+        else
+            Hidden(AdKind::Interstitial, "inter");
+        harness.RunFor(0.5f);
+        const std::string r = std::to_string(c.result);
+        EXPECT_EQ(answers, (std::vector<std::string>{"first " + r, "second " + r}));
+        EXPECT_FALSE(controller.inform->gobjCover->activeSelf());
+
+        // The notice is free again: the next caller gets an ad of its own.
+        answers.clear();
+        ads.SetReady(AdKind::Interstitial, "inter", true);  // reloaded
+        controller.ShowInterstitialWithScreenText(answer("third"), "end");
+        harness.RunFor(1.1f);
+        EXPECT_TRUE(ads.Called("Show interstitial inter end"));
+        Hidden(AdKind::Interstitial, "inter");
+        EXPECT_EQ(answers, std::vector<std::string>{"third 1"});
+
+        engine::Destroy(controller.gameObject());
+        engine::Destroy(controller.inform->gameObject());
+        harness.Step();
+    }
+}
+
 TEST_F(AdsTest, FocusRegainAfterAFullScreenAdShowsNoOpenAd) {
     auto& controller = MakeInitialisedAds([](ApplovinMaxController& m) { m.informTemplate = TestNotice; });
     controller.SetFocusAd(true);

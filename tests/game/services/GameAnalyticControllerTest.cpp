@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Log.h"
+#include "engine/store/PlayerPrefs.h"
 #include "engine/ui/Text.h"
 #include "game/services/AdmobController.h"
 #include "game/services/GameAnalyticController.h"
@@ -44,6 +45,25 @@ TEST_F(AnalyticsControllerTest, FirstLaunchSendsResolutionAndLaterLaunchesOnlyTh
     EXPECT_EQ(analytics.events[0]["fields"].dump(), R"({"is_first_open":"false"})");
 }
 
+// With no game analytics service nothing can hear the first open, but the launch
+// still is not the first one any more: the flag is cleared all the same.
+TEST_F(AnalyticsControllerTest, WithoutAServiceTheFirstOpenIsStillCleared) {
+    platform::Services none = platform::Services::Current();
+    none.gameAnalytics = nullptr;
+    platform::ScopedServices scope(none);
+
+    auto& first = MakeAnalytics();
+    EXPECT_EQ(engine::PlayerPrefs::Store().GetInt(FirstOpenFlag::kKey, -1), 1);
+    harness.RunFor(0.6f);
+    EXPECT_EQ(engine::PlayerPrefs::Store().GetInt(FirstOpenFlag::kKey, -1), 0);
+
+    engine::Destroy(first.gameObject());
+    harness.Step();
+    FirstOpenFlag later;
+    EXPECT_FALSE(later.isFirstOpen);
+    EXPECT_TRUE(analytics.events.empty()) << "the fake was not installed";
+}
+
 TEST_F(AnalyticsControllerTest, RemoteUpdatesReachTheRecordAndABadValueIsLogged) {
     auto& controller = MakeAnalytics();
     EXPECT_EQ(controller.Remote().Mode_0_Limit(), 10);
@@ -52,11 +72,13 @@ TEST_F(AnalyticsControllerTest, RemoteUpdatesReachTheRecordAndABadValueIsLogged)
     EXPECT_EQ(controller.Remote().Mode_0_Limit(), 30);
     EXPECT_EQ(controller.Remote().GameplayToShowInterAd(), 4);
 
+    // A value that does not convert ends the update with a warning: the groups before it apply,
+    // the rest keep their earlier values.
     engine::LogCapture log;
     analytics.remote = {{"max_wood", "9"}, {"inter_end", "1.0"}, {"mode_0_limit", "40"}};
     analytics.RaiseUpdated();
     EXPECT_TRUE(
-        log.Contains("Can not cast string to int \n Detail: gameplayToShowInterAd", engine::LogLevel::Error));
+        log.Contains("Can not cast string to int \n Detail: gameplayToShowInterAd", engine::LogLevel::Warning));
     EXPECT_EQ(controller.Remote().SpawnWoodMax(), 9);
     EXPECT_EQ(controller.Remote().GameplayToShowInterAd(), 4);
     EXPECT_EQ(controller.Remote().Mode_0_Limit(), 30);

@@ -1,0 +1,35 @@
+#include "platform/GameServices.h"
+
+#include <system_error>
+
+#include "engine/base/Log.h"
+#include "platform/EngineAdPresenter.h"
+
+namespace platform {
+
+void GameServices::EnsureSettingsFile(const std::filesystem::path& dataFolder) {
+    const std::filesystem::path settings = dataFolder / "services.json";
+    std::error_code ec;
+    if (std::filesystem::exists(settings, ec)) return;
+    std::filesystem::create_directories(dataFolder, ec);
+    std::filesystem::copy_file(std::filesystem::path(TESSERA_SOURCE_DIR) / "platform/services.example.json",
+                               settings, ec);
+    if (ec) engine::Log::Warning("Could not write " + settings.string() + ": " + ec.message());
+}
+
+GameServices::GameServices(const std::filesystem::path& dataFolder, bool onScreenAds,
+                           MainThreadQueue& queue) {
+    EnsureSettingsFile(dataFolder);
+    if (onScreenAds) presenter_ = std::make_unique<EngineAdPresenter>();
+    local_ = std::make_unique<LocalServices>(dataFolder, queue, presenter_.get());
+    installed_ = std::make_unique<ScopedServices>(local_->View());
+}
+
+GameServices::~GameServices() {
+    // Uninstalled before the services go, so nothing reaches them half torn down.
+    installed_.reset();
+    local_.reset();
+    presenter_.reset();
+}
+
+}  // namespace platform
