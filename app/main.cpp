@@ -1,13 +1,16 @@
 // Tessera: reads the flags, picks the backends and starts the first scene.
+#include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "app/Options.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/NullAudioDevice.h"
+#include "engine/base/AssetFolder.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/core/Engine.h"
@@ -26,21 +29,6 @@
 
 namespace {
 
-const char* kUsage =
-    "Usage: tessera [options]\n"
-    "  --data-dir DIR     folder for saved progress (default $TESSERA_DATA_DIR, else\n"
-    "                     $XDG_DATA_HOME/tessera, else ~/.local/share/tessera)\n"
-    "  --lang CODE        en, ru, ja, de, fr, it, zh-TW or ko (default: the system's locale)\n"
-    "  --size WxH         screen size in pixels, e.g. 1080x1920 (phone) or 1536x2048 (tablet)\n"
-    "  --headless         no window and no audio device; a fixed step of 1/60 s per frame\n"
-    "  --frames N         run N frames, then exit 0\n"
-    "  --screenshot FILE  write a PNG of the last frame\n"
-    "  --seed N           seed of the game's random source\n"
-    "  --scene NAME       scene to open first (default: the game's first scene)\n"
-    "  --help             this text\n";
-
-const char* kLanguages[] = {"en", "ru", "ja", "de", "fr", "it", "zh-TW", "ko"};
-
 std::string LanguageFromLocale() {
     const char* vars[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
     for (const char* v : vars) {
@@ -49,7 +37,7 @@ std::string LanguageFromLocale() {
         std::string s(value);
         if (s.rfind("zh_TW", 0) == 0 || s.rfind("zh_HK", 0) == 0) return "zh-TW";
         std::string two = s.substr(0, 2);
-        for (const char* l : kLanguages)
+        for (const std::string& l : app::Languages())
             if (two == l) return l;
         break;
     }
@@ -73,71 +61,32 @@ PlayMode ClassicModeFromSave() {
     return PlayMode::ClassicNew;
 }
 
-bool ParseSize(const std::string& s, int& w, int& h) {
-    auto x = s.find('x');
-    if (x == std::string::npos) return false;
-    try {
-        w = std::stoi(s.substr(0, x));
-        h = std::stoi(s.substr(x + 1));
-    } catch (...) {
-        return false;
-    }
-    return w >= 100 && h >= 100 && w <= 8192 && h <= 8192;
+// The names --scene accepts: the scenes the game registers, read from a
+// throwaway engine so that the list cannot drift from the registry.
+std::vector<std::string> RegisteredSceneNames() {
+    engine::Engine probe;
+    scenes::RegisterAllScenes(probe);
+    return probe.SceneNames();
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    const app::ParsedOptions parsed = app::ParseOptions(argc, argv, RegisteredSceneNames());
+    std::cout << parsed.out;
+    std::cerr << parsed.err;
+    if (!parsed.options) return parsed.exitCode;
+    const app::Options& options = *parsed.options;
+    engine::Log::SetConsoleLevel(options.verbose ? engine::LogLevel::Info : engine::LogLevel::Warning);
+
     engine::AppConfig config;
-    std::optional<std::string> dataDir, lang, scene;
-    std::optional<unsigned long long> seed;
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        auto value = [&](const char* flag) -> std::optional<std::string> {
-            if (i + 1 >= argc) {
-                std::cerr << "tessera: " << flag << " needs a value\n" << kUsage;
-                return std::nullopt;
-            }
-            return std::string(argv[++i]);
-        };
-        if (a == "--help" || a == "-h") {
-            std::cout << kUsage;
-            return 0;
-        } else if (a == "--headless") {
-            config.headless = true;
-        } else if (a == "--data-dir") {
-            if (!(dataDir = value("--data-dir"))) return 2;
-        } else if (a == "--lang") {
-            if (!(lang = value("--lang"))) return 2;
-        } else if (a == "--scene") {
-            if (!(scene = value("--scene"))) return 2;
-        } else if (a == "--size") {
-            auto v = value("--size");
-            if (!v || !ParseSize(*v, config.width, config.height)) {
-                std::cerr << "tessera: --size wants WxH, e.g. 1080x1920\n";
-                return 2;
-            }
-        } else if (a == "--frames") {
-            auto v = value("--frames");
-            if (!v) return 2;
-            config.frames = std::atoi(v->c_str());
-            if (config.frames < 1) {
-                std::cerr << "tessera: --frames wants a positive number\n";
-                return 2;
-            }
-        } else if (a == "--screenshot") {
-            auto v = value("--screenshot");
-            if (!v) return 2;
-            config.screenshot = *v;
-        } else if (a == "--seed") {
-            auto v = value("--seed");
-            if (!v) return 2;
-            seed = std::strtoull(v->c_str(), nullptr, 10);
-        } else {
-            std::cerr << "tessera: unknown option " << a << "\n" << kUsage;
-            return 2;
-        }
-    }
+    config.headless = options.headless;
+    config.width = options.width;
+    config.height = options.height;
+    config.frames = options.frames;
+    config.screenshot = options.screenshot;
+    const std::optional<std::string>& dataDir = options.dataDir;
+    const std::optional<std::uint64_t>& seed = options.seed;
 
     if (!config.headless) {
         std::string reason = engine::AppHost::WindowUnavailableReason();
@@ -147,13 +96,8 @@ int main(int argc, char** argv) {
         }
     }
 
-    std::string language = lang.value_or(LanguageFromLocale());
-    bool known = false;
-    for (const char* l : kLanguages) known |= language == l;
-    if (!known) {
-        engine::Log::Warning("Unknown language " + language + ", using en");
-        language = "en";
-    }
+    // --lang was checked by the parser; the locale gives a known language or en.
+    const std::string language = options.lang.value_or(LanguageFromLocale());
     engine::FontLibrary::Shared().SetLanguage(language);
 
     if (dataDir) engine::DataFolder::SetOverride(*dataDir);
@@ -177,7 +121,7 @@ int main(int argc, char** argv) {
     // The game opens on a classic game, in the layout that suits the screen.
     GameState::playMode = ClassicModeFromSave();
     const bool tablet = config.width * 10 > config.height * 7;
-    std::string first = scene.value_or(tablet ? "GamePlay_Tablet" : "GamePlay");
+    std::string first = options.scene.value_or(tablet ? "GamePlay_Tablet" : "GamePlay");
     if (!engine.RequestSceneLoad(first)) return 2;
     int rc = engine::AppHost::Run(engine, config);
     engine::Audio::Shutdown();

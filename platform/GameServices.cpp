@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "engine/base/AssetFolder.h"
 #include "engine/base/Log.h"
 #include "platform/EngineAdPresenter.h"
 
@@ -12,9 +13,12 @@ void GameServices::EnsureSettingsFile(const std::filesystem::path& dataFolder) {
     std::error_code ec;
     if (std::filesystem::exists(settings, ec)) return;
     std::filesystem::create_directories(dataFolder, ec);
-    std::filesystem::copy_file(std::filesystem::path(TESSERA_SOURCE_DIR) / "platform/services.example.json",
-                               settings, ec);
-    if (ec) engine::Log::Warning("Could not write " + settings.string() + ": " + ec.message());
+    // A first start gets the example shipped with the assets, so every service works out of the box.
+    const std::filesystem::path example = engine::AssetFolder::Path() / "services.example.json";
+    std::filesystem::copy_file(example, settings, ec);
+    if (ec)
+        engine::Log::Warning("Could not copy " + example.string() + " to " + settings.string() + ": " +
+                             ec.message() + "; the outside services use their defaults");
 }
 
 GameServices::GameServices(const std::filesystem::path& dataFolder, bool onScreenAds,

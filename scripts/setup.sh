@@ -6,7 +6,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
   libsqlite3-dev sqlite3 nlohmann-json3-dev libpng-dev zlib1g-dev libcurl4-openssl-dev
-  libgtest-dev libgmock-dev googletest libbenchmark-dev
+  libgtest-dev libgmock-dev googletest libbenchmark-dev libcli11-dev
   fonts-noto-core fonts-noto-cjk fonts-font-awesome
   xvfb xauth
 )
@@ -23,12 +23,16 @@ if [ ${#missing[@]} -eq 0 ]; then
 fi
 
 echo "setup: installing ${missing[*]}"
-cmd=(apt-get install -y --no-install-recommends "${missing[@]}")
+# Another package run (unattended upgrades, a second terminal) may hold the
+# package locks: wait up to ten minutes for it instead of failing at once.
+wait_lock=(-o DPkg::Lock::Timeout=600)
+update=(apt-get "${wait_lock[@]}" update -qq)
+cmd=(apt-get "${wait_lock[@]}" install -y --no-install-recommends "${missing[@]}")
 if [ "$(id -u)" -eq 0 ]; then
-  apt-get update -qq
+  "${update[@]}"
   DEBIAN_FRONTEND=noninteractive "${cmd[@]}"
 elif command -v sudo >/dev/null 2>&1; then
-  sudo apt-get update -qq
+  sudo "${update[@]}"
   sudo DEBIAN_FRONTEND=noninteractive "${cmd[@]}"
 else
   echo "setup: please run as root: apt-get update && ${cmd[*]}" >&2

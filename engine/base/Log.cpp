@@ -12,6 +12,9 @@ struct LogState {
     int nextId = 1;
     std::atomic<bool> enabled{true};
     std::atomic<bool> console{true};
+    // Info lines are the developers' tracing; a player's terminal shows only
+    // what went wrong.
+    std::atomic<LogLevel> consoleLevel{LogLevel::Warning};
 };
 
 LogState& State() {
@@ -43,6 +46,12 @@ void Log::Banner(std::string_view title) {
 void Log::SetEnabled(bool enabled) { State().enabled = enabled; }
 bool Log::IsEnabled() { return State().enabled; }
 void Log::SetConsoleEnabled(bool enabled) { State().console = enabled; }
+void Log::SetConsoleLevel(LogLevel level) {
+    State().consoleLevel = level;
+}
+LogLevel Log::ConsoleLevel() {
+    return State().consoleLevel;
+}
 
 int Log::AddSink(Sink sink) {
     auto& s = State();
@@ -67,7 +76,8 @@ void Log::Write(LogLevel level, std::string_view message) {
         std::lock_guard lock(s.mutex);
         sinks = s.sinks;
     }
-    if (s.console) std::fprintf(stderr, "%s%s\n", Prefix(level), entry.message.c_str());
+    if (s.console && level >= s.consoleLevel.load())
+        std::fprintf(stderr, "%s%s\n", Prefix(level), entry.message.c_str());
     for (auto& [id, sink] : sinks) sink(entry);
 }
 

@@ -1,4 +1,7 @@
 // Engine log: levels, "=====" banners, a debug switch and pluggable sinks.
+// The console shows warnings and errors unless its level is lowered (the
+// game's --verbose); sinks always receive every entry, so a capture in a test
+// sees info lines whatever the console shows.
 #pragma once
 #include <functional>
 #include <mutex>
@@ -32,6 +35,9 @@ public:
 
     // Console output (stderr); tests and tools may silence it.
     static void SetConsoleEnabled(bool enabled);
+    // The lowest level written to the console; LogLevel::Warning unless changed.
+    static void SetConsoleLevel(LogLevel level);
+    static LogLevel ConsoleLevel();
 
     static int AddSink(Sink sink);
     static void RemoveSink(int id);

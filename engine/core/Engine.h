@@ -56,6 +56,12 @@ public:
     // Scenes (SceneManager forwards here).
     void RegisterScene(const std::string& name, SceneBuilder builder);
     bool HasScene(const std::string& name) const { return sceneBuilders_.count(name) > 0; }
+    // The registered scene names, in name order.
+    std::vector<std::string> SceneNames() const {
+        std::vector<std::string> names;
+        for (const auto& entry : sceneBuilders_) names.push_back(entry.first);
+        return names;
+    }
     void RegisterProjectContext(SceneBuilder builder) { projectBuilder_ = std::move(builder); }
     bool RequestSceneLoad(const std::string& name);
     bool IsLoadPending() const { return !pendingScene_.empty(); }

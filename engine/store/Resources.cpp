@@ -1,17 +1,13 @@
 #include "engine/store/Resources.h"
 
-#include <cstdlib>
 #include <deque>
 #include <fstream>
 #include <mutex>
 #include <sstream>
 #include <system_error>
 
+#include "engine/base/AssetFolder.h"
 #include "engine/base/Log.h"
-
-#ifndef TESSERA_ASSETS_DIR
-#define TESSERA_ASSETS_DIR "assets"
-#endif
 
 namespace engine {
 namespace {
@@ -104,8 +100,7 @@ fs::path Resources::Root() {
         std::lock_guard lock(s.mutex);
         if (s.testRoot) return *s.testRoot;
     }
-    if (const char* env = std::getenv("TESSERA_ASSETS"); env && *env) return fs::path(env);
-    return fs::path(TESSERA_ASSETS_DIR);
+    return AssetFolder::Path();
 }
 
 void Resources::SetRootForTests(std::optional<fs::path> root) {

@@ -38,7 +38,7 @@ private:
 
 class Resources {
 public:
-    // The assets folder: $TESSERA_ASSETS, else the build's TESSERA_ASSETS_DIR, unless a test set one.
+    // The assets folder: the one a test set, else AssetFolder::Path() (next to the binary and so on).
     static std::filesystem::path Root();
     static void SetRootForTests(std::optional<std::filesystem::path> root);
 

@@ -86,7 +86,7 @@ TEST(ServiceSettings, SdkKeyShape) {
 TEST(ServiceSettings, TheExampleFileReadsWithoutWarnings) {
     engine::LogCapture log;
     ServiceSettings s =
-        ServiceSettings::Load(std::filesystem::path(TESSERA_SOURCE_DIR) / "platform/services.example.json");
+        ServiceSettings::Load(std::filesystem::path(TESSERA_ASSETS_DIR) / "services.example.json");
     EXPECT_EQ(s.interstitialAdUnitId, "local-interstitial");
     EXPECT_DOUBLE_EQ(s.Simulation(AdKind::Rewarded).showSeconds, 5.0);
     EXPECT_DOUBLE_EQ(s.Simulation(AdKind::Rewarded).loadDelaySeconds, 0.5);

@@ -1,13 +1,16 @@
 // tessera-levelgen: remakes the shipped level layouts under assets/Resources.
 //   tessera-levelgen [--out DIR] [--seed N] [--check]
 // --check compares instead of writing and exits 1 when a file differs or is missing.
-#include <cstdlib>
+#include <CLI/CLI.hpp>
+#include <charconv>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
 
+#include "engine/base/AssetFolder.h"
 #include "game/levels/model/LevelGenerator.h"
 
 namespace {
@@ -21,22 +24,35 @@ std::string ReadAll(const std::filesystem::path& p) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string out = std::string(TESSERA_ASSETS_DIR) + "/Resources";
-    uint64_t seed = LevelGenerator::kContentSeed;
+    std::string out = (engine::AssetFolder::Path() / "Resources").string();
+    std::string seedText;
     bool check = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--out" && i + 1 < argc) {
-            out = argv[++i];
-        } else if (arg == "--seed" && i + 1 < argc) {
-            seed = std::strtoull(argv[++i], nullptr, 10);
-        } else if (arg == "--check") {
-            check = true;
-        } else {
-            std::cerr << "usage: tessera-levelgen [--out DIR] [--seed N] [--check]\n";
-            return 2;
-        }
+    CLI::App cli("Remakes the shipped level layouts.", "tessera-levelgen");
+    cli.add_option("--out", out, "Folder of the layouts (default: the Resources folder of the assets)")
+        ->type_name("DIR");
+    cli.add_option("--seed", seedText,
+                   "Seed of the content (default " + std::to_string(LevelGenerator::kContentSeed) + ")")
+        ->type_name("N")
+        ->check(CLI::Validator(
+            [](std::string& value) -> std::string {
+                std::uint64_t n = 0;
+                auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
+                if (!value.empty() && ec == std::errc() && end == value.data() + value.size()) return {};
+                return "\"" + value + "\" is not a seed (a whole number from 0 to 18446744073709551615)";
+            },
+            "", "seed"));
+    cli.add_flag("--check", check, "Compare instead of writing; exit 1 when a file differs or is missing");
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        std::cout << cli.help();
+        return 0;
+    } catch (const CLI::ParseError& e) {
+        std::cerr << "tessera-levelgen: " << e.what() << "\nRun tessera-levelgen --help for the flags.\n";
+        return 2;
     }
+    uint64_t seed = LevelGenerator::kContentSeed;
+    if (!seedText.empty()) std::from_chars(seedText.data(), seedText.data() + seedText.size(), seed);
     const auto files = LevelGenerator::MakeAll(seed);
     if (check) {
         int differ = 0;

@@ -99,7 +99,10 @@ int main(int argc, char** argv) {
         return e.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success) ? rc : 2;
     }
     if (!remoteConfig.empty() && !PlaceRemoteConfig(remoteConfig, options.dataDir)) return 2;
-    if (!verbose) engine::Log::SetConsoleEnabled(false);
+    if (verbose)
+        engine::Log::SetConsoleLevel(engine::LogLevel::Info);
+    else
+        engine::Log::SetConsoleEnabled(false);
 
     const auto start = std::chrono::steady_clock::now();
     if (levels) {

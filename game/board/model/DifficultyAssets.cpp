@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "engine/base/AssetFolder.h"
 #include "engine/base/Log.h"
 
 std::vector<int> DefaultEmptyBoardShapeIds() {
@@ -65,7 +66,7 @@ DifficultyAssets DifficultyAssets::Load(const std::string& folder, const ShapeLi
 }
 
 DifficultyAssets DifficultyAssets::LoadShipped(const ShapeLibrary& library) {
-    return Load(std::string(TESSERA_ASSETS_DIR) + "/Data/Difficulty", library);
+    return Load((engine::AssetFolder::Path() / "Data" / "Difficulty").string(), library);
 }
 
 const DifficultyAssets& DifficultyAssets::Shipped() {

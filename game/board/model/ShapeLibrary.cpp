@@ -5,6 +5,7 @@
 #include <set>
 #include <utility>
 
+#include "engine/base/AssetFolder.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -232,7 +233,7 @@ ShapeLibrary ShapeLibrary::Fallback() {
 
 const ShapeLibrary& ShapeLibrary::Shipped() {
     static const ShapeLibrary library = [] {
-        ShapeLibrary lib = FromFile(std::filesystem::path(TESSERA_ASSETS_DIR) / "Data" / "shapes.json");
+        ShapeLibrary lib = FromFile(engine::AssetFolder::Path() / "Data" / "shapes.json");
         if (lib.shapes_.empty()) {
             engine::Log::Error("ShapeLibrary: no usable shapes shipped, playing with a single dot");
             return Fallback();
