@@ -104,7 +104,7 @@ void SpawnerController::SpawnShapeWithCondition() {
                 FillSlot(slot, fill);
                 if (fill.loadGem && saved && slot < static_cast<int>(lstShape.size()) &&
                     lstShape[static_cast<size_t>(slot)]) {
-                    lstShape[static_cast<size_t>(slot)]->LoadGem(saved->gemOnShape);
+                    lstShape[static_cast<size_t>(slot)]->LoadGem(saved->GemsOfSlot(slot));
                     lstShape[static_cast<size_t>(slot)]->SpawnAnimation();
                 }
                 lstShapeSpawned[static_cast<size_t>(slot)] = fill.record;

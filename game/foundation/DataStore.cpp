@@ -8,9 +8,10 @@
 namespace data_store_detail {
 
 std::optional<SaveBoardModel> SaveBoardFromText(const std::string& text, const std::string& key) {
-    // The board's own checks (cell count, colours, tray shapes) log what is wrong.
+    // The board's own checks (cells, tray shapes, gems) log and drop each damaged part and keep
+    // the rest; only text with nothing usable in it falls back to the empty board.
     SaveBoardLoadResult r = LayoutLoader::ParseSaveBoard(text, key);
-    if (r.status != LayoutStatus::Ok) return std::nullopt;
+    if (r.unreadable) return std::nullopt;
     return std::move(r.board);
 }
 
@@ -158,20 +159,31 @@ void DataStore::RunStartUp() {
 
 void DataStore::UpgradeOldProgress() {
     if (!store_.HasKey(kOldProgressKey)) return;
-    int count = store_.GetInt(kOldProgressKey, 0);
+    const std::string what = std::string("Saved \"") + kOldProgressKey + "\" = ";
+    // The older layout kept one number: how many level modes were done. Modes below it are done,
+    // the mode at it is the one in progress.
+    const std::optional<int> stored = ReadStored<int>(kOldProgressKey);
     DATA data = GAME_DATA.Get();
     auto& modes = data.lstGameModeDatas;
-    if (count >= 0 && !modes.empty()) {
-        const int last = static_cast<int>(modes.size()) - 1;
-        if (count > last) {
-            engine::Log::Warning(std::string("Saved \"") + kOldProgressKey + "\" = " + std::to_string(count) +
-                                 " is past the last level mode; taken as " + std::to_string(last));
-            count = last;
-        }
-        for (int i = 0; i <= count; ++i) {
-            auto& levels = modes[i].lstLevelInfos;
+    const int modeCount = static_cast<int>(modes.size());
+    if (!stored) {
+        engine::Log::Error(std::string("Saved \"") + kOldProgressKey +
+                           "\" is not a whole number; level progress left as it is");
+    } else if (*stored < 0) {
+        engine::Log::Warning(what + std::to_string(*stored) + " is negative; level progress left as it is");
+    } else {
+        const int count = *stored;
+        // A count past the last mode still means every mode is done; it must not be cut down to
+        // the last mode, which would then keep only its first levels.
+        if (count > modeCount)
+            engine::Log::Warning(what + std::to_string(count) +
+                                 " is past the last level mode; every mode taken as done");
+        for (int i = 0; i <= count && i < modeCount; ++i) {
+            auto& levels = modes[static_cast<size_t>(i)].lstLevelInfos;
+            // The mode in progress was open, so its first level is reached whatever LEVEL says
+            // (LEVEL is 0 here when the progress record was already saved).
             const size_t ticked =
-                i < count ? levels.size() : std::min(levels.size(), size_t(std::max(0, LEVEL.Get())));
+                i < count ? levels.size() : std::min(levels.size(), size_t(std::max(1, LEVEL.Get())));
             for (size_t n = 0; n < ticked; ++n) levels[n].tickBox = kTickUnlocked;
         }
     }

@@ -1,5 +1,6 @@
 #include "game/levels/DataCondition.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/base/Log.h"
@@ -175,8 +176,15 @@ SaveBoardCapture DataCondition::CaptureBoard() const {
     if (auto db = DBController::Instance()) capture.currentScore = db->CUR_SCORE_CLASSIC;
     if (SpawnerController* spawner = spawnerController.Get()) {
         capture.tray = spawner->LstShapeSpawned();
-        for (const auto& view : spawner->LstShape()) {
-            if (!view || view->LstGemOnCoors().empty()) continue;
+        const auto& views = spawner->LstShape();
+        capture.slotGems.resize(std::max(views.size(), capture.tray.size()));
+        for (size_t slot = 0; slot < views.size(); ++slot) {
+            const ShapeSpawnByData* view = views[slot].Get();
+            // A placed piece has an empty record at once, while its view keeps the gems until
+            // the move ends: it saves no gems.
+            const bool placed = slot >= capture.tray.size() || capture.tray[slot].shapeStaticId == -1 ||
+                                capture.tray[slot].shapeId == -1;
+            if (!view || placed || view->LstGemOnCoors().empty()) continue;
             DataGemOnShape gems;
             gems.shapeId = view->Id();
             for (const GemOnCoor& g : view->LstGemOnCoors()) {
@@ -184,8 +192,8 @@ SaveBoardCapture DataCondition::CaptureBoard() const {
                 gems.lstGemLayer.push_back(g.layer);
             }
             gems.gemType = view->GemType();
-            capture.gemPiece = std::move(gems);
-            break;
+            if (!capture.gemPiece) capture.gemPiece = gems;
+            capture.slotGems[slot] = std::move(gems);
         }
     }
     return capture;

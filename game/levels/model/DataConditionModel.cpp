@@ -248,5 +248,11 @@ bool DataConditionModel::SaveDataToPref(PlayMode mode, const SaveBoardCapture& c
     saveBoard_.currentScore = capture.currentScore;
     saveBoard_.lstShapeSpawned = capture.tray;
     if (capture.gemPiece) saveBoard_.gemOnShape = *capture.gemPiece;
+    // One gem record per tray slot, so that each piece comes back with its own gems. Always as
+    // many as the tray has slots: an empty list would read as a save of the older form.
+    saveBoard_.lstGemOnShape = capture.slotGems;
+    const size_t slots = std::max({capture.tray.size(), capture.slotGems.size(),
+                                   static_cast<size_t>(std::max(1, GameConst::trayShapeCount))});
+    saveBoard_.lstGemOnShape.resize(slots);
     return true;
 }

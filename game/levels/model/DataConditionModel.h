@@ -37,6 +37,9 @@ struct SaveBoardCapture {
     int currentScore = 0;            // CUR_SCORE_CLASSIC
     std::vector<SavedShapeSpawned> tray;
     std::optional<DataGemOnShape> gemPiece;  // the first tray piece carrying gems, if any
+    // The gems of each tray slot, index = slot: an empty record for a slot without gems and for
+    // a slot whose piece was placed (its view may still hold the gems until the move ends).
+    std::vector<DataGemOnShape> slotGems;
 };
 
 class DataConditionModel {
@@ -78,7 +81,8 @@ public:
     // The classic board in memory: replaced by an empty one (nothing stored yet).
     void ResetSaveBoard();
     // Take the board into SaveBoard; true when it must be stored (classic modes only). The
-    // cells' guard layers keep their saved values; without a gem piece the old one stays.
+    // cells' guard layers keep their saved values; the gems are taken per tray slot, and the
+    // older single gem record keeps its previous content when no piece carries gems.
     bool SaveDataToPref(PlayMode mode, const SaveBoardCapture& capture);
 
     const BoardDataModel& BoardData() const { return boardData_; }

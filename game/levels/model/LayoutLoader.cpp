@@ -28,6 +28,14 @@ LayoutShapeCheck LayoutShapeCheck::ForLibrary(const ShapeLibrary& library) {
     check.trayShapeExists = [&library](int staticShapeId, int shapeId) {
         return HasRotation(library.FindByStaticId(staticShapeId), shapeId);
     };
+    check.trayBlockExists = [&library](int staticShapeId, int shapeId, float x, float y) {
+        const ScriptableShapeData* shape = library.FindByStaticId(staticShapeId);
+        if (!HasRotation(shape, shapeId)) return false;
+        // The piece matches its gems to its blocks by exact position, so the saved one must be too.
+        for (const Vector2f& block : shape->lstShapeData[static_cast<size_t>(shapeId)].lstMatch)
+            if (block.x == x && block.y == y) return true;
+        return false;
+    };
     return check;
 }
 
@@ -39,6 +47,12 @@ bool LayoutShapeCheck::PresetExists(const HardSpawnShape& s) const {
 bool LayoutShapeCheck::TrayShapeExists(int staticShapeId, int shapeId) const {
     if (trayShapeExists) return trayShapeExists(staticShapeId, shapeId);
     return ForLibrary(ShapeLibrary::Shipped()).TrayShapeExists(staticShapeId, shapeId);
+}
+
+bool LayoutShapeCheck::TrayBlockExists(int staticShapeId, int shapeId, float x, float y) const {
+    if (trayBlockExists) return trayBlockExists(staticShapeId, shapeId, x, y);
+    if (trayShapeExists) return true;
+    return ForLibrary(ShapeLibrary::Shipped()).TrayBlockExists(staticShapeId, shapeId, x, y);
 }
 
 namespace {
@@ -129,37 +143,135 @@ LayoutLoadResult LayoutLoader::ParseLevel(const std::optional<std::string>& text
     return out;
 }
 
+namespace {
+
+// The fault of one cell, or an empty string when it is sound.
+std::string OneCellFault(const DataOnBoard& c) {
+    if (c.gemType != kLayoutNoGem && !IsLayoutGemColour(c.gemType))
+        return "has gem colour " + std::to_string(c.gemType);
+    if (c.gemGuard < 0 || c.gemGuard > 3) return "has " + std::to_string(c.gemGuard) + " guard layers";
+    return {};
+}
+
+std::string CellName(size_t index) {
+    const auto size = static_cast<size_t>(std::max(1, GameConst::boardSize));
+    return "cell " + std::to_string(index) + " (row " + std::to_string(index / size) + ", column " +
+           std::to_string(index % size) + ")";
+}
+
+std::string Offset(const LayoutVector2& v) {
+    auto num = [](float f) {
+        std::ostringstream ss;
+        ss << f;
+        return ss.str();
+    };
+    return "(" + num(v.x) + ", " + num(v.y) + ")";
+}
+
+}  // namespace
+
 SaveBoardLoadResult LayoutLoader::ParseSaveBoard(const std::optional<std::string>& text,
                                                  std::string_view where, const LayoutShapeCheck& shapes) {
-    SaveBoardLoadResult out{SaveBoardModel::Empty(), LayoutStatus::Ok};
+    SaveBoardLoadResult out{SaveBoardModel::Empty(), LayoutStatus::Ok, false, {}};
     if (!text) {
         out.status = LayoutStatus::Missing;
+        out.unreadable = true;
         return out;
     }
-    auto fail = [&](LayoutStatus s, const std::string& why) {
-        Log::Error("Saved board " + Quoted(where) + " " + why + "; starting from an empty board");
-        out.board = SaveBoardModel::Empty();
-        out.status = s;
-        return out;
-    };
     Json j = Json::parse(*text, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) return fail(LayoutStatus::NotJson, "is not a JSON object");
-    SaveBoardModel m;
-    try {
-        m = SaveBoardModelFromJson(j);
-    } catch (const LayoutFormatError& e) {
-        return fail(LayoutStatus::NotJson, e.what());
+    if (j.is_discarded() || !j.is_object()) {
+        Log::Error("Saved board " + Quoted(where) + " is not a JSON object; starting from an empty board");
+        out.status = LayoutStatus::NotJson;
+        out.unreadable = true;
+        return out;
     }
-    if (std::string fault = CellFault(m.boardData); !fault.empty())
-        return fail(LayoutStatus::BadCells, fault);
-    if (m.gemOnShape.gemType != kLayoutNoGem && !IsLayoutGemColour(m.gemOnShape.gemType))
-        return fail(LayoutStatus::BadCells,
-                    "has a tray gem of colour " + std::to_string(m.gemOnShape.gemType));
-    for (const auto& s : m.lstShapeSpawned) {
-        if (!TrayEntryOk(s, shapes))
-            return fail(LayoutStatus::BadPreset, "names a tray shape that does not exist (static id " +
-                                                     std::to_string(s.shapeStaticId) + ", rotation " +
-                                                     std::to_string(s.shapeId) + ")");
+    // Each damaged part is logged on its own line and dropped; the rest of the game comes back.
+    auto drop = [&](LayoutStatus s, const std::string& line) {
+        Log::Error("Saved board " + Quoted(where) + ": " + line);
+        out.dropped.push_back(line);
+        if (out.status == LayoutStatus::Ok) out.status = s;
+    };
+    std::vector<std::string> unreadable;
+    SaveBoardModel m = SaveBoardModelFromJson(j, &unreadable);
+    for (const std::string& line : unreadable) drop(LayoutStatus::NotJson, line);
+
+    auto& cells = m.boardData;
+    const auto cellCount = static_cast<size_t>(LayoutCellCount());
+    if (cells.size() > cellCount) {
+        drop(LayoutStatus::BadCells, "holds " + std::to_string(cells.size()) + " cells; " +
+                                         CellName(cellCount) + " and after lie past the board, dropped");
+        cells.resize(cellCount);
+    } else if (auto list = j.find("boardData");
+               cells.size() < cellCount && list != j.end() && list->is_array()) {
+        drop(LayoutStatus::BadCells, "holds " + std::to_string(cells.size()) + " cells; the missing " +
+                                         std::to_string(cellCount - cells.size()) + " are empty");
+    }
+    cells.resize(cellCount);
+    for (size_t i = 0; i < cells.size(); ++i) {
+        if (std::string fault = OneCellFault(cells[i]); !fault.empty()) {
+            drop(LayoutStatus::BadCells, CellName(i) + " " + fault + "; cell dropped");
+            cells[i] = DataOnBoard{};
+        }
+    }
+
+    const auto slots = static_cast<size_t>(std::max(0, GameConst::trayShapeCount));
+    auto& tray = m.lstShapeSpawned;
+    if (tray.size() > slots) {
+        drop(LayoutStatus::BadPreset, "holds " + std::to_string(tray.size()) +
+                                          " tray slots; those past slot " + std::to_string(slots - 1) +
+                                          " dropped");
+        tray.resize(slots);
+    }
+    auto& slotGems = m.lstGemOnShape;
+    if (slotGems.size() > slots) {
+        drop(LayoutStatus::BadCells, "holds gems for " + std::to_string(slotGems.size()) +
+                                         " tray slots; those past slot " + std::to_string(slots - 1) +
+                                         " dropped");
+        slotGems.resize(slots);
+    }
+    for (size_t i = 0; i < tray.size(); ++i) {
+        SavedShapeSpawned& s = tray[i];
+        if (TrayEntryOk(s, shapes)) continue;
+        drop(LayoutStatus::BadPreset, "tray slot " + std::to_string(i) +
+                                          " names a shape that does not exist (static id " +
+                                          std::to_string(s.shapeStaticId) + ", rotation " +
+                                          std::to_string(s.shapeId) + "); slot emptied");
+        s = SavedShapeSpawned{};
+        if (i < slotGems.size()) slotGems[i] = DataGemOnShape{};
+    }
+
+    // The older single gem record: a bad colour drops it.
+    if (m.gemOnShape.gemType != kLayoutNoGem && !IsLayoutGemColour(m.gemOnShape.gemType)) {
+        drop(LayoutStatus::BadCells,
+             "the tray piece's gems have colour " + std::to_string(m.gemOnShape.gemType) + "; gems dropped");
+        m.gemOnShape = DataGemOnShape{};
+    }
+    for (size_t i = 0; i < slotGems.size(); ++i) {
+        DataGemOnShape& gems = slotGems[i];
+        const std::string slot = "tray slot " + std::to_string(i);
+        if (gems.gemType != kLayoutNoGem && !IsLayoutGemColour(gems.gemType)) {
+            drop(LayoutStatus::BadCells,
+                 "the gems of " + slot + " have colour " + std::to_string(gems.gemType) + "; gems dropped");
+            gems = DataGemOnShape{};
+            continue;
+        }
+        if (i >= tray.size() || gems.lstGemOnCoors.empty()) continue;
+        const SavedShapeSpawned& piece = tray[i];
+        if (piece.shapeStaticId == -1) {
+            drop(LayoutStatus::BadCells, slot + " is empty but has gems; gems dropped");
+            gems = DataGemOnShape{};
+            continue;
+        }
+        // A gem must sit on one of its piece's blocks; its layer goes with it.
+        for (size_t g = gems.lstGemOnCoors.size(); g-- > 0;) {
+            const LayoutVector2 at = gems.lstGemOnCoors[g].coordinate;
+            if (shapes.TrayBlockExists(piece.shapeStaticId, piece.shapeId, at.x, at.y)) continue;
+            drop(LayoutStatus::BadCells,
+                 "a gem of " + slot + " at " + Offset(at) + " is off its piece; gem dropped");
+            gems.lstGemOnCoors.erase(gems.lstGemOnCoors.begin() + static_cast<std::ptrdiff_t>(g));
+            if (g < gems.lstGemLayer.size())
+                gems.lstGemLayer.erase(gems.lstGemLayer.begin() + static_cast<std::ptrdiff_t>(g));
+        }
     }
     out.board = std::move(m);
     return out;

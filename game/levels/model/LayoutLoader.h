@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "game/foundation/model/GameConst.h"
 #include "game/levels/model/LayoutRecords.h"
@@ -14,14 +16,28 @@ class ShapeLibrary;
 // Which shapes exist: a preset by family, group and rotation; a saved tray piece by static id
 // and rotation. A check left empty asks the shipped shape library.
 struct LayoutShapeCheck {
-    std::function<bool(const HardSpawnShape&)> presetExists;
-    std::function<bool(int staticShapeId, int shapeId)> trayShapeExists;
+    using PresetTest = std::function<bool(const HardSpawnShape&)>;
+    using TrayTest = std::function<bool(int staticShapeId, int shapeId)>;
+    using BlockTest = std::function<bool(int staticShapeId, int shapeId, float x, float y)>;
+
+    LayoutShapeCheck() = default;
+    LayoutShapeCheck(PresetTest presets, TrayTest tray, BlockTest blocks = {})
+        : presetExists(std::move(presets)),
+          trayShapeExists(std::move(tray)),
+          trayBlockExists(std::move(blocks)) {}
+
+    PresetTest presetExists;
+    TrayTest trayShapeExists;
+    // Whether rotation `shapeId` of the shape has a block at offset (x, y). Left empty while
+    // trayShapeExists is set, every offset counts as a block.
+    BlockTest trayBlockExists;
 
     // The shapes of `library` (which must outlive the check).
     static LayoutShapeCheck ForLibrary(const ShapeLibrary& library);
 
     bool PresetExists(const HardSpawnShape& s) const;
     bool TrayShapeExists(int staticShapeId, int shapeId) const;
+    bool TrayBlockExists(int staticShapeId, int shapeId, float x, float y) const;
 };
 
 // How a text turned into a record; the record is usable in every case.
@@ -41,7 +57,12 @@ struct LayoutLoadResult {
 
 struct SaveBoardLoadResult {
     SaveBoardModel board;
+    // The first kind of fault found; the board keeps every part that is sound.
     LayoutStatus status = LayoutStatus::Ok;
+    // Nothing of the text could be used (missing, not JSON, not an object): the board is empty.
+    bool unreadable = false;
+    // One line per part that was dropped, as logged.
+    std::vector<std::string> dropped;
 };
 
 namespace LayoutLoader {
@@ -52,7 +73,11 @@ namespace LayoutLoader {
 LayoutLoadResult ParseLevel(const std::optional<std::string>& text, std::string_view path,
                             const LayoutShapeCheck& shapes = {});
 
-// Any fault gives SaveBoardModel::Empty(): a classic game then starts fresh.
+// Only what is damaged is dropped, each with a logged line: a cell that cannot be read or holds
+// a colour or guard out of range becomes empty, cells past the board are dropped and missing
+// ones are empty, a tray slot naming an unknown shape is emptied with its gems, a gem record
+// that cannot be read or has a bad colour is dropped, a gem off its piece's blocks is dropped.
+// Text that is missing or not a JSON object gives SaveBoardModel::Empty().
 SaveBoardLoadResult ParseSaveBoard(const std::optional<std::string>& text, std::string_view where,
                                    const LayoutShapeCheck& shapes = {});
 

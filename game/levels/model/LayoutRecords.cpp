@@ -1,5 +1,6 @@
 #include "game/levels/model/LayoutRecords.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "game/foundation/model/GameConst.h"
@@ -25,6 +26,13 @@ SaveBoardModel SaveBoardModel::Empty() {
     SaveBoardModel m;
     m.boardData = EmptyLayoutCells();
     return m;
+}
+
+const DataGemOnShape& SaveBoardModel::GemsOfSlot(int slot) const {
+    static const DataGemOnShape kNone;
+    if (lstGemOnShape.empty()) return gemOnShape;
+    if (slot < 0 || slot >= static_cast<int>(lstGemOnShape.size())) return kNone;
+    return lstGemOnShape[static_cast<size_t>(slot)];
 }
 
 namespace {
@@ -168,6 +176,48 @@ SavedShapeSpawned ShapeSpawnedFromJson(const Json& j, const std::string& where) 
     return s;
 }
 
+DataGemOnShape GemOnShapeFromJson(const Json& j, const std::string& where) {
+    Reader r(j, where);
+    DataGemOnShape g;
+    r.Int("shapeId", g.shapeId);
+    r.List("lstGemOnCoors", g.lstGemOnCoors, GemOnCoorFromJson);
+    r.List("lstGemLayer", g.lstGemLayer, IntFromJson);
+    r.Int("gemType", g.gemType);
+    return g;
+}
+
+std::string CellPlace(size_t index) {
+    const auto size = static_cast<size_t>(std::max(1, GameConst::boardSize));
+    return "cell " + std::to_string(index) + " (row " + std::to_string(index / size) + ", column " +
+           std::to_string(index % size) + ")";
+}
+
+// Reads the list under `key` entry by entry. An entry that cannot be read keeps its place as
+// `fallback`, and `faults` gets the reason followed by `droppedEntry(index)`; a value that is
+// not a list leaves `out` empty and notes `droppedList`.
+template <class T, class F, class D>
+void SalvageList(const Json& j, const char* key, const std::string& where, std::vector<T>& out, F readOne,
+                 const T& fallback, D droppedEntry, const char* droppedList,
+                 std::vector<std::string>& faults) {
+    auto it = j.find(key);
+    if (it == j.end()) return;
+    if (!it->is_array()) {
+        faults.push_back(where + "." + key + " is not a list; " + droppedList);
+        return;
+    }
+    out.clear();
+    out.reserve(it->size());
+    for (size_t i = 0; i < it->size(); ++i) {
+        const std::string at = where + "." + key + "[" + std::to_string(i) + "]";
+        try {
+            out.push_back(readOne((*it)[i], at));
+        } catch (const LayoutFormatError& e) {
+            faults.push_back(std::string(e.what()) + "; " + droppedEntry(i));
+            out.push_back(fallback);
+        }
+    }
+}
+
 }  // namespace
 
 OrderedJson ToJson(const DataOnBoard& v) {
@@ -240,6 +290,7 @@ OrderedJson ToJson(const SaveBoardModel& v) {
     j["currentScore"] = v.currentScore;
     j["gemOnShape"] = ToJson(v.gemOnShape);
     j["lstShapeSpawned"] = ListToJson(v.lstShapeSpawned);
+    j["lstGemOnShape"] = ListToJson(v.lstGemOnShape);
     return j;
 }
 
@@ -275,18 +326,37 @@ BoardDataJson BoardDataJsonFromJson(const Json& j) {
     return m;
 }
 
-SaveBoardModel SaveBoardModelFromJson(const Json& j) {
-    Reader r(j, "saved board");
+SaveBoardModel SaveBoardModelFromJson(const Json& j, std::vector<std::string>* dropped) {
+    const std::string where = "saved board";
+    Reader r(j, where);
+    std::vector<std::string> own;
+    std::vector<std::string>& faults = dropped ? *dropped : own;
     SaveBoardModel m;
-    r.List("boardData", m.boardData, CellFromJson);
-    r.Int("currentScore", m.currentScore);
-    r.Object("gemOnShape", [&](const Json& g, const std::string& w) {
-        Reader rg(g, w);
-        rg.Int("shapeId", m.gemOnShape.shapeId);
-        rg.List("lstGemOnCoors", m.gemOnShape.lstGemOnCoors, GemOnCoorFromJson);
-        rg.List("lstGemLayer", m.gemOnShape.lstGemLayer, IntFromJson);
-        rg.Int("gemType", m.gemOnShape.gemType);
-    });
-    r.List("lstShapeSpawned", m.lstShapeSpawned, ShapeSpawnedFromJson);
+    SalvageList(
+        j, "boardData", where, m.boardData, CellFromJson, DataOnBoard{},
+        [](size_t i) { return CellPlace(i) + " dropped"; }, "every cell dropped", faults);
+    try {
+        r.Int("currentScore", m.currentScore);
+    } catch (const LayoutFormatError& e) {
+        faults.push_back(std::string(e.what()) + "; score taken as 0");
+    }
+    try {
+        r.Object("gemOnShape",
+                 [&](const Json& g, const std::string& w) { m.gemOnShape = GemOnShapeFromJson(g, w); });
+    } catch (const LayoutFormatError& e) {
+        m.gemOnShape = DataGemOnShape{};
+        faults.push_back(std::string(e.what()) + "; the tray piece's gems dropped");
+    }
+    SalvageList(
+        j, "lstShapeSpawned", where, m.lstShapeSpawned, ShapeSpawnedFromJson, SavedShapeSpawned{},
+        [](size_t i) { return "tray slot " + std::to_string(i) + " emptied"; }, "the tray dropped", faults);
+    SalvageList(
+        j, "lstGemOnShape", where, m.lstGemOnShape, GemOnShapeFromJson, DataGemOnShape{},
+        [](size_t i) { return "the gems of tray slot " + std::to_string(i) + " dropped"; },
+        "the tray pieces' gems dropped", faults);
+    // A per-slot list that is there but unreadable must not hand the older single record to
+    // every gem slot: those slots get no gems.
+    if (auto it = j.find("lstGemOnShape"); it != j.end() && !it->is_array())
+        m.lstGemOnShape.assign(static_cast<size_t>(std::max(1, GameConst::trayShapeCount)), DataGemOnShape{});
     return m;
 }

@@ -79,7 +79,8 @@ struct SavedGemOnCoor {
     bool operator==(const SavedGemOnCoor&) const = default;
 };
 
-// The gems of the one tray piece that carries gems.
+// The gems of one tray piece: which piece (its tray slot, -1 for none), where its gems sit on
+// its blocks, their guard layers and their colour.
 struct DataGemOnShape {
     int shapeId = -1;
     std::vector<SavedGemOnCoor> lstGemOnCoors;
@@ -100,11 +101,19 @@ struct SavedShapeSpawned {
 struct SaveBoardModel {
     std::vector<DataOnBoard> boardData;
     int currentScore = 0;
+    // The first tray piece that carried gems. Saves made before the tray's gems were kept per
+    // slot hold only this; it is still written so that such a save and this one read alike.
     DataGemOnShape gemOnShape;
     std::vector<SavedShapeSpawned> lstShapeSpawned;
+    // The gems of each tray slot, index = slot; a slot without gems (or already placed) has an
+    // empty record. Empty in a save of the older form.
+    std::vector<DataGemOnShape> lstGemOnShape;
 
     // boardSize^2 empty cells, no tray, no gem piece.
     static SaveBoardModel Empty();
+    // The gems to put back on the piece of tray slot `slot`: its own record, or in a save of the
+    // older form the one gem record it kept.
+    const DataGemOnShape& GemsOfSlot(int slot) const;
     bool operator==(const SaveBoardModel&) const = default;
 };
 
@@ -134,4 +143,8 @@ struct LayoutFormatError : std::runtime_error {
 // a key of the wrong type throws LayoutFormatError. No range checks here (see LayoutLoader).
 BoardDataModel BoardDataModelFromJson(const engine::Json& j);
 BoardDataJson BoardDataJsonFromJson(const engine::Json& j);
-SaveBoardModel SaveBoardModelFromJson(const engine::Json& j);
+// The saved board is read part by part, so that one damaged part does not cost the rest: a cell,
+// a tray slot or a gem record that cannot be read keeps its default (an empty cell, an empty
+// slot, no gems) at its place in its list, and a line saying what was dropped goes to `dropped`.
+// Throws LayoutFormatError only when `j` is not an object.
+SaveBoardModel SaveBoardModelFromJson(const engine::Json& j, std::vector<std::string>* dropped = nullptr);

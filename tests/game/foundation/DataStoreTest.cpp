@@ -190,26 +190,58 @@ TEST_F(DataStoreTest, GetDataIsAnIndependentCopyFromTheStore) {
 }
 
 TEST_F(DataStoreTest, UpgradeFromTheOlderProgressLayout) {
+    using Put = std::function<void(engine::KeyValueStore&)>;
+    auto count = [](int n) -> Put {
+        return [n](engine::KeyValueStore& s) { s.SetInt("TOTAL_MODE_UNLOCK", n); };
+    };
+    const std::vector<int> none = {1, 0, 0, 0, 0, 0, 0, 0};  // the default: EASY level 1 only
+    const std::vector<int> all = {100, 100, 100, 100, 100, 100, 100, 100};
     struct Case {
         const char* name;
-        int count;
+        Put stored;
         bool dataAlreadySaved;  // then LEVEL is still 0 when the upgrade runs
         std::vector<int> unlockedPerMode;
         int highestMode;
         int level;
-        bool warns;
+        engine::LogLevel logged;  // Info: nothing logged about the key
     };
     const Case cases[] = {
-        {"two modes done, fresh store", 2, false, {100, 100, 1, 0, 0, 0, 0, 0}, 2, 1, false},
-        {"two modes done, saved progress", 2, true, {100, 100, 0, 0, 0, 0, 0, 0}, 1, 100, false},
-        {"none done", 0, false, {1, 0, 0, 0, 0, 0, 0, 0}, 0, 1, false},
-        {"past the last mode", 12, false, {100, 100, 100, 100, 100, 100, 100, 1}, 7, 1, true},
-        {"negative", -3, false, {1, 0, 0, 0, 0, 0, 0, 0}, 0, 1, false},
+        {"0, fresh store", count(0), false, none, 0, 1, engine::LogLevel::Info},
+        {"0, saved progress", count(0), true, none, 0, 1, engine::LogLevel::Info},
+        {"1, fresh store", count(1), false, {100, 1, 0, 0, 0, 0, 0, 0}, 1, 1, engine::LogLevel::Info},
+        // The mode in progress was open: its first level stays reached though LEVEL is 0.
+        {"1, saved progress", count(1), true, {100, 1, 0, 0, 0, 0, 0, 0}, 1, 1, engine::LogLevel::Info},
+        {"2, saved progress", count(2), true, {100, 100, 1, 0, 0, 0, 0, 0}, 2, 1, engine::LogLevel::Info},
+        {"7, fresh store",
+         count(7),
+         false,
+         {100, 100, 100, 100, 100, 100, 100, 1},
+         7,
+         1,
+         engine::LogLevel::Info},
+        {"7, saved progress",
+         count(7),
+         true,
+         {100, 100, 100, 100, 100, 100, 100, 1},
+         7,
+         1,
+         engine::LogLevel::Info},
+        // Every mode done: GOD keeps all its levels.
+        {"8, fresh store", count(8), false, all, 7, 100, engine::LogLevel::Info},
+        {"8, saved progress", count(8), true, all, 7, 100, engine::LogLevel::Info},
+        {"past the last mode", count(12), false, all, 7, 100, engine::LogLevel::Warning},
+        {"negative", count(-3), false, none, 0, 1, engine::LogLevel::Warning},
+        {"text", [](engine::KeyValueStore& s) { s.SetString("TOTAL_MODE_UNLOCK", "eight"); }, true, none, 0,
+         1, engine::LogLevel::Error},
+        {"fraction", [](engine::KeyValueStore& s) { s.SetFloat("TOTAL_MODE_UNLOCK", 7.5f); }, true, none, 0,
+         1, engine::LogLevel::Error},
+        {"past int", [](engine::KeyValueStore& s) { s.SetInt64("TOTAL_MODE_UNLOCK", int64_t{1} << 40); },
+         true, none, 0, 1, engine::LogLevel::Error},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         engine::MemoryKeyValueStore store;
-        store.SetInt("TOTAL_MODE_UNLOCK", c.count);
+        c.stored(store);
         if (c.dataAlreadySaved) store.SetString("DATA", RecordToJsonText(DATA::Default()));
         engine::LogCapture log;
         {
@@ -222,7 +254,9 @@ TEST_F(DataStoreTest, UpgradeFromTheOlderProgressLayout) {
             EXPECT_EQ(db.LEVEL, c.level);
             EXPECT_FALSE(store.HasKey("TOTAL_MODE_UNLOCK"));
             EXPECT_EQ(store.GetString("DATA"), RecordToJsonText(db.GAME_DATA.Get()));
-            EXPECT_EQ(log.Contains("is past the last level mode", engine::LogLevel::Warning), c.warns);
+            for (engine::LogLevel level : {engine::LogLevel::Warning, engine::LogLevel::Error})
+                EXPECT_EQ(log.Contains("\"TOTAL_MODE_UNLOCK\"", level), level == c.logged)
+                    << static_cast<int>(level);
         }
         // The upgrade happens once: a later start leaves the progress as it was saved.
         DATA changed = RecordFromJsonText<DATA>(store.GetString("DATA"));
@@ -240,13 +274,13 @@ TEST_F(DataStoreTest, UnreadableRecordFallsBackToItsDefaultAndSavesIt) {
         std::string text;
         const char* logged;
     };
-    SaveBoardModel shortBoard = SaveBoardModel::Empty();
-    shortBoard.boardData.pop_back();
     const Case cases[] = {
         {"DATA", "{\"lstGameModeDatas\":[", "Saved record \"DATA\" cannot be read"},
         {"DAILY_DATA", R"({"lstDailyDatas":[{"Month":"May"}]})", "DAILY_DATA.lstDailyDatas[0].Month"},
         {"GEM_MONTH", "[]", "Saved record \"GEM_MONTH\" cannot be read"},
-        {"SAVE_BOARD", ToJsonText(shortBoard), "Saved board"},
+        // A board with damaged parts keeps the rest (see the loader's tests); one with nothing usable
+        // falls back.
+        {"SAVE_BOARD", R"(["not", "a board"])", "Saved board"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);

@@ -90,31 +90,41 @@ TEST(DataConditionSave, ALostGameLeavesNothingToContinue) {
     EXPECT_EQ(resumed.board->GetNonFillSlots().size(), 100u);
 }
 
-TEST(DataConditionSave, ABrokenSavedBoardResumesAsAnEmptyBoard) {
-    std::string cells99 = "[";
-    for (int i = 0; i < 99; ++i)
-        cells99 += std::string(i ? "," : "") + R"({"isFill":true,"gemType":-1,"gemGuard":0})";
-    cells99 += "]";
-    std::string badColour = "[";
-    for (int i = 0; i < 100; ++i)
-        badColour += std::string(i ? "," : "") + R"({"isFill":true,"gemType":8,"gemGuard":0})";
-    badColour += "]";
-    const std::string cases[] = {
-        "not json at all",
-        R"({"boardData":)" + cells99 + "}",
-        R"({"boardData":)" + badColour + "}",
-        R"({"boardData":5})",
+TEST(DataConditionSave, ADamagedSavedBoardResumesWithWhatIsSound) {
+    // `count` filled cells, cell 5 of colour `colourAt5`.
+    auto cells = [](int count, const std::string& colourAt5 = "-1") {
+        std::string list = "[";
+        for (int i = 0; i < count; ++i)
+            list += std::string(i ? "," : "") + R"({"isFill":true,"gemType":)" + (i == 5 ? colourAt5 : "-1") +
+                    R"(,"gemGuard":0})";
+        return list + "]";
     };
-    for (const std::string& text : cases) {
-        SCOPED_TRACE(text.substr(0, 40));
+    struct Case {
+        const char* name;
+        std::string text;
+        size_t empty;  // empty slots after the resume
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"not json", "not json at all", 100, "is not a JSON object"},
+        {"99 cells", R"({"boardData":)" + cells(99) + "}", 1, "holds 99 cells"},
+        {"colour 8 in cell 5", R"({"boardData":)" + cells(100, "8") + "}", 1,
+         "cell 5 (row 0, column 5) has gem colour 8; cell dropped"},
+        {"colour as text in cell 5", R"({"boardData":)" + cells(100, "\"blue\"") + "}", 1,
+         "cell 5 (row 0, column 5) dropped"},
+        {"cells not a list", R"({"boardData":5})", 100, "every cell dropped"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         engine::MemoryKeyValueStore store;
-        store.Put("SAVE_BOARD", engine::StoredValue{engine::ValueKind::Json, text});
+        store.Put("SAVE_BOARD", engine::StoredValue{engine::ValueKind::Json, c.text});
         engine::LogCapture log;
         LevelRig rig(&store);
         GameState::playMode = PlayMode::ClassicContinue;
         ASSERT_TRUE(rig.StartGame());
-        EXPECT_EQ(rig.board->GetNonFillSlots().size(), 100u);
-        EXPECT_TRUE(log.Contains("SAVE_BOARD", engine::LogLevel::Error));
+        EXPECT_EQ(rig.board->GetNonFillSlots().size(), c.empty);
+        EXPECT_TRUE(log.Contains("Saved board \"SAVE_BOARD\"", engine::LogLevel::Error));
+        EXPECT_TRUE(log.Contains(c.logged, engine::LogLevel::Error));
     }
 }
 

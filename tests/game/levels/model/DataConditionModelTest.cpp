@@ -278,10 +278,17 @@ TEST_F(DataConditionFixture, SavingTheClassicBoardKeepsGuardsAndTheLastGemPiece)
     EXPECT_EQ(model.SaveBoard().currentScore, 320);
     EXPECT_EQ(model.SaveBoard().lstShapeSpawned, capture.tray);
     EXPECT_EQ(model.SaveBoard().gemOnShape, stored.gemOnShape);  // no gem piece now: the old one stays
+    // ...but it is no longer what the tray comes back with: every slot has its own, empty, record.
+    EXPECT_EQ(model.SaveBoard().lstGemOnShape, std::vector<DataGemOnShape>(3));
+    for (int slot = 0; slot < 3; ++slot) EXPECT_EQ(model.SaveBoard().GemsOfSlot(slot), DataGemOnShape{});
 
-    capture.gemPiece = DataGemOnShape{9, {}, {0}, 1};
+    const DataGemOnShape slot2{2, {{{1.f, 0.f}, 0}}, {0}, 3};
+    capture.gemPiece = slot2;
+    capture.slotGems = {{}, {}, slot2};
     model.SaveDataToPref(PlayMode::ClassicNew, capture);
-    EXPECT_EQ(model.SaveBoard().gemOnShape.shapeId, 9);
+    EXPECT_EQ(model.SaveBoard().gemOnShape, slot2);
+    EXPECT_EQ(model.SaveBoard().GemsOfSlot(0), DataGemOnShape{});
+    EXPECT_EQ(model.SaveBoard().GemsOfSlot(2), slot2);
 
     EXPECT_FALSE(model.SaveDataToPref(PlayMode::LevelMode, capture));
     model.ResetSaveBoard();

@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
-#include <string>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <string>
 
 #include "engine/base/Log.h"
 #include "game/board/model/ShapeLibrary.h"
@@ -107,11 +108,15 @@ TEST(LayoutRecords, SavedBoardRoundTrips) {
     s.currentScore = 1234;
     s.gemOnShape = {7, {{{0.f, 1.f}, 2}, {{1.f, 0.f}, 0}}, {0, 2, 0}, 1};
     s.lstShapeSpawned = {{4, 1, true}, {-1, -1, false}, {12, 0, false}};
+    s.lstGemOnShape = {s.gemOnShape, {}, {}};
     const std::string text = ToJsonText(s);
     EXPECT_NE(
         text.find(R"("gemOnShape":{"shapeId":7,"lstGemOnCoors":[{"coordinate":{"x":0.0,"y":1.0},"layer":2})"),
         std::string::npos)
         << text;
+    // The per-slot gems follow the tray, after every key of the older form.
+    EXPECT_NE(text.find(R"(,"lstGemOnShape":[{"shapeId":7,)"), std::string::npos) << text;
+    EXPECT_GT(text.find("lstGemOnShape"), text.find("lstShapeSpawned"));
     const auto back = LayoutLoader::ParseSaveBoard(text, "SAVE_BOARD", kAnyShape);
     EXPECT_EQ(back.status, LayoutStatus::Ok);
     EXPECT_EQ(back.board, s);
@@ -218,51 +223,147 @@ TEST(LayoutLoader, MissingKeysKeepDefaults) {
     EXPECT_EQ(r.layout.scoreCondition, 0);
 }
 
-TEST(LayoutLoader, MalformedSavedBoardGivesTheEmptyClassicBoard) {
+TEST(LayoutRecords, EachTraySlotGetsItsOwnGemsAndAnOlderSaveItsOneRecord) {
+    const DataGemOnShape blue{0, {{{0.f, 0.f}, 0}}, {0}, 0};
+    const DataGemOnShape green{2, {{{0.f, 0.f}, 2}, {{1.f, 0.f}, 0}}, {2, 0}, 3};
+    SaveBoardModel perSlot = SaveBoardModel::Empty();
+    perSlot.gemOnShape = blue;
+    perSlot.lstGemOnShape = {blue, {}, green};
+    EXPECT_EQ(perSlot.GemsOfSlot(0), blue);
+    EXPECT_EQ(perSlot.GemsOfSlot(1), DataGemOnShape{});
+    EXPECT_EQ(perSlot.GemsOfSlot(2), green);
+    EXPECT_EQ(perSlot.GemsOfSlot(3), DataGemOnShape{});
+
+    // A save written before the per-slot gems: its one record, for every slot, as it always was.
+    auto older = ToJson(perSlot);
+    older.erase("lstGemOnShape");
+    const auto back = LayoutLoader::ParseSaveBoard(older.dump(), "SAVE_BOARD", kAnyShape);
+    EXPECT_EQ(back.status, LayoutStatus::Ok);
+    EXPECT_TRUE(back.board.lstGemOnShape.empty());
+    for (int slot = 0; slot < 3; ++slot) EXPECT_EQ(back.board.GemsOfSlot(slot), blue) << slot;
+}
+
+TEST(LayoutLoader, ADamagedSavedBoardDropsOnlyTheBadPart) {
     const auto& shapes = ShapeLibrary::Shipped().Shapes();
     ASSERT_FALSE(shapes.empty());
+    const ScriptableShapeData& first = shapes.front();
     const ScriptableShapeData& last = shapes.back();
+    const ShapeData& lastRotation = last.lstShapeData.back();
+    ASSERT_GE(lastRotation.lstMatch.size(), 2u);
+    const auto gemAt = [&](size_t block, int layer) {
+        return SavedGemOnCoor{{lastRotation.lstMatch[block].x, lastRotation.lstMatch[block].y}, layer};
+    };
     SaveBoardModel good = SaveBoardModel::Empty();
     good.currentScore = 880;
-    good.boardData[3] = {true, 1, 0};
-    good.lstShapeSpawned = {{shapes.front().staticShapeId, 0, false},
+    good.boardData[3] = {true, -1, 0};
+    good.boardData[42] = {true, 1, 2};
+    good.boardData[77] = {true, 2, 0};
+    good.lstShapeSpawned = {{first.staticShapeId, 0, false},
                             {-1, -1, false},
                             {last.staticShapeId, static_cast<int>(last.lstShapeData.size()) - 1, true}};
-    auto with = [&](const char* key, engine::OrderedJson v) {
-        auto j = ToJson(good);
-        j[key] = std::move(v);
-        return j.dump();
-    };
-    auto gemPiece = ToJson(good.gemOnShape);
-    gemPiece["gemType"] = 9;
+    const DataGemOnShape gems{2, {gemAt(0, 2), gemAt(1, 0)}, {2, 0}, 1};
+    good.gemOnShape = gems;
+    good.lstGemOnShape = {{}, {}, gems};
+
+    using Damage = std::function<void(engine::OrderedJson&)>;
+    using Expect = std::function<void(SaveBoardModel&)>;
     struct Case {
         const char* name;
-        std::optional<std::string> text;
-        LayoutStatus status;
+        Damage damage;
+        Expect expect;  // what comes back, from the sound board
+        const char* logged;
     };
     const Case cases[] = {
-        {"not json", std::string("{oops"), LayoutStatus::NotJson},
-        {"score as text", with("currentScore", "880"), LayoutStatus::NotJson},
-        {"50 cells", with("boardData", Cells(50)), LayoutStatus::BadCells},
-        {"colour 5", with("boardData", Cells(100, 5)), LayoutStatus::BadCells},
-        {"tray gem colour 9", with("gemOnShape", gemPiece), LayoutStatus::BadCells},
-        {"unknown tray shape",
-         with("lstShapeSpawned", engine::OrderedJson::array({ToJson(SavedShapeSpawned{-7, 2, false})})),
-         LayoutStatus::BadPreset},
-        {"rotation past the shape's last",
-         with("lstShapeSpawned",
-              engine::OrderedJson::array({ToJson(SavedShapeSpawned{
-                  last.staticShapeId, static_cast<int>(last.lstShapeData.size()), false})})),
-         LayoutStatus::BadPreset},
+        {"score as text", [](auto& j) { j["currentScore"] = "880"; }, [](auto& b) { b.currentScore = 0; },
+         "saved board.currentScore is not an int; score taken as 0"},
+        {"colour 5 in a cell", [](auto& j) { j["boardData"][42]["gemType"] = 5; },
+         [](auto& b) { b.boardData[42] = {}; }, "cell 42 (row 4, column 2) has gem colour 5; cell dropped"},
+        {"7 guard layers", [](auto& j) { j["boardData"][42]["gemGuard"] = 7; },
+         [](auto& b) { b.boardData[42] = {}; }, "cell 42 (row 4, column 2) has 7 guard layers; cell dropped"},
+        {"fill flag as a number", [](auto& j) { j["boardData"][77]["isFill"] = 1; },
+         [](auto& b) { b.boardData[77] = {}; },
+         "boardData[77].isFill is not a bool; cell 77 (row 7, column 7) dropped"},
+        {"a cell that is no object", [](auto& j) { j["boardData"][3] = "x"; },
+         [](auto& b) { b.boardData[3] = {}; },
+         "boardData[3] is not an object; cell 3 (row 0, column 3) dropped"},
+        {"rows past the board",
+         [](auto& j) {
+             for (int i = 0; i < 10; ++i) j["boardData"].push_back(ToJson(DataOnBoard{true, 0, 0}));
+         },
+         [](auto&) {}, "holds 110 cells; cell 100 (row 10, column 0) and after lie past the board, dropped"},
+        {"rows missing",
+         [](auto& j) {
+             auto& cells = j["boardData"];
+             cells.erase(cells.begin() + 50, cells.end());
+         },
+         [](auto& b) { b.boardData[77] = {}; }, "holds 50 cells; the missing 50 are empty"},
+        {"cells not a list", [](auto& j) { j["boardData"] = 5; },
+         [](auto& b) { b.boardData = EmptyLayoutCells(); }, "boardData is not a list; every cell dropped"},
+        {"unknown shape in one slot", [](auto& j) { j["lstShapeSpawned"][2]["shapeStaticId"] = -7; },
+         [](auto& b) {
+             b.lstShapeSpawned[2] = {};
+             b.lstGemOnShape[2] = {};
+         },
+         "tray slot 2 names a shape that does not exist (static id -7, rotation"},
+        {"rotation past the shape's last", [&](auto& j) { j["lstShapeSpawned"][0]["shapeId"] = 99; },
+         [](auto& b) { b.lstShapeSpawned[0] = {}; }, "tray slot 0 names a shape that does not exist"},
+        {"a slot flag as text", [](auto& j) { j["lstShapeSpawned"][0]["isGem"] = "no"; },
+         [](auto& b) { b.lstShapeSpawned[0] = {}; },
+         "lstShapeSpawned[0].isGem is not a bool; tray slot 0 emptied"},
+        {"tray not a list", [](auto& j) { j["lstShapeSpawned"] = "three"; },
+         [](auto& b) { b.lstShapeSpawned.clear(); }, "lstShapeSpawned is not a list; the tray dropped"},
+        {"older gem record of colour 9", [](auto& j) { j["gemOnShape"]["gemType"] = 9; },
+         [](auto& b) { b.gemOnShape = {}; }, "the tray piece's gems have colour 9; gems dropped"},
+        {"older gem record unreadable", [](auto& j) { j["gemOnShape"]["lstGemLayer"] = "x"; },
+         [](auto& b) { b.gemOnShape = {}; },
+         "gemOnShape.lstGemLayer is not a list; the tray piece's gems dropped"},
+        {"slot gems of colour 9", [](auto& j) { j["lstGemOnShape"][2]["gemType"] = 9; },
+         [](auto& b) { b.lstGemOnShape[2] = {}; }, "the gems of tray slot 2 have colour 9; gems dropped"},
+        {"slot gems unreadable", [](auto& j) { j["lstGemOnShape"][2]["shapeId"] = "two"; },
+         [](auto& b) { b.lstGemOnShape[2] = {}; },
+         "lstGemOnShape[2].shapeId is not an int; the gems of tray slot 2 dropped"},
+        {"slot gems not a list", [](auto& j) { j["lstGemOnShape"] = 1; },
+         [](auto& b) {
+             b.lstGemOnShape = {{}, {}, {}};
+         },
+         "lstGemOnShape is not a list; the tray pieces' gems dropped"},
+        {"a gem off its piece",
+         [](auto& j) { j["lstGemOnShape"][2]["lstGemOnCoors"][0]["coordinate"]["x"] = 40.f; },
+         [](auto& b) {
+             b.lstGemOnShape[2].lstGemOnCoors.erase(b.lstGemOnShape[2].lstGemOnCoors.begin());
+             b.lstGemOnShape[2].lstGemLayer = {0};
+         },
+         "a gem of tray slot 2 at (40, "},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto j = ToJson(good);
+        c.damage(j);
+        SaveBoardModel expected = good;
+        c.expect(expected);
         engine::LogCapture log;
-        const auto r = LayoutLoader::ParseSaveBoard(c.text, "SAVE_BOARD");
-        EXPECT_EQ(r.status, c.status) << c.name;
-        EXPECT_EQ(r.board, SaveBoardModel::Empty()) << c.name;
-        EXPECT_TRUE(log.Contains("SAVE_BOARD", engine::LogLevel::Error)) << c.name;
+        const auto r = LayoutLoader::ParseSaveBoard(j.dump(), "SAVE_BOARD");
+        EXPECT_FALSE(r.unreadable);
+        EXPECT_NE(r.status, LayoutStatus::Ok);
+        EXPECT_EQ(r.board, expected);
+        ASSERT_EQ(r.dropped.size(), 1u) << "only the damaged part is dropped";
+        EXPECT_NE(r.dropped[0].find(c.logged), std::string::npos) << r.dropped[0];
+        EXPECT_TRUE(log.Contains("Saved board \"SAVE_BOARD\": " + r.dropped[0], engine::LogLevel::Error));
     }
     EXPECT_EQ(LayoutLoader::ParseSaveBoard(ToJsonText(good), "SAVE_BOARD").board, good);
+}
+
+TEST(LayoutLoader, SavedBoardTextWithNothingUsableGivesTheEmptyClassicBoard) {
+    const std::optional<std::string> texts[] = {std::nullopt, std::string("{oops"), std::string("[1, 2]"),
+                                                std::string("17")};
+    for (const auto& text : texts) {
+        engine::LogCapture log;
+        const auto r = LayoutLoader::ParseSaveBoard(text, "SAVE_BOARD", kAnyShape);
+        EXPECT_TRUE(r.unreadable);
+        EXPECT_EQ(r.board, SaveBoardModel::Empty());
+        EXPECT_EQ(log.Contains("Saved board \"SAVE_BOARD\" is not a JSON object", engine::LogLevel::Error),
+                  text.has_value());
+    }
 }
 
 TEST(LayoutLoader, CellStatusBoardIsCheckedToo) {
