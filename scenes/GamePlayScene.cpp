@@ -1,8 +1,6 @@
 // The gameplay scene: HUD, the 10 x 10 board with its effect layers, the three tray pieces and the
 // scene's controllers with their bindings. Positions and sizes come from one layout per variant.
 #include "scenes/GamePlayScene.h"
-#include "scenes/LevelPanels.h"
-#include "scenes/ServiceObjects.h"
 
 #include <algorithm>
 #include <string>
@@ -43,6 +41,8 @@
 #include "game/ui/ModeTutoController.h"
 #include "game/ui/PopUpController.h"
 #include "game/ui/ProjectInstaller.h"
+#include "scenes/LevelPanels.h"
+#include "scenes/ServiceObjects.h"
 #include "scenes/UIBuilder.h"
 
 namespace scenes {
@@ -82,12 +82,21 @@ Image& Sliced(Image& image) {
     return Invisible(image);
 }
 
+// Cell edge plus the gap between cells: the distance between two cell centres.
+float Pitch(const GamePlayLayout& layout) {
+    return layout.cell + layout.spacing;
+}
+
 // One board cell: the empty cell, the block or gem, its guard, the drop tint, the line-clear
 // preview, the tutorial outline, the layer-break burst and the flying copy of a collected gem.
+// The slot's own rect, and so its collider, is a whole pitch wide: the hit areas of the cells
+// tile the board with no gap between them, so a piece dropped over a gap still finds its slot.
+// The pictures inside keep the cell size, which leaves the visible gaps.
 Prefab SlotTemplate(const GamePlayLayout& layout) {
     const float s = layout.cell;
-    return [s](Transform* parent) -> GameObject& {
-        GameObject& root = MakeRect("Slot", *parent, 0, 0, s, s);
+    const float pitch = Pitch(layout);
+    return [s, pitch](Transform* parent) -> GameObject& {
+        GameObject& root = MakeRect("Slot", *parent, 0, 0, pitch, pitch);
         Slot& slot = root.AddComponent<Slot>();
         SlotUI& ui = root.AddComponent<SlotUI>();
         root.AddComponent<BoxCollider2D>();
@@ -136,8 +145,9 @@ Prefab SlotTemplate(const GamePlayLayout& layout) {
 
 Prefab ClearEffectTemplate(const GamePlayLayout& layout) {
     const float s = layout.cell;
-    return [s](Transform* parent) -> GameObject& {
-        GameObject& root = MakeRect("ClearEffect", *parent, 0, 0, s, s);
+    const float pitch = Pitch(layout);
+    return [s, pitch](Transform* parent) -> GameObject& {
+        GameObject& root = MakeRect("ClearEffect", *parent, 0, 0, pitch, pitch);
         ClearBlockEffect& effect = root.AddComponent<ClearBlockEffect>();
         Image& flash = Invisible(MakeImage("BlockFlash", root.transform(), 0, 0, s * 1.3f, s * 1.3f, "glow",
                                            Color::FromHex(0xFFF6D0)));
@@ -174,7 +184,8 @@ ShapeSpawnByData& MakePieceView(int index, Transform& parent, const GamePlayLayo
     const std::string sprite = kTrayBlocks[index % 3];
     ui.lstSprShape = {sprite};
     ui.lstSprHasShadow.assign(static_cast<size_t>(slots), sprite);
-    ui.lstSprDiamond = Numbered("gem_", 4);
+    // A block that carries a gem is drawn as a block with the gem on it.
+    ui.lstSprDiamond = Numbered("gem_block_", 4);
     ui.lstSpr2Layer = {"guard_2"};
     ui.lstSpr3Layer = {"guard_3"};
     ui.lstLayer.assign(static_cast<size_t>(slots), 0);
@@ -215,6 +226,15 @@ Text& HudText(const std::string& name, Transform& parent, float x, float y, floa
     return t;
 }
 
+// A counter of the HUD: one line that shrinks to its box as the number grows, never wrapping
+// into its neighbours.
+Text& HudNumber(const std::string& name, Transform& parent, float x, float y, float w, float h, float size,
+                Color color, TextAnchor align = TextAnchor::MiddleCenter) {
+    Text& t = HudText(name, parent, x, y, w, h, "0", size, color, align);
+    t.ShrinkToFit(size * 0.4f);
+    return t;
+}
+
 void BuildGamePlay(const GamePlayLayout& L, bool phone) {
     GameState::isPhoneLayout = phone;
     GameObject& canvasGo = MakeCanvas("GameCanvas");
@@ -229,9 +249,10 @@ void BuildGamePlay(const GamePlayLayout& L, bool phone) {
     PlayScreen& play = hud.AddComponent<PlayScreen>();
     Invisible(
         MakeImage("Trophy", hud.transform(), -L.reference.x * 0.5f + 90.f, 40, 64, 64, "icon_trophy", kGold));
-    play.txtBest = &HudText("Best", hud.transform(), -L.reference.x * 0.5f + 240.f, 40, 220, 70, "0", 54,
-                            kGold, TextAnchor::MiddleLeft);
-    play.txtScore = &HudText("Score", hud.transform(), 0, -40, 500, 140, "0", 110, kHudText);
+    // The number boxes are a line of their font tall (1.36 em), so a short number keeps its size.
+    play.txtBest = &HudNumber("Best", hud.transform(), -L.reference.x * 0.5f + 240.f, 40, 220, 76, 54, kGold,
+                              TextAnchor::MiddleLeft);
+    play.txtScore = &HudNumber("Score", hud.transform(), 0, -40, 500, 152, 110, kHudText);
     // The classic score and best score belong to the endless game; a level shows its goals there instead.
     if (GameState::playMode != PlayMode::ClassicNew && GameState::playMode != PlayMode::ClassicContinue) {
         play.txtScore->gameObject().SetActive(false);
@@ -240,19 +261,22 @@ void BuildGamePlay(const GamePlayLayout& L, bool phone) {
     }
     Image& coinIcon =
         Invisible(MakeImage("CoinIcon", hud.transform(), L.reference.x * 0.5f - 250.f, 40, 70, 70, "coin"));
-    play.txtCoin = &HudText("Coins", hud.transform(), L.reference.x * 0.5f - 110.f, 40, 180, 70, "0", 54,
-                            kHudText, TextAnchor::MiddleLeft);
+    play.txtCoin = &HudNumber("Coins", hud.transform(), L.reference.x * 0.5f - 110.f, 40, 180, 76, 54,
+                              kHudText, TextAnchor::MiddleLeft);
 
     // The board: frame, grid of slots, clear effects over it and the score pop-ups over those.
-    const float grid = L.cell * 10.f + L.spacing * 9.f;
-    Image& boardBg = Invisible(MakeImage("BoardBG", root, 0, L.boardY, grid + 2 * L.boardPad,
-                                         grid + 2 * L.boardPad, "panel_dark", Color::FromHex(0x2A3560)));
+    // The grid's cells are laid out a pitch apart with no spacing: each cell object is a whole
+    // pitch, its pictures are one cell edge (see SlotTemplate).
+    const float grid = Pitch(L) * 10.f;
+    const float frame = grid - L.spacing + 2 * L.boardPad;  // the visible cells plus the pad
+    Image& boardBg = Invisible(
+        MakeImage("BoardBG", root, 0, L.boardY, frame, frame, "panel_dark", Color::FromHex(0x2A3560)));
     boardBg.type = Image::Type::Sliced;
     auto gridRect = [&](const std::string& name) -> GameObject& {
         GameObject& g = MakeRect(name, root, 0, L.boardY, grid, grid);
         auto& layout = g.AddComponent<GridLayoutGroup>();
-        layout.cellSize = {L.cell, L.cell};
-        layout.spacing = {L.spacing, L.spacing};
+        layout.cellSize = {Pitch(L), Pitch(L)};
+        layout.spacing = {0.f, 0.f};
         layout.constraint = GridLayoutGroup::Constraint::FixedColumnCount;
         layout.constraintCount = GameConst::boardSize;
         return g;
@@ -261,8 +285,7 @@ void BuildGamePlay(const GamePlayLayout& L, bool phone) {
     GameObject& effectsGo = gridRect("Effects");
     GameObject& scoreFx = MakeRect("ScoreFx", root, 0, L.boardY, grid, grid);
     EffectScore& effectScore = scoreFx.AddComponent<EffectScore>();
-    Text& scoreText =
-        HudText("Gain", scoreFx.transform(), 0, 0, 300, 100, "+0", 72, Color::FromHex(0xFFF6D0));
+    Text& scoreText = HudNumber("Gain", scoreFx.transform(), 0, 0, 300, 100, 72, Color::FromHex(0xFFF6D0));
     scoreText.gameObject().SetActive(false);
     effectScore.txtScore = &scoreText;
 
@@ -293,7 +316,7 @@ void BuildGamePlay(const GamePlayLayout& L, bool phone) {
     GameObject& boardGo = GameObject::Create("BoardController");
     BoardController& board = boardGo.AddComponent<BoardController>();
     board.gridParent = &gridGo.transform();
-    board.lstSprtDiamond = Numbered("gem_", 4);
+    board.lstSprtDiamond = Numbered("gem_block_", 4);  // a gem cell: a block with its gem
     board.lstSprHasShadow = Numbered("block_", 9);
     board.lstTfmBoardMs = gemTargets;
     board.tfmBoardCoin = &coinIcon.transform();
@@ -317,6 +340,11 @@ void BuildGamePlay(const GamePlayLayout& L, bool phone) {
     missions.TfmBlockTotal = &coinIcon.transform();
     // The level's goal badges and score bar (they show only in the level modes).
     BuildMissionPanels(missions, root, phone);
+    // The level's number is shown in the numbered levels only; the endless and daily games have
+    // no level, and in the endless game the score sits where the label would.
+    if (GameState::playMode != PlayMode::LevelMode && GameState::playMode != PlayMode::Journey) {
+        if (Transform* label = root.Find("LevelLabel")) label->gameObject().SetActive(false);
+    }
     AddDataCondition();
     GameObject& gameUiGo = GameObject::Create("GameUI");
     GameUI& gameUI = gameUiGo.AddComponent<GameUI>();

@@ -52,6 +52,14 @@ Text& Label(const std::string& name, Transform& parent, float x, float y, float 
     return t;
 }
 
+// A goal counter: one line that shrinks to its box as the number grows.
+Text& Number(const std::string& name, Transform& parent, float x, float y, float w, float h, float size,
+             Color color) {
+    Text& t = Label(name, parent, x, y, w, h, "0", size, color);
+    t.ShrinkToFit(size * 0.4f);
+    return t;
+}
+
 BlockMission& MakeBadge(const std::string& name, Transform& parent, float x, const std::string& gem) {
     GameObject& go = MakeRect(name, parent, x, kBadge * 0.5f, kBadge, kBadge);
     BlockMission& badge = go.AddComponent<BlockMission>();
@@ -60,7 +68,7 @@ BlockMission& MakeBadge(const std::string& name, Transform& parent, float x, con
     glow.gameObject().SetActive(false);
     badge.gobjEffect = &glow.gameObject();
     badge.imgAvt = &Plain(MakeImage("Gem", go.transform(), 0, 12, kBadge * 0.7f, kBadge * 0.7f, gem));
-    badge.txtCount = &Label("Count", go.transform(), 0, -40, kBadge, 50, "0", 40, kLabel);
+    badge.txtCount = &Number("Count", go.transform(), 0, -40, kBadge, 56, 40, kLabel);
     Image& done =
         Plain(MakeImage("Done", go.transform(), 34, 30, 48, 48, "icon_check", Color::FromHex(0x6BD66B)));
     done.SetEnabled(false);
@@ -124,8 +132,8 @@ void BuildMissionPanels(MissionController& missions, Transform& canvasRoot, bool
     missions.imgFillScore = &fill;
     Image& handle = Plain(MakeImage("Handle", score.transform(), -225, 0, 44, 44, "circle", kGold));
     missions.tfmHandle = &handle.transform();
-    missions.txtScoreCur = &Label("Current", score.transform(), -300, 0, 120, 60, "0", 40, kLabel);
-    missions.txtScoreFinish = &Label("Target", score.transform(), 300, 0, 120, 60, "0", 40, kGold);
+    missions.txtScoreCur = &Number("Current", score.transform(), -300, 0, 120, 60, 40, kLabel);
+    missions.txtScoreFinish = &Number("Target", score.transform(), 300, 0, 120, 60, 40, kGold);
     missions.gobjMissionScore = &score;
     score.SetActive(false);
 }

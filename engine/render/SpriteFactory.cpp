@@ -161,21 +161,23 @@ Bitmap SpriteFactory::Block(ColorF color, int size) {
     return p.ToImage();
 }
 
-Bitmap SpriteFactory::Gem(int gemType, int size) {
-    SP p(size, size);
-    const float s = static_cast<float>(size);
-    const Vec2F c{s * 0.5f, s * 0.5f};
+namespace {
+
+// A gem of one type inside the square of edge s whose top-left corner is (ox, oy).
+void PaintGem(SP& p, int gemType, float ox, float oy, float s) {
+    const Vec2F c{ox + s * 0.5f, oy + s * 0.5f};
     const int type = std::clamp(gemType, 0, 3);
     std::vector<Vec2F> outline;
     switch (type) {
         case 0:  // blue: a tall diamond
-            outline = {{c.x, s * 0.06f}, {s * 0.86f, c.y}, {c.x, s * 0.94f}, {s * 0.14f, c.y}};
+            outline = {
+                {c.x, oy + s * 0.06f}, {ox + s * 0.86f, c.y}, {c.x, oy + s * 0.94f}, {ox + s * 0.14f, c.y}};
             break;
         case 1:  // orange: a hexagon
             outline = SP::RegularPolygon(c.x, c.y, s * 0.43f, 6, 30);
             break;
         case 2:  // yellow: a triangle
-            outline = SP::RegularPolygon(c.x, s * 0.56f, s * 0.47f, 3, 0);
+            outline = SP::RegularPolygon(c.x, oy + s * 0.56f, s * 0.47f, 3, 0);
             break;
         default: {  // green: a tall emerald cut, a rectangle with its corners cut off
             const float hw = s * 0.29f, hh = s * 0.43f, cut = s * 0.12f;
@@ -186,8 +188,29 @@ Bitmap SpriteFactory::Gem(int gemType, int size) {
         }
     }
     Vec2F centre = c;
-    if (type == 2) centre = {c.x, s * 0.58f};
+    if (type == 2) centre = {c.x, oy + s * 0.58f};
     PaintFacetedGem(p, outline, centre, kGemColors[type], s);
+}
+
+// The ground of a gem block: a pale stone tile, so that the coloured gem on it stands out and a
+// gem block never reads as one of the plain colour blocks.
+const ColorF kGemBlockGround = ColorF::Hex(0xDDE4F0);
+
+}  // namespace
+
+Bitmap SpriteFactory::Gem(int gemType, int size) {
+    SP p(size, size);
+    PaintGem(p, gemType, 0.f, 0.f, static_cast<float>(size));
+    return p.ToImage();
+}
+
+Bitmap SpriteFactory::GemBlock(int gemType, int size) {
+    SP p(size, size);
+    const float s = static_cast<float>(size), m = s * 0.03f;
+    PaintBevelTile(p, kGemBlockGround, m, m * 0.6f, s - 2 * m, s * 0.16f);
+    // The gem fills most of the face: at tray size it still reads as a coloured stone.
+    const float g = s * 0.8f;
+    PaintGem(p, gemType, (s - g) * 0.5f, (s - g) * 0.5f, g);
     return p.ToImage();
 }
 
@@ -354,6 +377,9 @@ void SpriteFactory::Populate(SpriteAtlas& atlas, int blockSize) {
         Bitmap img = Gem(g, b);
         atlas.Add("gem_" + std::to_string(g), img);
         atlas.Add("gem_" + GemColors()[static_cast<size_t>(g)], std::move(img));
+        Bitmap block = GemBlock(g, b);
+        atlas.Add("gem_block_" + std::to_string(g), block);
+        atlas.Add("gem_block_" + GemColors()[static_cast<size_t>(g)], std::move(block));
     }
     atlas.Add("wood", Wood(b));
     atlas.Add("coin", Coin(b));

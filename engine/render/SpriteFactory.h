@@ -2,7 +2,9 @@
 //
 // Names: "block_<colour>" and "block_0".."block_8" for the same nine colours (BlockColors order);
 // "gem_blue", "gem_orange", "gem_yellow", "gem_green" and "gem_0".."gem_3" by gem type, each
-// colour with its own outline; "wood", "coin", "guard_1".."guard_3" (drawn over a gem), "slot",
+// colour with its own outline (a loose gem on a clear ground, for badges and flights);
+// "gem_block_<colour>" and "gem_block_0".."gem_block_3": a block with its gem on it, what a board
+// cell or a tray block holding a gem shows; "wood", "coin", "guard_1".."guard_3" (drawn over a gem), "slot",
 // "board"; sliced: "panel", "panel_dark", "panel_white", "button_green", "button_blue",
 // "button_orange", "button_red", "button_gray", "bar_bg", "bar_fill", "rounded", "shadow";
 // "star_gold", "star_empty", "glow", "circle", "white"; white icons for tinting: "icon_<name>"
@@ -29,6 +31,8 @@ public:
 
     static Bitmap Block(ColorF color, int size);
     static Bitmap Gem(int gemType, int size);
+    // A pale block tile with the gem over most of its face.
+    static Bitmap GemBlock(int gemType, int size);
     static Bitmap Wood(int size);
     static Bitmap Coin(int size);
     static Bitmap Guard(int layers, int size);

@@ -208,6 +208,7 @@ TextBlock TextLayout::Layout(const TextStyle& style, std::string_view utf8, floa
             };
             // A word wider than the box breaks between characters; answers the last piece.
             auto breakLong = [&](const std::string& whole) {
+                block.brokeWord = true;
                 std::string piece;
                 size_t k = 0;
                 while (k < whole.size()) {
@@ -272,7 +273,11 @@ TextBlock TextLayout::FitUncached(const TextStyle& style, std::string_view utf8,
         return b;
     };
     if (!options.bestFit) return layout(maxSize);
-    auto fits = [&](const TextBlock& b) { return b.height <= box.y + 0.5f && b.width <= box.x + 0.5f; };
+    // Best fit shrinks rather than cut a word in pieces (a number such as 1,234,567 must stay
+    // whole); only at the smallest size may a word still be broken.
+    auto fits = [&](const TextBlock& b) {
+        return !b.brokeWord && b.height <= box.y + 0.5f && b.width <= box.x + 0.5f;
+    };
     int lo = std::clamp(static_cast<int>(std::lround(options.minSize)), 1, maxSize), hi = maxSize;
     TextBlock best = layout(hi);
     if (fits(best)) return best;

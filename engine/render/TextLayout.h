@@ -21,10 +21,11 @@ struct TextLine {
 
 struct TextBlock {
     std::vector<TextLine> lines;
-    int pixelSize = 0;     // the size used, after best fit
-    float lineHeight = 0;  // distance between line tops
-    float width = 0;       // widest line
-    float height = 0;      // all lines
+    int pixelSize = 0;       // the size used, after best fit
+    float lineHeight = 0;    // distance between line tops
+    float width = 0;         // widest line
+    float height = 0;        // all lines
+    bool brokeWord = false;  // a word wider than the box was broken between characters
 };
 
 // A rendered line: white glyphs in the alpha channel; offsetY places its top relative to the line top.

@@ -1,5 +1,7 @@
 #include "engine/ui/EventSystem.h"
 
+#include <algorithm>
+
 #include "engine/ui/Camera.h"
 #include "engine/ui/UISystem.h"
 
@@ -61,11 +63,24 @@ void EventSystem::PointerUp(Vector2 s, int id) {
 
 void EventSystem::Reset() {
     queue_.clear();
-    down_ = false;
-    activePointer_ = -1;
-    press_.Reset();
-    drag_.Reset();
-    data_ = {};
+    pointers_.clear();
+}
+
+std::shared_ptr<EventSystem::Pointer> EventSystem::Find(int pointerId) const {
+    for (const auto& p : pointers_)
+        if (p->data.pointerId == pointerId) return p;
+    return nullptr;
+}
+
+void EventSystem::Forget(const std::shared_ptr<Pointer>& p) {
+    pointers_.erase(std::remove(pointers_.begin(), pointers_.end(), p), pointers_.end());
+}
+
+bool EventSystem::IsDraggedByAnother(const GameObject* go, const Pointer* self) const {
+    if (!go) return false;
+    for (const auto& p : pointers_)
+        if (p.get() != self && p->drag.Get() == go) return true;
+    return false;
 }
 
 void EventSystem::Process() {
@@ -98,83 +113,85 @@ GameObject* EventSystem::RaycastTop(Vector2 screen) {
 }
 
 void EventSystem::HandleDown(const Input& in) {
-    if (down_) {
-        if (singlePointer || in.pointerId == activePointer_) return;
-        return;
-    }
-    down_ = true;
-    activePointer_ = in.pointerId;
-    data_ = {};
-    data_.pointerId = in.pointerId;
-    data_.position = in.position;
-    data_.pressPosition = in.position;
-    data_.eligibleForClick = true;
+    // A second press of a pointer already down (a lost release) changes nothing.
+    if (Find(in.pointerId)) return;
+    // In single-pointer mode a finger that lands while another is down is not followed at all.
+    if (singlePointer && !pointers_.empty()) return;
+    auto p = std::make_shared<Pointer>();
+    PointerEventData& data = p->data;
+    data.pointerId = in.pointerId;
+    data.position = in.position;
+    data.pressPosition = in.position;
+    data.eligibleForClick = true;
     GameObject* hit = RaycastTop(in.position);
-    data_.pointerCurrentRaycast = hit;
+    data.pointerCurrentRaycast = hit;
 
     GameObject* pressObj = HandlerObject<IPointerDownHandler>(hit);
     if (!pressObj) pressObj = HandlerObject<IPointerClickHandler>(hit);
     GameObject* dragObj = HandlerObject<IDragHandler>(hit);
-    press_ = pressObj;
-    drag_ = dragObj;
-    data_.pointerPress = pressObj;
-    data_.pointerDrag = dragObj;
+    // An object already carried by another finger is not picked up a second time.
+    if (IsDraggedByAnother(dragObj, p.get())) dragObj = nullptr;
+    p->press = pressObj;
+    p->drag = dragObj;
+    data.pointerPress = pressObj;
+    data.pointerDrag = dragObj;
+    pointers_.push_back(p);
     SetSelectedGameObject(pressObj);
-    Send<IPointerDownHandler>(press_.Get(), [&](IPointerDownHandler& h) { h.OnPointerDown(data_); });
+    Send<IPointerDownHandler>(p->press.Get(), [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
 }
 
 // The press and drag objects of an earlier frame may be gone by now.
-void EventSystem::RefreshTargets() {
-    data_.pointerPress = press_.Get();
-    data_.pointerDrag = drag_.Get();
-    data_.pointerCurrentRaycast = nullptr;
+void EventSystem::RefreshTargets(Pointer& p) {
+    p.data.pointerPress = p.press.Get();
+    p.data.pointerDrag = p.drag.Get();
+    p.data.pointerCurrentRaycast = nullptr;
 }
 
 void EventSystem::HandleMove(const Input& in) {
-    if (!down_ || in.pointerId != activePointer_) return;
-    data_.delta = in.position - data_.position;
-    data_.position = in.position;
-    RefreshTargets();
-    GameObject* dragObj = drag_.Get();
+    std::shared_ptr<Pointer> p = Find(in.pointerId);
+    if (!p) return;
+    PointerEventData& data = p->data;
+    data.delta = in.position - data.position;
+    data.position = in.position;
+    RefreshTargets(*p);
+    GameObject* dragObj = p->drag.Get();
     if (!dragObj) return;
-    if (!data_.dragging) {
-        if ((in.position - data_.pressPosition).magnitude() < pixelDragThreshold) return;
-        data_.dragging = true;
-        data_.pointerCurrentRaycast = RaycastTop(in.position);
-        Send<IBeginDragHandler>(dragObj, [&](IBeginDragHandler& h) { h.OnBeginDrag(data_); });
+    if (!data.dragging) {
+        if ((in.position - data.pressPosition).magnitude() < pixelDragThreshold) return;
+        data.dragging = true;
+        data.pointerCurrentRaycast = RaycastTop(in.position);
+        Send<IBeginDragHandler>(dragObj, [&](IBeginDragHandler& h) { h.OnBeginDrag(data); });
         // A press handled by another object than the drag ends here, without a click.
-        if (press_.Get() && press_.Get() != dragObj) {
-            Send<IPointerUpHandler>(press_.Get(), [&](IPointerUpHandler& h) { h.OnPointerUp(data_); });
-            press_.Reset();
-            data_.pointerPress = nullptr;
+        if (p->press.Get() && p->press.Get() != dragObj) {
+            Send<IPointerUpHandler>(p->press.Get(), [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+            p->press.Reset();
+            data.pointerPress = nullptr;
         }
-        data_.eligibleForClick = false;
+        data.eligibleForClick = false;
     }
-    data_.pointerCurrentRaycast = RaycastTop(in.position);
-    Send<IDragHandler>(drag_.Get(), [&](IDragHandler& h) { h.OnDrag(data_); });
+    data.pointerCurrentRaycast = RaycastTop(in.position);
+    Send<IDragHandler>(p->drag.Get(), [&](IDragHandler& h) { h.OnDrag(data); });
 }
 
 void EventSystem::HandleUp(const Input& in) {
-    if (!down_ || in.pointerId != activePointer_) return;
-    data_.delta = in.position - data_.position;
-    data_.position = in.position;
-    RefreshTargets();
+    std::shared_ptr<Pointer> p = Find(in.pointerId);
+    if (!p) return;
+    PointerEventData& data = p->data;
+    data.delta = in.position - data.position;
+    data.position = in.position;
+    RefreshTargets(*p);
     GameObject* hit = RaycastTop(in.position);
-    data_.pointerCurrentRaycast = hit;
-    GameObject* pressObj = press_.Get();
-    Send<IPointerUpHandler>(pressObj, [&](IPointerUpHandler& h) { h.OnPointerUp(data_); });
-    if (pressObj && data_.eligibleForClick && HandlerObject<IPointerClickHandler>(hit) == pressObj) {
-        data_.clickCount = 1;
-        Send<IPointerClickHandler>(pressObj, [&](IPointerClickHandler& h) { h.OnPointerClick(data_); });
+    data.pointerCurrentRaycast = hit;
+    GameObject* pressObj = p->press.Get();
+    Send<IPointerUpHandler>(pressObj, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+    if (pressObj && data.eligibleForClick && HandlerObject<IPointerClickHandler>(hit) == pressObj) {
+        data.clickCount = 1;
+        Send<IPointerClickHandler>(pressObj, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
     }
-    if (data_.dragging) {
-        Send<IEndDragHandler>(drag_.Get(), [&](IEndDragHandler& h) { h.OnEndDrag(data_); });
+    if (data.dragging) {
+        Send<IEndDragHandler>(p->drag.Get(), [&](IEndDragHandler& h) { h.OnEndDrag(data); });
     }
-    down_ = false;
-    activePointer_ = -1;
-    press_.Reset();
-    drag_.Reset();
-    data_.dragging = false;
+    Forget(p);
 }
 
 }  // namespace engine

@@ -1,10 +1,12 @@
-// The UI event system: turns pointer input (mouse or one finger) into press,
+// The UI event system: turns pointer input (mouse or fingers) into press,
 // begin-drag, drag, release, end-drag and click events sent to the top-most
 // raycast target under the pointer, bubbling up to the first object that
 // handles the event. On release, the release event comes before end-drag.
-// Input is queued and processed at the start of the next frame.
+// Each pointer is followed on its own; in single-pointer mode only the first
+// one down is. Input is queued and processed at the start of the next frame.
 #pragma once
 #include <deque>
+#include <memory>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -71,7 +73,10 @@ public:
 
     // Pixels the pointer must travel before a drag begins.
     float pixelDragThreshold = 10.f;
-    // Only the first finger down drives the UI; later ones are ignored until it lifts.
+    // Only the first finger down drives the UI: a finger that comes down while another is down
+    // is ignored for its whole touch (its moves and its release too), even after the first
+    // lifts. When off, every finger presses and drags on its own, but one object is never
+    // dragged by two fingers at once.
     bool singlePointer = true;
 
     // Input, in screen pixels with y up (queued until Process).
@@ -86,7 +91,10 @@ public:
     // A press selects the object it lands on (nothing, off any target); the
     // object losing the selection gets OnDeselect.
     void SetSelectedGameObject(GameObject* go);
-    bool IsPointerDown() const { return down_; }
+    // Some followed pointer is down.
+    bool IsPointerDown() const { return !pointers_.empty(); }
+    // How many pointers are followed now (at most one in single-pointer mode).
+    size_t ActivePointerCount() const { return pointers_.size(); }
 
     // The top-most raycast target under a screen point, or nullptr.
     static GameObject* RaycastTop(Vector2 screen);
@@ -99,17 +107,24 @@ private:
         Vector2 position;
         int pointerId;
     };
+    // One pointer from its press to its release.
+    struct Pointer {
+        PointerEventData data;
+        Ref<GameObject> press;
+        Ref<GameObject> drag;
+    };
     void HandleDown(const Input& in);
     void HandleMove(const Input& in);
     void HandleUp(const Input& in);
-    void RefreshTargets();
+    // Held by shared pointer so that a handler that resets the system cannot pull the state
+    // from under the event being sent.
+    std::shared_ptr<Pointer> Find(int pointerId) const;
+    void Forget(const std::shared_ptr<Pointer>& p);
+    bool IsDraggedByAnother(const GameObject* go, const Pointer* self) const;
+    static void RefreshTargets(Pointer& p);
 
     std::deque<Input> queue_;
-    bool down_ = false;
-    int activePointer_ = -1;
-    PointerEventData data_;
-    Ref<GameObject> press_;
-    Ref<GameObject> drag_;
+    std::vector<std::shared_ptr<Pointer>> pointers_;
     Ref<GameObject> selected_;
 };
 

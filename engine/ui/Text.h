@@ -4,11 +4,22 @@
 #include <string>
 
 #include "engine/render/Text.h"
+#include "engine/render/TextLayout.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 
 class Text : public Graphic {
 public:
@@ -26,7 +37,19 @@ public:
     void SetText(std::string value) { text = std::move(value); }
     const std::string& GetText() const { return text; }
 
+    // A one-line label (a number, a short name) that never wraps and shrinks, down to minSize
+    // canvas units, until it fits its rect.
+    void ShrinkToFit(float minSize);
+
+    // The lines as they are drawn now, in output pixels: the size best fit picked, the line
+    // breaks and the extent. Uses the layout given, or the drawing renderer's.
+    TextBlock Fitted(TextLayout& layout) const;
+
     void Draw(UIDrawContext& ctx) override;
+
+private:
+    TextStyle StyleAt(float pixelsPerUnit, ColorF tint) const;
+    TextOptions OptionsAt(float pixelsPerUnit) const;
 };
 
 }  // namespace engine

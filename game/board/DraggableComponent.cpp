@@ -69,16 +69,42 @@ void DraggableComponent::StopTweens() {
     engine::Tween::KillTarget(&transform());
 }
 
-Slot* DraggableComponent::CastAtAnchor(bool& hit) const {
+engine::Transform* DraggableComponent::AnchorBlock() const {
+    if (engine::Transform* anchor = anchorBlock_.Get()) return anchor;
+    if (shapeSpawnByData && !shapeSpawnByData->LstBabyShape().empty())
+        return shapeSpawnByData->LstBabyShape()[0].Get();
+    return nullptr;
+}
+
+Slot* DraggableComponent::CastAt(engine::Vector2 world, bool& hit) {
     hit = false;
-    engine::Transform* anchor = anchorBlock_.Get();
-    if (!anchor && shapeSpawnByData && !shapeSpawnByData->LstBabyShape().empty())
-        anchor = shapeSpawnByData->LstBabyShape()[0].Get();
-    if (!anchor) return nullptr;
-    engine::RaycastHit2D result = engine::Physics2D::Raycast(anchor->position().xy(), {0.f, 0.f}, 100.f);
+    engine::RaycastHit2D result = engine::Physics2D::Raycast(world, {0.f, 0.f}, 100.f);
     if (!result) return nullptr;
     hit = true;
     return result.collider->GetComponent<Slot>();
+}
+
+Slot* DraggableComponent::CastAtAnchor(bool& hit) const {
+    hit = false;
+    engine::Transform* anchor = AnchorBlock();
+    if (!anchor) return nullptr;
+    return CastAt(anchor->position().xy(), hit);
+}
+
+engine::Vector3 DraggableComponent::FingerTarget(engine::Vector2 screen) const {
+    const engine::Vector3 world = engine::Camera::main().ScreenToWorldPoint({screen.x, screen.y, 0.f});
+    return {world.x, world.y + liftOffset_, transform().position().z};
+}
+
+Slot* DraggableComponent::CastUnderFinger(engine::Vector2 screen, bool& hit) const {
+    hit = false;
+    engine::Transform* anchor = AnchorBlock();
+    if (!anchor) return nullptr;
+    // The piece is still gliding towards the finger; its anchor block keeps its place in the piece,
+    // so where the anchor will rest is the finger's target plus that offset.
+    const engine::Vector3 offset = anchor->position() - transform().position();
+    const engine::Vector3 target = FingerTarget(screen);
+    return CastAt({target.x + offset.x, target.y + offset.y}, hit);
 }
 
 void DraggableComponent::Lift() {
@@ -98,10 +124,10 @@ void DraggableComponent::Lift() {
 }
 
 void DraggableComponent::MoveToFinger(engine::Vector2 screen) {
-    const engine::Vector3 world = engine::Camera::main().ScreenToWorldPoint({screen.x, screen.y, 0.f});
     StopTweens();
-    engine::Tween::Move(&transform(), {world.x, world.y + liftOffset_, transform().position().z}, 0.05f);
+    // Full size first, so that the anchor's offset read by the casts is the carried piece's.
     transform().SetLocalScale({1.f, 1.f, 1.f});
+    engine::Tween::Move(&transform(), FingerTarget(screen), 0.05f);
 }
 
 void DraggableComponent::OnPointerDown(engine::PointerEventData& eventData) {
@@ -146,8 +172,10 @@ void DraggableComponent::OnDrag(engine::PointerEventData& eventData) {
     if (!canDrag_ || PieceGreyedOut() || (GameOver() && !GameConst::isTutorialGame)) return;
     MoveToFinger(eventData.position);
 
+    // The preview is taken where the piece comes to rest under the finger, not where the short
+    // follow glide has it now: the same place the release will test.
     bool hit = false;
-    Slot* slot = CastAtAnchor(hit);
+    Slot* slot = CastUnderFinger(eventData.position, hit);
     BoardController* board = boardController.Get();
     if (!hit) {
         if (board) board->currentSlotToCheck = nullptr;
@@ -172,11 +200,12 @@ void DraggableComponent::OnDrag(engine::PointerEventData& eventData) {
     }
 }
 
-void DraggableComponent::OnPointerUp(engine::PointerEventData&) {
+void DraggableComponent::OnPointerUp(engine::PointerEventData& eventData) {
     if (GameOver()) return;
     PushTurnOffAllHighlight();
+    // A carried piece is dropped where it rests under the finger, as the preview showed it.
     bool hit = false;
-    Slot* slot = CastAtAnchor(hit);
+    Slot* slot = dragging_ ? CastUnderFinger(eventData.position, hit) : CastAtAnchor(hit);
     BoardController* board = boardController.Get();
     if (board) board->currentSlotToCheck = slot;
     if (soundController) soundController->PlaySound(SoundId::PutBlock, false);

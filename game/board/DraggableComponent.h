@@ -82,8 +82,14 @@ private:
     bool GameOver() const;
     bool PieceGreyedOut() const;
     void Lift();
-    // The slot under the anchor block: hit is false when no collider is there at all.
+    engine::Transform* AnchorBlock() const;
+    // The slot under a world point: hit is false when no collider is there at all.
+    static Slot* CastAt(engine::Vector2 world, bool& hit);
+    // The slot under the anchor block where it is drawn now.
     Slot* CastAtAnchor(bool& hit) const;
+    // Where the piece comes to rest for a finger at `screen`, and the slot under its anchor block there.
+    engine::Vector3 FingerTarget(engine::Vector2 screen) const;
+    Slot* CastUnderFinger(engine::Vector2 screen, bool& hit) const;
     void MoveToFinger(engine::Vector2 screen);
     void StopTweens();
     void SpendRotation();

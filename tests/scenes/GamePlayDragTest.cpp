@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <utility>
+
 #include "engine/core/Time.h"
 #include "game/foundation/DBController.h"
 #include "tests/scenes/GamePlayTestFixture.h"
@@ -77,22 +80,142 @@ TEST(Drag, ReleaseWhereThePieceDoesNotFitSendsItBackToTheTray) {
 TEST(Drag, ADropDecidedByAnInvalidPreviewGoesBackEvenOverAFittingSlot) {
     GamePlayScene g;
     g.Put(0, "S_1_0");
+    g.Fill(2, 2);
     const engine::Vector2 start = g.PiecePoint(0);
     g.Press(start);
     g.h.RunFor(0.2f);
-    // One quick move: the drag event tests the cell the piece is leaving (nothing there), and the
-    // release finds the piece over an empty slot.
     const engine::Vector3 offset = g.View(0).LstBabyShape()[0]->position() - GamePlayScene::World(start);
-    const engine::Vector2 target = GamePlayScene::Screen(g.At(2, 2).transform().position() - offset);
-    g.Move(target);
+    // The last drag event finds the piece over a taken cell; the finger then lifts over a free one
+    // without any move in between.
+    g.Move(GamePlayScene::Screen(g.At(2, 1).transform().position() - offset));
+    g.Move(GamePlayScene::Screen(g.At(2, 2).transform().position() - offset));
     g.h.RunFor(0.1f);
     EXPECT_FALSE(g.Drag(0).IsPreviewValid());
-    g.Release(target);
-    EXPECT_EQ(g.board->CurrentSlotToCheck().Get(), &g.At(2, 2));
+    const engine::Vector2 free = GamePlayScene::Screen(g.At(3, 3).transform().position() - offset);
+    g.Release(free);
+    EXPECT_EQ(g.board->CurrentSlotToCheck().Get(), &g.At(3, 3));
     g.h.RunFor(0.3f);
-    EXPECT_FALSE(g.At(2, 2).IsFill());
+    EXPECT_FALSE(g.At(3, 3).IsFill());
     EXPECT_FALSE(g.Drag(0).IsOnBoard());
     EXPECT_FLOAT_EQ(g.View(0).transform().localScale().x, DraggableComponent::kTrayScale);
+}
+
+using Cells = std::set<std::pair<int, int>>;
+
+Cells HighlightedCells(const GamePlayScene& g) {
+    Cells out;
+    for (int r = 0; r < GameConst::boardSize; ++r)
+        for (int c = 0; c < GameConst::boardSize; ++c)
+            if (g.At(r, c).GetSlotUI()->IsHighlighted()) out.insert({r, c});
+    return out;
+}
+
+Cells FilledCells(const GamePlayScene& g) {
+    Cells out;
+    for (int r = 0; r < GameConst::boardSize; ++r)
+        for (int c = 0; c < GameConst::boardSize; ++c)
+            if (g.At(r, c).IsFill()) out.insert({r, c});
+    return out;
+}
+
+struct RestCase {
+    const char* shape;
+    int row, col;
+    float dx, dy;  // where in its cell the first block comes to rest, in cell pitches from the centre
+};
+
+class FingerAtRest : public ::testing::TestWithParam<RestCase> {};
+
+TEST_P(FingerAtRest, TheHighlightedCellsAreTheCellsThePieceLandsOn) {
+    const RestCase c = GetParam();
+    GamePlayScene g;
+    g.Put(0, c.shape);
+    const engine::Vector2 start = g.PiecePoint(0);
+    g.Press(start);
+    g.h.RunFor(0.2f);
+    const engine::Vector3 offset = g.View(0).LstBabyShape()[0]->position() - GamePlayScene::World(start);
+    const float pitch = g.At(0, 1).transform().position().x - g.At(0, 0).transform().position().x;
+    const engine::Vector3 rest =
+        g.At(c.row, c.col).transform().position() + engine::Vector3(c.dx * pitch, c.dy * pitch, 0.f);
+    // Two quick moves, each in its own frame, then the finger holds still.
+    const engine::Vector2 target = GamePlayScene::Screen(rest - offset);
+    g.Move((start + target) * 0.5f);
+    g.Move(target);
+    g.h.RunFor(0.3f);
+    const Cells shown = HighlightedCells(g);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_TRUE(shown.count({c.row, c.col}));
+    g.Release(target);
+    g.h.RunFor(0.3f);
+    ASSERT_TRUE(g.Drag(0).IsOnBoard());
+    EXPECT_EQ(FilledCells(g), shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pieces, FingerAtRest,
+                         ::testing::Values(RestCase{"S_1_0", 2, 2, 0.f, 0.f},
+                                           RestCase{"S_4_2", 3, 4, 0.3f, -0.3f},
+                                           RestCase{"S_3_0", 7, 0, -0.4f, 0.4f},
+                                           RestCase{"S_5_0", 0, 5, 0.2f, 0.45f}));
+
+struct GapCase {
+    float dx, dy;  // where the first block rests, in cell pitches from the centre of cell (4, 4)
+    int row, col;  // the cell it lands on
+};
+
+class DropOverAGap : public ::testing::TestWithParam<GapCase> {};
+
+TEST_P(DropOverAGap, LandsOnTheNearestCell) {
+    const GapCase c = GetParam();
+    GamePlayScene g;
+    g.Put(1, "S_1_0");
+    const float pitch = g.At(0, 1).transform().position().x - g.At(0, 0).transform().position().x;
+    const engine::Vector3 rest =
+        g.At(4, 4).transform().position() + engine::Vector3(c.dx * pitch, c.dy * pitch, 0.f);
+    const engine::Vector2 start = g.PiecePoint(1);
+    g.Press(start);
+    g.h.RunFor(0.2f);
+    const engine::Vector3 offset = g.View(1).LstBabyShape()[0]->position() - GamePlayScene::World(start);
+    const engine::Vector2 target = GamePlayScene::Screen(rest - offset);
+    g.Move((start + target) * 0.5f);
+    g.Move(target);
+    g.h.RunFor(0.2f);
+    EXPECT_TRUE(g.Drag(1).IsPreviewValid());
+    g.Release(target);
+    g.h.RunFor(0.3f);
+    EXPECT_TRUE(g.Drag(1).IsOnBoard());
+    EXPECT_EQ(FilledCells(g), (Cells{{c.row, c.col}}));
+}
+
+// A cell's picture is 0.48 pitch from its centre to its edge; beyond that, up to 0.5, is the gap.
+INSTANTIATE_TEST_SUITE_P(Gaps, DropOverAGap,
+                         ::testing::Values(GapCase{0.49f, 0.f, 4, 4},    // right gap, own half
+                                           GapCase{0.51f, 0.f, 4, 5},    // right gap, neighbour's half
+                                           GapCase{-0.49f, 0.f, 4, 4},   // left gap
+                                           GapCase{0.f, 0.49f, 4, 4},    // gap above
+                                           GapCase{0.f, -0.51f, 5, 4},   // gap below, next row's half
+                                           GapCase{0.49f, 0.49f, 4, 4},  // the corner between four cells
+                                           GapCase{0.51f, -0.51f, 5, 5}));
+
+TEST(Drag, ASecondFingerDoesNotLiftASecondPiece) {
+    GamePlayScene g;
+    g.Put(0, "S_1_0");
+    g.Put(2, "S_2_0");
+    const engine::Vector2 first = g.PiecePoint(0), second = g.PiecePoint(2);
+    g.es.PointerDown(first, 0);
+    g.es.PointerDown(second, 1);
+    g.h.Step();
+    g.es.PointerMove(first + engine::Vector2(0.f, 300.f), 0);
+    g.es.PointerMove(second + engine::Vector2(0.f, 300.f), 1);
+    g.h.RunFor(0.2f);
+    EXPECT_TRUE(g.Drag(0).IsDragging());
+    EXPECT_FALSE(g.Drag(2).IsPressed());
+    EXPECT_FALSE(g.Drag(2).IsLifted());
+    EXPECT_FALSE(g.Drag(2).IsDragging());
+    EXPECT_FLOAT_EQ(g.View(2).transform().localScale().x, DraggableComponent::kTrayScale);
+    g.es.PointerUp(first + engine::Vector2(0.f, 300.f), 0);
+    g.es.PointerUp(second + engine::Vector2(0.f, 300.f), 1);
+    g.h.RunFor(0.3f);
+    EXPECT_FALSE(g.Drag(0).IsDragging());
 }
 
 TEST(Drag, AnEndDragAfterTheGameIsOverPlacesNothing) {

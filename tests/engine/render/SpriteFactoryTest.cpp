@@ -77,6 +77,60 @@ TEST_F(SpriteFactoryFixture, EachGemColourHasItsOwnShape) {
         }
 }
 
+// Mean colour of the opaque pixels in the middle fifth of a picture.
+ColorF MiddleColour(const Bitmap& img) {
+    double r = 0, g = 0, b = 0;
+    int n = 0;
+    for (int y = img.Height() * 2 / 5; y < img.Height() * 3 / 5; ++y)
+        for (int x = img.Width() * 2 / 5; x < img.Width() * 3 / 5; ++x) {
+            const auto* p = img.Pixel(x, y);
+            if (p[3] < 200) continue;
+            r += p[0];
+            g += p[1];
+            b += p[2];
+            ++n;
+        }
+    if (n == 0) return {0, 0, 0, 0};
+    return {static_cast<float>(r / n / 255), static_cast<float>(g / n / 255), static_cast<float>(b / n / 255),
+            1};
+}
+
+// Share of pixels that are opaque.
+double Cover(const Bitmap& img) {
+    int opaque = 0;
+    for (int y = 0; y < img.Height(); ++y)
+        for (int x = 0; x < img.Width(); ++x) opaque += img.Pixel(x, y)[3] > 200;
+    return static_cast<double>(opaque) / (img.Width() * img.Height());
+}
+
+TEST_F(SpriteFactoryFixture, AGemBlockIsAWholeBlockWithItsGemOnIt) {
+    // Which channel leads in each gem colour: blue, orange, yellow, green.
+    struct Hue {
+        bool (*leads)(const ColorF&);
+    };
+    const Hue hues[4] = {{[](const ColorF& c) { return c.b > c.r && c.b > c.g; }},
+                         {[](const ColorF& c) { return c.r > c.g && c.g > c.b; }},
+                         {[](const ColorF& c) { return c.r > c.b + 0.3f && c.g > c.b + 0.3f; }},
+                         {[](const ColorF& c) { return c.g > c.r && c.g > c.b; }}};
+    for (int g = 0; g < 4; ++g) {
+        const std::string name = "gem_block_" + std::to_string(g);
+        ASSERT_TRUE(atlas_->Has(name)) << name;
+        ASSERT_TRUE(atlas_->Has("gem_block_" + SpriteFactory::GemColors()[static_cast<size_t>(g)]));
+        const Bitmap& block = atlas_->Get(name).texture->Straight();
+        const Bitmap& loose = atlas_->Get("gem_" + std::to_string(g)).texture->Straight();
+        // A block fills its cell like the plain blocks do; the loose gem leaves its ground clear.
+        EXPECT_GT(Cover(block), 0.85) << name;
+        EXPECT_NEAR(Cover(block), Cover(atlas_->Get("block_0").texture->Straight()), 0.05) << name;
+        EXPECT_LT(Cover(loose), Cover(block) - 0.2) << name;
+        // The gem sits in the middle, in its own colour, even at the size of a tray block.
+        for (int size : {128, 24}) {
+            const ColorF middle = MiddleColour(SpriteFactory::GemBlock(g, size));
+            EXPECT_TRUE(hues[g].leads(middle))
+                << name << " at " << size << ": " << middle.r << "," << middle.g << "," << middle.b;
+        }
+    }
+}
+
 TEST_F(SpriteFactoryFixture, MoreGuardLayersCoverMore) {
     auto coverage = [&](int n) {
         const Bitmap& img = atlas_->Get("guard_" + std::to_string(n)).texture->Straight();

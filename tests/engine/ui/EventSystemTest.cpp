@@ -47,6 +47,7 @@ struct EventFixture : ::testing::Test {
         root = RectOf(c);
         UISystem::UpdateLayout();
     }
+    void TearDown() override { es.singlePointer = true; }
     // A target of `size` canvas units centred at canvas point (x, y).
     GameObject& Target(const std::string& name, float x, float y, float size, Transform* parent = nullptr) {
         auto& go = CreateUIObject(name, parent ? parent : root);
@@ -73,8 +74,8 @@ TEST_F(EventFixture, PressDragReleaseArriveInOrderWithReleaseBeforeEndDrag) {
     es.PointerMove(S(80, 0));
     es.PointerUp(S(80, 0));
     h.Step();
-    EXPECT_EQ(log, (std::vector<std::string>{"piece:down", "piece:begin", "piece:drag", "piece:drag", "piece:up",
-                                             "piece:end"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"piece:down", "piece:begin", "piece:drag", "piece:drag",
+                                             "piece:up", "piece:end"}));
 }
 
 TEST_F(EventFixture, TapClicksTheTopMostTargetOnly) {
@@ -130,6 +131,57 @@ TEST_F(EventFixture, ButtonClickRespectsInteractableAndSecondFingerIsIgnored) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(EventFixture, InSinglePointerModeASecondFingerStartsNoSecondDrag) {
+    Target("left", -300, 0, 200);
+    Target("right", 300, 0, 200);
+    es.PointerDown(S(-300, 0), 0);
+    es.PointerMove(S(-250, 0), 0);
+    es.PointerDown(S(300, 0), 1);  // lands on the other piece while the first is carried
+    es.PointerMove(S(250, 0), 1);
+    es.PointerMove(S(200, 0), 1);
+    h.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"left:down", "left:begin", "left:drag"}));
+    EXPECT_EQ(es.ActivePointerCount(), 1u);
+    // The first finger lifts; the second is still down, but it never pressed anything: its
+    // moves and its release stay ignored.
+    es.PointerUp(S(-250, 0), 0);
+    es.PointerMove(S(150, 0), 1);
+    es.PointerUp(S(150, 0), 1);
+    h.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"left:down", "left:begin", "left:drag", "left:up", "left:end"}));
+    EXPECT_FALSE(es.IsPointerDown());
+    // A new touch after both have lifted is followed again.
+    es.PointerDown(S(300, 0), 1);
+    es.PointerUp(S(300, 0), 1);
+    h.Step();
+    EXPECT_EQ(log.back(), "right:click");
+}
+
+TEST_F(EventFixture, WithoutSinglePointerModeEachFingerDragsItsOwnTargetButNeverTheSameOne) {
+    es.singlePointer = false;
+    Target("left", -300, 0, 200);
+    Target("right", 300, 0, 200);
+    es.PointerDown(S(-300, 0), 0);
+    es.PointerDown(S(300, 0), 1);
+    es.PointerDown(S(-280, 0), 2);  // a third finger on the piece the first one holds
+    es.PointerMove(S(-250, 0), 0);
+    es.PointerMove(S(250, 0), 1);
+    es.PointerMove(S(-240, 0), 2);
+    h.Step();
+    EXPECT_EQ(es.ActivePointerCount(), 3u);
+    EXPECT_EQ(log, (std::vector<std::string>{"left:down", "right:down", "left:down", "left:begin",
+                                             "left:drag", "right:begin", "right:drag"}));
+    log.clear();
+    es.PointerUp(S(250, 0), 1);
+    es.PointerUp(S(-240, 0), 2);
+    es.PointerUp(S(-250, 0), 0);
+    h.Step();
+    // The third finger only pressed: it releases with a click, no end of drag.
+    EXPECT_EQ(log, (std::vector<std::string>{"right:up", "right:end", "left:up", "left:click", "left:up",
+                                             "left:end"}));
+    EXPECT_FALSE(es.IsPointerDown());
+}
+
 TEST_F(EventFixture, PointQueryFindsTheColliderOfEachGridCell) {
     auto& grid = CreateUIObject("grid", root);
     RectOf(grid)->SetSizeDelta({500, 500});
@@ -138,7 +190,8 @@ TEST_F(EventFixture, PointQueryFindsTheColliderOfEachGridCell) {
     layout.constraint = GridLayoutGroup::Constraint::FixedColumnCount;
     layout.constraintCount = 5;
     std::vector<BoxCollider2D*> cells;
-    for (int i = 0; i < 25; ++i) cells.push_back(&CreateUIObject("cell", &grid.transform()).AddComponent<BoxCollider2D>());
+    for (int i = 0; i < 25; ++i)
+        cells.push_back(&CreateUIObject("cell", &grid.transform()).AddComponent<BoxCollider2D>());
     UISystem::UpdateLayout();
     Camera& cam = Camera::main();
     for (int row = 0; row < 5; ++row)
