@@ -1,9 +1,9 @@
-// Speed of the software rasterizer on a full phone frame.
+// Speed of the off-screen renderer (SDL's software renderer on a surface) on a full phone frame.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
-#include "engine/render/SoftwareRenderer.h"
+#include "engine/render/SdlRenderer.h"
 #include "engine/render/SpriteFactory.h"
 
 namespace {
@@ -64,11 +64,15 @@ void DrawGameFrame(engine::Renderer& r, int frame) {
 }
 
 void BM_DrawFrame(benchmark::State& state) {
-    engine::SoftwareRenderer renderer(1080, 1920);
-    DrawGameFrame(renderer, 0);  // fills the text cache the way a running game has it filled
+    auto renderer = engine::SdlRenderer::ForSurface(1080, 1920);
+    if (!renderer) {
+        state.SkipWithError("no off-screen renderer");
+        return;
+    }
+    DrawGameFrame(*renderer, 0);  // fills the text and texture caches the way a running game has them filled
     int frame = 0;
     for (auto _ : state) {
-        DrawGameFrame(renderer, frame++ % 4);
+        DrawGameFrame(*renderer, frame++ % 4);
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations());

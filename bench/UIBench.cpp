@@ -6,7 +6,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/Harness.h"
-#include "engine/render/SoftwareRenderer.h"
+#include "engine/render/SdlRenderer.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/UISystem.h"
@@ -53,9 +53,10 @@ struct Fixture {
 
 static void BM_DrawFrame_UI(benchmark::State& state) {
     Fixture f;
-    SoftwareRenderer renderer(1080, 1920);
-    UISystem::RenderFrame(renderer);  // warm the text cache
-    for (auto _ : state) UISystem::RenderFrame(renderer);
+    auto renderer = SdlRenderer::ForSurface(1080, 1920);
+    if (!renderer) return state.SkipWithError("no off-screen renderer");
+    UISystem::RenderFrame(*renderer);  // warm the text cache
+    for (auto _ : state) UISystem::RenderFrame(*renderer);
 }
 BENCHMARK(BM_DrawFrame_UI)->Unit(benchmark::kMillisecond);
 

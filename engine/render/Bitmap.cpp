@@ -1,9 +1,15 @@
 #include "engine/render/Bitmap.h"
 
-#include <png.h>
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <limits>
 #include <memory>
 
 #include "engine/base/Log.h"
@@ -15,18 +21,17 @@ uint8_t ToByte(float v) {
     return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
 
-struct FileCloser {
-    void operator()(FILE* f) const {
-        if (f) std::fclose(f);
-    }
-};
-using FilePtr = std::unique_ptr<FILE, FileCloser>;
-
-// libpng prints to stderr by default; its complaints go to the log line of the caller instead.
-void PngError(png_structp png, png_const_charp) {
-    png_longjmp(png, 1);
+uint32_t BigEndian32(const unsigned char* p) {
+    return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]);
 }
-void PngWarning(png_structp, png_const_charp) {}
+
+// Larger than any screenshot or sprite sheet; anything bigger is a broken or hostile file.
+constexpr uint32_t kMaxSide = 16384;
+
+struct SurfaceFree {
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceFree>;
 }  // namespace
 
 Bitmap::Bitmap(int width, int height, ColorF fill)
@@ -58,54 +63,47 @@ void Bitmap::Set(int x, int y, ColorF c) {
 }
 
 std::optional<Bitmap> Bitmap::LoadPng(const std::string& path) {
-    FilePtr file(std::fopen(path.c_str(), "rb"));
-    if (!file) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
         Log::Warning("Bitmap: cannot open " + path);
         return std::nullopt;
     }
-    png_byte header[8] = {};
-    if (std::fread(header, 1, 8, file.get()) != 8 || png_sig_cmp(header, 0, 8) != 0) {
+    // The signature and the header chunk are checked first, so that a file of another kind is not
+    // decoded as one and a header claiming a huge picture takes no memory.
+    static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    std::string bytes(24, '\0');
+    in.read(bytes.data(), 24);
+    const auto* head = reinterpret_cast<const unsigned char*>(bytes.data());
+    if (in.gcount() != 24 || std::memcmp(head, kSignature, 8) != 0 ||
+        std::memcmp(head + 12, "IHDR", 4) != 0) {
         Log::Warning("Bitmap: not a PNG file: " + path);
         return std::nullopt;
     }
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, PngError, PngWarning);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (!png || !info) {
-        png_destroy_read_struct(&png, &info, nullptr);
-        return std::nullopt;
-    }
-    // libpng reports broken data by longjmp; nothing with a destructor may live across it.
-    Bitmap* volatile result = nullptr;
-    std::vector<png_bytep> rows;
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_read_struct(&png, &info, nullptr);
-        delete result;
-        Log::Warning("Bitmap: broken PNG data in " + path);
-        return std::nullopt;
-    }
-    png_init_io(png, file.get());
-    png_set_sig_bytes(png, 8);
-    png_read_info(png, info);
-    const png_uint_32 w = png_get_image_width(png, info);
-    const png_uint_32 h = png_get_image_height(png, info);
-    if (w == 0 || h == 0 || w > 16384 || h > 16384) {
-        png_destroy_read_struct(&png, &info, nullptr);
+    const uint32_t w = BigEndian32(head + 16), h = BigEndian32(head + 20);
+    if (w == 0 || h == 0 || w > kMaxSide || h > kMaxSide) {
         Log::Warning("Bitmap: unsupported PNG size in " + path);
         return std::nullopt;
     }
-    png_set_expand(png);
-    png_set_strip_16(png);
-    png_set_gray_to_rgb(png);
-    png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
-    png_read_update_info(png, info);
-    result = new Bitmap(static_cast<int>(w), static_cast<int>(h));
-    rows.resize(h);
-    for (png_uint_32 y = 0; y < h; ++y) rows[y] = result->Pixel(0, static_cast<int>(y));
-    png_read_image(png, rows.data());
-    png_read_end(png, nullptr);
-    png_destroy_read_struct(&png, &info, nullptr);
-    Bitmap out = std::move(*result);
-    delete result;
+    bytes.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max())) {
+        Log::Warning("Bitmap: unsupported PNG size in " + path);
+        return std::nullopt;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SurfacePtr loaded(rw ? IMG_LoadPNG_RW(rw) : nullptr);
+    if (rw) SDL_RWclose(rw);
+    // Palette, grey and 16-bit files all come out as plain RGBA bytes.
+    SurfacePtr rgba(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
+    if (!rgba || SDL_LockSurface(rgba.get()) != 0) {
+        Log::Warning("Bitmap: broken PNG data in " + path + " (" + SDL_GetError() + ")");
+        return std::nullopt;
+    }
+    Bitmap out(rgba->w, rgba->h);
+    for (int y = 0; y < rgba->h; ++y)
+        std::memcpy(out.Pixel(0, y),
+                    static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
+                    static_cast<size_t>(rgba->w) * 4);
+    SDL_UnlockSurface(rgba.get());
     return out;
 }
 
@@ -114,33 +112,28 @@ bool Bitmap::SavePng(const std::string& path) const {
         Log::Warning("Bitmap: nothing to save to " + path);
         return false;
     }
-    FilePtr file(std::fopen(path.c_str(), "wb"));
-    if (!file) {
-        Log::Warning("Bitmap: cannot write " + path);
+    // The surface borrows the pixels; nothing is copied before encoding.
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(Data()), width_, height_, 32,
+                                                          width_ * 4, SDL_PIXELFORMAT_RGBA32));
+    // Written beside the target and renamed over it, so a failed write never leaves half a picture
+    // in place of a good one.
+    const std::string partial = path + ".part";
+    SDL_RWops* rw = surface ? SDL_RWFromFile(partial.c_str(), "wb") : nullptr;
+    if (!rw) {
+        Log::Warning("Bitmap: cannot write " + path + " (" + SDL_GetError() + ")");
         return false;
     }
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, PngError, PngWarning);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (!png || !info) {
-        png_destroy_write_struct(&png, &info);
-        return false;
-    }
-    std::vector<png_bytep> rows(static_cast<size_t>(height_));
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
+    const bool encoded = IMG_SavePNG_RW(surface.get(), rw, 0) == 0;
+    // Closing flushes the file: a full disk shows up here, not in the encoder.
+    const bool closed = SDL_RWclose(rw) == 0;
+    std::error_code ec;
+    if (encoded && closed) std::filesystem::rename(partial, path, ec);
+    if (!encoded || !closed || ec) {
+        std::filesystem::remove(partial, ec);
         Log::Warning("Bitmap: failed writing " + path);
         return false;
     }
-    png_init_io(png, file.get());
-    png_set_IHDR(png, info, static_cast<png_uint_32>(width_), static_cast<png_uint_32>(height_), 8,
-                 PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    for (int y = 0; y < height_; ++y) rows[static_cast<size_t>(y)] = const_cast<png_bytep>(Pixel(0, y));
-    png_write_image(png, rows.data());
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    return std::fflush(file.get()) == 0;
+    return true;
 }
 
 ImageCompareResult CompareImages(const Bitmap& actual, const Bitmap& expected, int channelTolerance,

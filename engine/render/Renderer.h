@@ -1,5 +1,6 @@
 // The drawing interface the UI draws through. Coordinates are float pixels of the output, y down.
-// Backends: SoftwareRenderer (off-screen, no display needed), SdlRenderer (a window), NullRenderer.
+// Backends: SdlRenderer (a window, or off-screen on SDL's software renderer: no display needed) and
+// NullRenderer (draws nothing, for logic tests).
 #pragma once
 #include <memory>
 #include <string_view>

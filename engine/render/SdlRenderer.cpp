@@ -16,6 +16,14 @@ Uint8 Byte(float v) {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
 
+// The pixels whose centres lie inside the rect, as a rect on whole pixels. Each edge is rounded on
+// its own, so two rects that share an edge still share it.
+RectF OnWholePixels(const RectF& r) {
+    const float x0 = std::ceil(r.x - 0.5f), y0 = std::ceil(r.y - 0.5f);
+    const float x1 = std::ceil(r.Right() - 0.5f), y1 = std::ceil(r.Bottom() - 0.5f);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
 SDL_BlendMode PremultipliedBlend() {
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
                                       SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
@@ -41,8 +49,10 @@ std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(Window& window, bool vsync, 
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::ForSurface(int width, int height) {
+    // No alpha channel, like a window's surface: the picture is what a screen shows, and SDL's
+    // blending cannot leave edge pixels of an opaque frame part transparent.
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32,
-                                                    SDL_PIXELFORMAT_RGBA32);
+                                                    SDL_PIXELFORMAT_XRGB8888);
     if (!s) {
         Log::Error(std::string("Renderer: cannot create a surface: ") + SDL_GetError());
         return nullptr;
@@ -163,20 +173,33 @@ void SdlRenderer::Quad(const Texture& t, const RectF& src, const RectF& dst, flo
     const float a = std::clamp(tint.a, 0.0f, 1.0f) * GlobalAlpha();
     const float k = premultiplied_ ? a : 1.0f;
     const SDL_Color col{Byte(tint.r * k), Byte(tint.g * k), Byte(tint.b * k), Byte(a)};
-    const float xs[4] = {dst.x, dst.Right(), dst.Right(), dst.x},
-                ys[4] = {dst.y, dst.y, dst.Bottom(), dst.Bottom()};
+    // SDL's software renderer copies an upright quad as a rect, cutting its position and its size to
+    // whole pixels each on its own; pieces that meet (a sliced sprite's) would leave a column or row
+    // of pixels between them. On whole pixels the cut changes nothing.
+    const RectF d = (rotationDeg == 0 && !accelerated_) ? OnWholePixels(dst) : dst;
+    if (d.Empty()) return;
+    const float xs[4] = {d.x, d.Right(), d.Right(), d.x}, ys[4] = {d.y, d.y, d.Bottom(), d.Bottom()};
     const float us[4] = {src.x, src.Right(), src.Right(), src.x},
                 vs[4] = {src.y, src.y, src.Bottom(), src.Bottom()};
     const int base = static_cast<int>(vertices_.size());
-    for (int i = 0; i < 4; ++i) {
-        const float dx = xs[i] - pivot.x, dy = ys[i] - pivot.y;
-        SDL_Vertex v;
-        v.position = {pivot.x + dx * cs + dy * sn, pivot.y - dx * sn + dy * cs};
-        v.color = col;
-        v.tex_coord = {us[i] / t.Width(), vs[i] / t.Height()};
-        vertices_.push_back(v);
+    auto vertex = [&](float x, float y, float u, float v) {
+        const float dx = x - pivot.x, dy = y - pivot.y;
+        SDL_Vertex out;
+        out.position = {pivot.x + dx * cs + dy * sn, pivot.y - dx * sn + dy * cs};
+        out.color = col;
+        out.tex_coord = {u / t.Width(), v / t.Height()};
+        vertices_.push_back(out);
+    };
+    for (int i = 0; i < 4; ++i) vertex(xs[i], ys[i], us[i], vs[i]);
+    if (rotationDeg == 0) {
+        for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+        return;
     }
-    for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+    // A turned quad goes as four triangles around its centre. SDL's software renderer copies two
+    // triangles that make an upright rectangle as a plain unturned picture, which would lose a
+    // quarter or half turn.
+    vertex(d.x + d.w * 0.5f, d.y + d.h * 0.5f, src.x + src.w * 0.5f, src.y + src.h * 0.5f);
+    for (int i : {4, 0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0}) indices_.push_back(base + i);
 }
 
 void SdlRenderer::RadialFan(const Texture& t, const RectF& src, const RectF& dst, float rotationDeg,
@@ -234,7 +257,11 @@ void SdlRenderer::DrawRect(const RectF& rect, ColorF color, float cornerRadius) 
     const float a = std::clamp(color.a, 0.0f, 1.0f) * GlobalAlpha();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, Byte(color.r), Byte(color.g), Byte(color.b), Byte(a));
-    const SDL_FRect r{rect.x, rect.y, rect.w, rect.h};
+    // The software renderer cuts a rect's position and size to whole pixels each on its own and
+    // widens a thin one to a pixel; a rect on whole pixels is filled exactly.
+    const RectF d = accelerated_ ? rect : OnWholePixels(rect);
+    if (d.Empty()) return;
+    const SDL_FRect r{d.x, d.y, d.w, d.h};
     SDL_RenderFillRectF(renderer_, &r);
 }
 

@@ -22,7 +22,9 @@ public:
     // The renderer must be destroyed before its window.
     static std::unique_ptr<SdlRenderer> ForWindow(Window& window, bool vsync = true,
                                                   std::string* error = nullptr);
-    // Off-screen, on SDL's software renderer; needs no display.
+    // Off-screen, on SDL's software renderer drawing into a surface: the same rasterizer a window
+    // without a GPU uses, so screenshots show what such a player sees. Needs no display and does
+    // not start SDL's video subsystem. Null (logged) when SDL cannot make the surface.
     static std::unique_ptr<SdlRenderer> ForSurface(int width, int height);
     ~SdlRenderer() override;
 
@@ -32,7 +34,8 @@ public:
     void BeginFrame(ColorF clear) override;
     void EndFrame() override;
     SizeI OutputSize() const override;
-    // The frame drawn so far; take it before EndFrame, since presenting may discard the buffer.
+    // The frame drawn so far. A window's frame must be taken before EndFrame, since presenting may
+    // discard the buffer; an off-screen frame stays until the next BeginFrame.
     Bitmap Screenshot() override;
 
     void DrawRect(const RectF& rect, ColorF color, float cornerRadius = 0) override;

@@ -1,5 +1,6 @@
-// An immutable picture ready for drawing: the straight image (for GPU upload) and a premultiplied
-// copy (for the software rasterizer). Each texture has a process-unique id that backends cache by.
+// An immutable picture ready for drawing: the straight image and a premultiplied copy (uploaded
+// where the renderer blends premultiplied, which filters without dark fringes). Each texture has a
+// process-unique id that backends cache by.
 #pragma once
 #include <cstdint>
 #include <memory>

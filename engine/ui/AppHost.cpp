@@ -11,7 +11,6 @@
 #include "engine/core/Screen.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/SdlRenderer.h"
-#include "engine/render/SoftwareRenderer.h"
 #include "engine/render/Window.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputWidgets.h"
@@ -33,17 +32,20 @@ int WriteScreenshot(Renderer& renderer, const std::string& path) {
 int RunHeadless(Engine& engine, const AppConfig& config, const std::function<void()>& onFrame) {
     Screen::SetSize(config.width, config.height);
     int frames = config.frames < 0 ? 60 : config.frames;
-    std::unique_ptr<SoftwareRenderer> software;
-    if (!config.screenshot.empty()) software = std::make_unique<SoftwareRenderer>(config.width, config.height);
+    std::unique_ptr<SdlRenderer> offscreen;
+    if (!config.screenshot.empty()) {
+        offscreen = SdlRenderer::ForSurface(config.width, config.height);
+        if (!offscreen) return 1;
+    }
     for (int i = 0; i < frames; ++i) {
         // Only the last frame is drawn: the screenshot is all a headless run shows.
         bool last = i == frames - 1;
-        UISystem::SetRenderer(last && software ? software.get() : nullptr);
+        UISystem::SetRenderer(last && offscreen ? offscreen.get() : nullptr);
         engine.Step(config.fixedStep);
         if (onFrame) onFrame();
     }
     UISystem::SetRenderer(nullptr);
-    if (software) return WriteScreenshot(*software, config.screenshot);
+    if (offscreen) return WriteScreenshot(*offscreen, config.screenshot);
     return 0;
 }
 
@@ -159,9 +161,9 @@ int AppHost::Run(Engine& engine, const AppConfig& config, const std::function<vo
     if (!shotPath.empty()) {
         // Draw the final frame once more off-screen at the same size, so the picture does not depend on the GPU.
         SizeI o = renderer->OutputSize();
-        SoftwareRenderer software(o.width, o.height);
-        UISystem::RenderFrame(software);
-        rc = WriteScreenshot(software, shotPath);
+        auto offscreen = SdlRenderer::ForSurface(o.width, o.height);
+        if (offscreen) UISystem::RenderFrame(*offscreen);
+        rc = offscreen ? WriteScreenshot(*offscreen, shotPath) : 1;
     }
     UISystem::SetRenderer(nullptr);
     return rc;

@@ -3,17 +3,19 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "engine/render/SoftwareRenderer.h"
+#include "engine/render/SdlRenderer.h"
 #include "engine/ui/UISystem.h"
 
 namespace testutil {
 
 std::string CompareWithReference(const std::string& name, int width, int height, int channelTolerance,
                                  double maxDifferingFraction) {
-    engine::SoftwareRenderer renderer(width, height);
-    engine::UISystem::RenderFrame(renderer);
-    engine::Bitmap frame = renderer.Screenshot();
-    std::filesystem::path ref = std::filesystem::path(TESSERA_SOURCE_DIR) / "tests/scenes/reference" / (name + ".png");
+    auto renderer = engine::SdlRenderer::ForSurface(width, height);
+    if (!renderer) return "no off-screen renderer";
+    engine::UISystem::RenderFrame(*renderer);
+    engine::Bitmap frame = renderer->Screenshot();
+    std::filesystem::path ref =
+        std::filesystem::path(TESSERA_SOURCE_DIR) / "tests/scenes/reference" / (name + ".png");
     const char* update = std::getenv("TESSERA_UPDATE_REFERENCES");
     if (update && std::string(update) == "1") {
         frame.SavePng(ref.string());

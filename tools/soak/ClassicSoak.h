@@ -18,7 +18,7 @@
 #include "engine/base/Random.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Harness.h"
-#include "engine/render/SoftwareRenderer.h"
+#include "engine/render/SdlRenderer.h"
 #include "engine/store/DataFolder.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/tween/TweenManager.h"
@@ -127,9 +127,9 @@ public:
             summary.meanScore = summary.games > 0 ? scoreSum / summary.games : 0.0;
             remoteValues_ = Kel::Analytic::GameAnalyticController::RemoteOrDefaults().UnitTest();
             if (!options_.screenshot.empty()) {
-                engine::SoftwareRenderer renderer(1080, 1920);
-                engine::UISystem::RenderFrame(renderer);
-                if (!renderer.Screenshot().SavePng(options_.screenshot))
+                auto renderer = engine::SdlRenderer::ForSurface(1080, 1920);
+                if (renderer) engine::UISystem::RenderFrame(*renderer);
+                if (!renderer || !renderer->Screenshot().SavePng(options_.screenshot))
                     engine::Log::Error("Soak: could not write " + options_.screenshot);
             }
             h_ = nullptr;

@@ -65,10 +65,17 @@ std::string TruncatedPng() {
     return bytes.substr(0, bytes.size() / 2);
 }
 
+// A valid signature and header chunk that claims a picture far too large to allocate.
+std::string HugeHeader() {
+    std::string bytes("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\x01\x86\xa0\0\x01\x86\xa0\x08\x06\0\0\0", 29);
+    return bytes + std::string(4, '\0');
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, BitmapBadFile,
                          ::testing::Values(BadFileCase{"missing", "", false, "cannot open"},
                                            BadFileCase{"text", "hello, not a picture", true, "not a PNG"},
-                                           BadFileCase{"truncated", TruncatedPng(), true, "broken PNG"}),
+                                           BadFileCase{"truncated", TruncatedPng(), true, "broken PNG"},
+                                           BadFileCase{"huge", HugeHeader(), true, "unsupported PNG size"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Bitmap, SavingToAnUnwritablePlaceFails) {

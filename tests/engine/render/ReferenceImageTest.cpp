@@ -1,13 +1,13 @@
-// The test screen rendered in software against a committed picture. Set
+// The test screen drawn off-screen through SDL's renderer against a committed picture. Set
 // TESSERA_UPDATE_REFERENCES=1 to write the picture again after an intended change.
 #include <gtest/gtest.h>
-#include <string>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
-#include "engine/render/SoftwareRenderer.h"
+#include "engine/render/SdlRenderer.h"
 #include "engine/render/SpriteFactory.h"
 #include "tests/engine/render/TestScene.h"
 
@@ -19,10 +19,13 @@ const std::string kReference =
 
 TEST(ReferenceImage, TestSceneMatchesCommittedPicture) {
     const SpriteAtlas atlas = SpriteFactory::CreateAtlas(96);
-    SoftwareRenderer renderer(testing::kSceneWidth, testing::kSceneHeight);
-    testing::DrawTestScene(renderer, atlas);
-    const Bitmap shot = renderer.Screenshot();
-    ASSERT_TRUE(shot.SavePng((std::filesystem::temp_directory_path() / ("tessera_test_scene_" + std::to_string(::getpid()) + ".png")).string()));
+    auto renderer = SdlRenderer::ForSurface(testing::kSceneWidth, testing::kSceneHeight);
+    ASSERT_TRUE(renderer);
+    testing::DrawTestScene(*renderer, atlas);
+    const Bitmap shot = renderer->Screenshot();
+    ASSERT_TRUE(shot.SavePng((std::filesystem::temp_directory_path() /
+                              ("tessera_test_scene_" + std::to_string(::getpid()) + ".png"))
+                                 .string()));
 
     const char* update = std::getenv("TESSERA_UPDATE_REFERENCES");
     if (update && std::string(update) == "1") {

@@ -1,11 +1,12 @@
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <optional>
 
 #include "engine/render/NullRenderer.h"
 #include "engine/render/SdlRenderer.h"
-#include "engine/render/SoftwareRenderer.h"
 #include "engine/render/SpriteFactory.h"
 #include "engine/render/Window.h"
 
@@ -27,20 +28,6 @@ void DrawSample(Renderer& r, const SpriteAtlas& atlas) {
     TextStyle s;
     s.size = 22;
     r.DrawText(s, "Score 120", {120, 240, 170, 40});
-}
-
-TEST(SdlRenderer, OffScreenOutputMatchesTheSoftwareRenderer) {
-    const SpriteAtlas atlas = SpriteFactory::CreateAtlas(64);
-    auto sdl = SdlRenderer::ForSurface(300, 300);
-    ASSERT_TRUE(sdl);
-    SoftwareRenderer soft(300, 300);
-    DrawSample(*sdl, atlas);
-    DrawSample(soft, atlas);
-    const Bitmap a = sdl->Screenshot(), b = soft.Screenshot();
-    // The two rasterizers sample and round differently along edges; the bodies must agree.
-    const ImageCompareResult r = CompareImages(a, b, 24, 0.03);
-    EXPECT_TRUE(r.match) << r.message;
-    sdl->EndFrame();
 }
 
 TEST(SdlRenderer, UploadsEachTextureOnce) {
@@ -77,6 +64,33 @@ TEST(Display, WithoutADisplayTheWindowExplainsHowToPlayHeadless) {
     std::string error;
     EXPECT_EQ(Window::Create({}, &error), nullptr);
     EXPECT_NE(error.find("--headless"), std::string::npos);
+}
+
+// Screenshots are taken on machines with no display at all (CI, a terminal over ssh): the
+// off-screen renderer must neither need one nor start SDL's video subsystem looking for one.
+TEST(SdlRenderer, OffScreenDrawsWithoutAnyDisplay) {
+    ScopedEnv a("DISPLAY", nullptr), b("WAYLAND_DISPLAY", nullptr), c("SDL_VIDEODRIVER", nullptr);
+    const bool videoBefore = SDL_WasInit(SDL_INIT_VIDEO) != 0;
+    const SpriteAtlas atlas = SpriteFactory::CreateAtlas(64);
+    auto sdl = SdlRenderer::ForSurface(300, 300);
+    ASSERT_TRUE(sdl);
+    EXPECT_FALSE(sdl->Accelerated());
+    DrawSample(*sdl, atlas);
+    const Bitmap shot = sdl->Screenshot();
+    ASSERT_EQ(shot.Width(), 300);
+    ASSERT_EQ(shot.Height(), 300);
+    auto rgb = [&](int x, int y) {
+        const uint8_t* p = shot.Pixel(x, y);
+        return std::array<int, 3>{p[0], p[1], p[2]};
+    };
+    EXPECT_EQ(rgb(295, 295), (std::array<int, 3>{0x1F, 0x2B, 0x5E}));  // the clear colour
+    EXPECT_EQ(rgb(20, 20), (std::array<int, 3>{255, 128, 0}));         // the opaque orange rect
+    EXPECT_EQ(rgb(70, 130), (std::array<int, 3>{255, 255, 255}));      // the rounded white one
+    EXPECT_EQ(shot.Pixel(150, 150)[3], 255);                           // frames are opaque
+    if (!videoBefore) {
+        EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
+    }
+    sdl->EndFrame();
 }
 
 TEST(NullRenderer, CountsDrawsAndStillMeasuresText) {

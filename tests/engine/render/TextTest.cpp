@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/FontLibrary.h"
-#include "engine/render/SoftwareRenderer.h"
+#include "engine/render/SdlRenderer.h"
 #include "engine/render/TextLayout.h"
 
 namespace engine {
@@ -135,13 +135,14 @@ class TextAlignment : public TextFixture, public ::testing::WithParamInterface<A
 
 TEST_P(TextAlignment, PlacesTheInkInsideTheBox) {
     const AlignCase& c = GetParam();
-    SoftwareRenderer r(200, 100);
-    r.BeginFrame({0, 0, 0, 1});
+    auto r = SdlRenderer::ForSurface(200, 100);
+    ASSERT_TRUE(r);
+    r->BeginFrame({0, 0, 0, 1});
     TextOptions o;
     o.align = c.align;
     TextStyle s = Style(20, "", FontFace::Bold);
-    r.DrawText(s, "Hi", {10, 10, 180, 80}, o);
-    const Bitmap img = r.Screenshot();
+    r->DrawText(s, "Hi", {10, 10, 180, 80}, o);
+    const Bitmap img = r->Screenshot();
     int minX = 999, maxX = -1, minY = 999, maxY = -1;
     for (int y = 0; y < 100; ++y)
         for (int x = 0; x < 200; ++x)
@@ -182,12 +183,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, TextAlignment,
 
 TEST(TextColour, TintsTheGlyphs) {
     if (!FontLibrary::Shared().Available()) GTEST_SKIP();
-    SoftwareRenderer r(120, 60);
-    r.BeginFrame({0, 0, 0, 1});
+    auto r = SdlRenderer::ForSurface(120, 60);
+    ASSERT_TRUE(r);
+    r->BeginFrame({0, 0, 0, 1});
     TextStyle s = Style(40, "", FontFace::Bold);
     s.color = {1, 0, 0, 1};
-    r.DrawText(s, "W", {0, 0, 120, 60});
-    const Bitmap img = r.Screenshot();
+    r->DrawText(s, "W", {0, 0, 120, 60});
+    const Bitmap img = r->Screenshot();
     int redInk = 0, otherInk = 0;
     for (int y = 0; y < 60; ++y)
         for (int x = 0; x < 120; ++x) {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Harness.h"
-#include "engine/render/SoftwareRenderer.h"
+#include "engine/render/SdlRenderer.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -44,12 +44,13 @@ TEST_P(ImageFill, DrawsOnlyTheFilledPart) {
     img.fillMethod = c.method;
     img.fillOrigin = c.origin;
     img.SetFillAmount(c.amount);
-    SoftwareRenderer renderer(kW, kH);
+    auto renderer = SdlRenderer::ForSurface(kW, kH);
+    ASSERT_TRUE(renderer);
     Color savedBackground = Camera::main().backgroundColor;
     Camera::main().backgroundColor = Color(0, 0, 0, 1);
-    UISystem::RenderFrame(renderer);
+    UISystem::RenderFrame(*renderer);
     Camera::main().backgroundColor = savedBackground;
-    Bitmap shot = renderer.Screenshot();
+    Bitmap shot = renderer->Screenshot();
     auto red = [&](float x, float y) {
         int px = static_cast<int>(kW / 2 + x / 4), py = static_cast<int>(kH / 2 - y / 4);
         return static_cast<int>(shot.Pixel(px, py)[0]);
