@@ -19,8 +19,8 @@ namespace fs = std::filesystem;
 // aside, but a file that is merely busy, unreadable or read-only is left untouched.
 enum class OpenFailure { None, Damaged, Unavailable };
 
-// The log beyond this size is cut back when it starts over after a checkpoint, so one burst of
-// writes does not leave a large file behind for the rest of the run.
+// The log beyond this size is cut back when it starts over, so a burst of writes does not leave a
+// large file behind for the rest of the run; Flush empties it at pause and quit.
 constexpr const char* kJournalSizeLimit = "PRAGMA journal_size_limit=4194304";
 
 OpenFailure Classify(int code) {
@@ -413,9 +413,9 @@ bool SqliteKeyValueStore::PutAll(const std::vector<std::pair<std::string, Stored
 }
 
 bool SqliteKeyValueStore::Flush() {
-    if (checkpointer_) return checkpointer_->CheckpointNow();
+    if (checkpointer_) return checkpointer_->FoldInAll();
     std::lock_guard lock(mutex_);
-    const int code = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    const int code = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     if (code != SQLITE_OK) {
         Log::Warning(std::string("Saved store: a checkpoint failed: ") + sqlite3_errmsg(db_));
         return false;

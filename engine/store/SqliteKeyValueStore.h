@@ -55,7 +55,8 @@ public:
     bool DeleteKey(const std::string& key) override;
     bool DeleteAll() override;
     std::vector<std::string> Keys() override;
-    // Folds the write-ahead log into the file now, on the calling thread (at pause and quit).
+    // Folds the whole write-ahead log into the file and empties it, on the calling thread (at pause
+    // and quit, when the writer is idle).
     bool Flush() override;
 
     const std::filesystem::path& File() const { return file_; }

@@ -75,8 +75,11 @@ int WalCheckpointer::Hook(void* self, sqlite3*, const char*, int pages) {
 
 void WalCheckpointer::OnCommit(int walPages) {
     dirty_.store(true, std::memory_order_release);
-    if (walPages < options_.pages || !options_.background) return;
+    if (!options_.background) return;
+    if (walPages < wokenAt_) wokenAt_ = 0;  // the log has started over
+    if (walPages - wokenAt_ < options_.pages) return;
     if (requested_.exchange(true, std::memory_order_acq_rel)) return;
+    wokenAt_ = walPages;
     {
         std::lock_guard lock(wakeMutex_);
         wakeRequested_ = true;
@@ -85,6 +88,14 @@ void WalCheckpointer::OnCommit(int walPages) {
 }
 
 bool WalCheckpointer::CheckpointNow() {
+    return Checkpoint(SQLITE_CHECKPOINT_PASSIVE);
+}
+
+bool WalCheckpointer::FoldInAll() {
+    return Checkpoint(SQLITE_CHECKPOINT_TRUNCATE);
+}
+
+bool WalCheckpointer::Checkpoint(int mode) {
     std::lock_guard lock(dbMutex_);
     if (!db_) return false;
     // Cleared before the copy: a commit that lands during it marks the log again.
@@ -92,7 +103,7 @@ bool WalCheckpointer::CheckpointNow() {
     requested_.store(false, std::memory_order_release);
     int logPages = 0;
     int copied = 0;
-    const int code = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logPages, &copied);
+    const int code = sqlite3_wal_checkpoint_v2(db_, nullptr, mode, &logPages, &copied);
     lastCopied_.store(code == SQLITE_OK ? copied : 0, std::memory_order_release);
     completed_.fetch_add(1, std::memory_order_acq_rel);
     if (code != SQLITE_OK) {

@@ -2,9 +2,9 @@
 // game's thread. The writing connection never checkpoints on its own (that
 // copy and its fsyncs would land in the middle of a frame); instead this class
 // owns a second connection to the same file and runs PASSIVE checkpoints on
-// it from its own thread, once the log passes a number of pages or a while
-// after the last write. A passive checkpoint never waits for the writer, and
-// the writer never waits for it.
+// it from its own thread, each time the log grows by a number of pages, and a
+// while after a write. Flush empties the log at pause and quit. A passive checkpoint never waits for the
+// writer, and the writer never waits for it.
 #pragma once
 #include <atomic>
 #include <chrono>
@@ -22,9 +22,9 @@ namespace engine {
 class WalCheckpointer {
 public:
     struct Options {
-        // A checkpoint is started once the log holds this many pages...
-        int pages = 256;
-        // ...or this long after a write that no checkpoint has covered yet.
+        // A checkpoint is started each time the log has grown by this many pages...
+        int pages = 512;
+        // ...and, while some write is not folded in yet, every this long.
         std::chrono::milliseconds interval{3000};
         // Without the thread, only CheckpointNow() checkpoints (for tests that step it by hand).
         bool background = true;
@@ -50,6 +50,10 @@ public:
     // Runs one passive checkpoint on the calling thread (serialised with the background thread).
     // True when every page in the log is now in the main file.
     bool CheckpointNow();
+    // Folds in the whole log and empties it, waiting for nothing: for the writer's own thread while
+    // it is not writing (at pause and quit). A passive checkpoint cannot finish while writes keep
+    // landing, and the log only starts over once one has; this bounds it whatever the writes did.
+    bool FoldInAll();
 
     // Checkpoints run so far, by either thread.
     int64_t Completed() const { return completed_.load(std::memory_order_acquire); }
@@ -59,6 +63,7 @@ public:
 private:
     WalCheckpointer(sqlite3* db, const Options& options);
     void Run();
+    bool Checkpoint(int mode);
     static int Hook(void* self, sqlite3* db, const char* name, int pages);
 
     const Options options_;
@@ -76,6 +81,8 @@ private:
     std::atomic<bool> dirty_{false};
     // Keeps a long log from waking the thread on every commit while a checkpoint is already due.
     std::atomic<bool> requested_{false};
+    // Log length at the latest wake-up; touched by the writer's thread only.
+    int wokenAt_ = 0;
     std::atomic<int> lastCopied_{0};
     std::atomic<int64_t> completed_{0};
     std::thread thread_;

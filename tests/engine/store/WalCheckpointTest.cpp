@@ -54,8 +54,10 @@ TEST(WalCheckpoint, TheWriterNeverFoldsTheLogIn) {
     EXPECT_EQ(ValueInMainFile(file, "COIN"), std::nullopt);
     EXPECT_EQ(store->Checkpointer()->Completed(), 0);
 
+    // Flush, at pause and quit, folds everything in and empties the log.
     EXPECT_TRUE(store->Flush());
     EXPECT_EQ(ValueInMainFile(file, "COIN"), std::to_string(kWrites));
+    EXPECT_EQ(fs::file_size(Beside(file, "-wal")), 0u);
     EXPECT_EQ(store->Checkpointer()->Completed(), 1);
     EXPECT_EQ(store->GetInt("COIN"), kWrites);
 }
