@@ -124,6 +124,7 @@ int main(int argc, char** argv) {
     std::string first = options.scene.value_or(tablet ? "GamePlay_Tablet" : "GamePlay");
     if (!engine.RequestSceneLoad(first)) return 2;
     int rc = engine::AppHost::Run(engine, config);
+    engine::PlayerPrefs::Save();
     engine::Audio::Shutdown();
     return rc;
 }

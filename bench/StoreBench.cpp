@@ -29,6 +29,7 @@ void ReportPercentiles(benchmark::State& state, std::vector<double>& micros) {
     };
     state.counters["p50_us"] = at(0.50);
     state.counters["p99_us"] = at(0.99);
+    state.counters["p999_us"] = at(0.999);
     state.counters["max_us"] = micros.back();
 }
 

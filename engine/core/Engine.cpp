@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeName.h"
+#include "engine/store/PlayerPrefs.h"
 #include "engine/store/Resources.h"
 
 namespace engine {
@@ -437,6 +438,9 @@ void Engine::SetApplicationPaused(bool paused) {
     for (auto& ref : targets)
         if (Component* c = ref.Get())
             SafeCall(*c, "OnApplicationPause", [&] { c->OnApplicationPause(paused); });
+    // A paused app may be closed without another frame: fold the saved store's log into its file
+    // now, after the components have saved what they save on pause.
+    if (paused) PlayerPrefs::Save();
 }
 
 void Engine::SetApplicationFocus(bool focused) {

@@ -36,6 +36,9 @@ public:
     virtual bool DeleteKey(const std::string& key) = 0;
     virtual bool DeleteAll() = 0;
     virtual std::vector<std::string> Keys() = 0;
+    // Every write is durable when Put returns; a store that keeps a log beside its file folds it in
+    // here (at pause and quit). False, logged, when that failed.
+    virtual bool Flush() { return true; }
 
     // Typed access. A read of a missing key, or of a key saved as an unrelated
     // kind, answers the fallback (the latter with a warning in the log).

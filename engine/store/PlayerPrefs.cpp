@@ -9,6 +9,8 @@ namespace engine {
 namespace {
 
 struct PrefsState {
+    // The log must outlive the store this state closes at exit, so it is made first.
+    PrefsState() { Log::IsEnabled(); }
     KeyValueStore* current = nullptr;
     std::unique_ptr<KeyValueStore> owned;  // the store OpenDefault made
     MemoryKeyValueStore fallback;
@@ -35,6 +37,11 @@ void PlayerPrefs::OpenDefault(const std::filesystem::path& folder) {
     s.owned = SqliteKeyValueStore::OpenOrRecover(dir / "prefs.db");
     s.current = s.owned.get();
     Log::Info("Saved data: " + (dir / "prefs.db").string());
+}
+
+void PlayerPrefs::Save() {
+    // Nothing installed means nothing on disk: no need for the first-use warning here.
+    if (KeyValueStore* store = State().current) store->Flush();
 }
 
 KeyValueStore& PlayerPrefs::Store() {

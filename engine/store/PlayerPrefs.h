@@ -47,8 +47,9 @@ public:
     static bool HasKey(const std::string& key) { return Store().HasKey(key); }
     static bool DeleteKey(const std::string& key) { return Store().DeleteKey(key); }
     static bool DeleteAll() { return Store().DeleteAll(); }
-    // Every write is already committed; kept so callers written for a buffered store read naturally.
-    static void Save() {}
+    // Every write is already committed; this folds the store's write log into its file, as the app
+    // does at pause and quit.
+    static void Save();
 };
 
 }  // namespace engine

@@ -1,12 +1,14 @@
 #include "engine/store/SqliteKeyValueStore.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <system_error>
 
 #include "engine/base/DateTime.h"
 #include "engine/base/Log.h"
 #include "engine/store/MemoryKeyValueStore.h"
+#include "engine/store/SavedRows.h"
 
 namespace engine {
 namespace {
@@ -14,8 +16,12 @@ namespace {
 namespace fs = std::filesystem;
 
 // Why an open failed decides what happens to the file: a damaged file is set
-// aside, but a file that is merely busy or unreadable is left untouched.
+// aside, but a file that is merely busy, unreadable or read-only is left untouched.
 enum class OpenFailure { None, Damaged, Unavailable };
+
+// The log beyond this size is cut back when it starts over, so a burst of writes does not leave a
+// large file behind for the rest of the run; Flush empties it at pause and quit.
+constexpr const char* kJournalSizeLimit = "PRAGMA journal_size_limit=4194304";
 
 OpenFailure Classify(int code) {
     switch (code & 0xff) {
@@ -48,6 +54,88 @@ fs::path CorruptName(const fs::path& file) {
     return candidate;
 }
 
+// Closes a connection without folding its log into the file: a file that failed its checks is
+// kept exactly as it was found.
+void CloseUntouched(sqlite3* db) {
+    if (!db) return;
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_close_v2(db);
+}
+
+// SQLite would create a file that is missing, but a file that exists must be writable, and so must
+// its folder (the log and its index are made beside it). Root passes these checks, and can write.
+bool Writable(const fs::path& file) {
+    fs::path folder = file.parent_path();
+    if (folder.empty()) folder = ".";
+    return ::access(file.c_str(), W_OK) == 0 && ::access(folder.c_str(), W_OK) == 0;
+}
+
+std::string FileUri(const fs::path& file, bool immutable) {
+    std::string uri = "file:";
+    for (char c : file.string()) {
+        if (c == '%' || c == '?' || c == '#') {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, "%%%02X", static_cast<unsigned char>(c));
+            uri += hex;
+        } else {
+            uri += c;
+        }
+    }
+    uri += immutable ? "?mode=ro&immutable=1" : "?mode=ro";
+    return uri;
+}
+
+// Opens the file for reading only; writes nothing to the file. A log-mode file in a folder that
+// cannot be written has no index file beside it to share; it is then read as it lies, which is
+// complete unless a log was left beside it.
+sqlite3* OpenForReading(const fs::path& file, std::string& reason) {
+    for (bool immutable : {false, true}) {
+        sqlite3* db = nullptr;
+        int code = sqlite3_open_v2(FileUri(file, immutable).c_str(), &db,
+                                   SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        if (code == SQLITE_OK) {
+            sqlite3_extended_result_codes(db, 1);
+            sqlite3_busy_timeout(db, 2000);
+            sqlite3_stmt* probe = nullptr;
+            code = sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master", -1, &probe, nullptr);
+            if (code == SQLITE_OK) code = sqlite3_step(probe);
+            sqlite3_finalize(probe);
+            if (code == SQLITE_ROW) {
+                if (immutable) {
+                    fs::path wal = file;
+                    wal += "-wal";
+                    std::error_code ec;
+                    if (fs::exists(wal, ec))
+                        Log::Warning("Saved store " + file.string() + ": the last writes, in " +
+                                     wal.string() + ", cannot be read from a read-only folder");
+                }
+                return db;
+            }
+        }
+        reason = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+        sqlite3_close_v2(db);
+        const int primary = code & 0xff;
+        // Only a missing index file is worth the second try; damage reads no better as it lies.
+        if (primary != SQLITE_CANTOPEN && primary != SQLITE_READONLY && primary != SQLITE_BUSY) break;
+    }
+    return nullptr;
+}
+
+// Every readable entry of a file, opened read-only; nullopt when it cannot be opened at all.
+std::optional<RowHarvest> HarvestFile(const fs::path& file, std::string& reason) {
+    sqlite3* db = OpenForReading(file, reason);
+    if (!db) return std::nullopt;
+    RowHarvest harvest = ReadEveryEntry(db);
+    sqlite3_close_v2(db);
+    if (!harvest.tableFound) reason = "no readable prefs table";
+    return harvest;
+}
+
+std::string LostText(int lost) {
+    return std::to_string(lost) +
+           (lost == 1 ? " entry could not be read and is lost" : " entries could not be read and are lost");
+}
+
 bool Exec(sqlite3* db, const char* sql, std::string& reason, int& code) {
     char* err = nullptr;
     code = sqlite3_exec(db, sql, nullptr, nullptr, &err);
@@ -70,6 +158,12 @@ struct SqliteKeyValueStore::OpenResult {
 SqliteKeyValueStore::SqliteKeyValueStore(sqlite3* db, fs::path file) : db_(db), file_(std::move(file)) {}
 
 SqliteKeyValueStore::~SqliteKeyValueStore() {
+    // The checkpointer stops first; the writer's close, as the last connection, then folds the
+    // rest of the log into the file.
+    if (checkpointer_) {
+        WalCheckpointer::Detach(db_);
+        checkpointer_.reset();
+    }
     for (sqlite3_stmt* s : {put_, find_, delete_, deleteAll_, keys_}) sqlite3_finalize(s);
     sqlite3_close_v2(db_);
 }
@@ -87,19 +181,29 @@ bool SqliteKeyValueStore::Prepare() {
            prep("SELECT key FROM prefs ORDER BY key", &keys_);
 }
 
-SqliteKeyValueStore::OpenResult SqliteKeyValueStore::OpenFile(const fs::path& file) {
+SqliteKeyValueStore::OpenResult SqliteKeyValueStore::OpenFile(const fs::path& file,
+                                                              const WalCheckpointer::Options& checkpoints) {
     OpenResult result;
     sqlite3* db = nullptr;
     int code = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (code != SQLITE_OK) {
         result.failure = Classify(code);
         result.reason = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
-        sqlite3_close_v2(db);
+        CloseUntouched(db);
         return result;
     }
     sqlite3_extended_result_codes(db, 1);
+    // Until the file has passed its checks, closing must not fold a log into it.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     // Another copy of the game may hold the write lock for a moment.
     sqlite3_busy_timeout(db, 2000);
+    if (sqlite3_db_readonly(db, "main") == 1) {
+        // SQLite falls back to reading a file it may not write; the game must know.
+        result.failure = OpenFailure::Unavailable;
+        result.reason = "the file is read-only";
+        CloseUntouched(db);
+        return result;
+    }
     std::string reason;
     // Nothing is written until the file has passed its checks, so a damaged
     // file is set aside exactly as it was found.
@@ -132,7 +236,7 @@ SqliteKeyValueStore::OpenResult SqliteKeyValueStore::OpenFile(const fs::path& fi
     if (!ok) {
         result.failure = Classify(code);
         result.reason = reason;
-        sqlite3_close_v2(db);
+        CloseUntouched(db);
         return result;
     }
     auto store = std::unique_ptr<SqliteKeyValueStore>(new SqliteKeyValueStore(db, file));
@@ -144,70 +248,176 @@ SqliteKeyValueStore::OpenResult SqliteKeyValueStore::OpenFile(const fs::path& fi
     // WAL with synchronous=NORMAL: a commit is in the log file before the call
     // returns, which survives a killed process (only power loss may undo the last one).
     if (!Exec(db, "PRAGMA journal_mode=WAL", reason, code) ||
-        !Exec(db, "PRAGMA synchronous=NORMAL", reason, code)) {
+        !Exec(db, "PRAGMA synchronous=NORMAL", reason, code) || !Exec(db, kJournalSizeLimit, reason, code)) {
         result.failure = Classify(code);
         result.reason = reason;
         return result;
+    }
+    // The file is sound: the last close may fold the log in again.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    // A checkpoint copies the log into the file and syncs it: milliseconds, once in a thousand writes
+    // if the writer did it. The writer never does; the checkpointer's thread does.
+    store->checkpointer_ = WalCheckpointer::Start(file, checkpoints);
+    if (store->checkpointer_) {
+        sqlite3_wal_autocheckpoint(db, 0);
+        store->checkpointer_->Attach(db);
+    } else {
+        Log::Warning("Saved store " + file.string() + ": the writes checkpoint the log themselves");
     }
     result.store = std::move(store);
     return result;
 }
 
-std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::Open(const fs::path& file) {
-    OpenResult r = OpenFile(file);
+std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::Open(const fs::path& file,
+                                                               const WalCheckpointer::Options& checkpoints) {
+    OpenResult r = OpenFile(file, checkpoints);
     if (!r.store) Log::Error("Saved store " + file.string() + " cannot be opened: " + r.reason);
     return std::move(r.store);
 }
 
-std::unique_ptr<KeyValueStore> SqliteKeyValueStore::OpenOrRecover(const fs::path& file) {
-    OpenResult r = OpenFile(file);
+std::unique_ptr<MemoryKeyValueStore> SqliteKeyValueStore::ReadIntoMemory(const fs::path& file) {
+    std::string reason;
+    std::optional<RowHarvest> harvest = HarvestFile(file, reason);
+    if (!harvest) {
+        Log::Error("Saved store " + file.string() + " cannot be read: " + reason);
+        return nullptr;
+    }
+    auto memory = std::make_unique<MemoryKeyValueStore>();
+    for (const auto& [key, value] : harvest->entries) memory->Put(key, value);
+    if (!harvest->tableFound) Log::Warning("Saved store " + file.string() + ": " + reason);
+    if (harvest->lost > 0) Log::Error("Saved store " + file.string() + ": " + LostText(harvest->lost));
+    return memory;
+}
+
+std::unique_ptr<KeyValueStore> SqliteKeyValueStore::OpenOrRecover(const fs::path& file,
+                                                                  const SqliteStoreOptions& options) {
+    // A file the game may read but not write: play on its values, keep every change in memory.
+    auto readOnly = [&file](const std::string& why) -> std::unique_ptr<KeyValueStore> {
+        if (auto memory = ReadIntoMemory(file)) {
+            Log::Warning("Saved store " + file.string() + " cannot be written (" + why +
+                         "): playing on its " + std::to_string(memory->Keys().size()) +
+                         " saved values; nothing will be saved in this run");
+            return memory;
+        }
+        Log::Error("Nothing will be saved in this run: using a store in memory");
+        return std::make_unique<MemoryKeyValueStore>();
+    };
+    std::error_code ec;
+    const bool exists = fs::exists(file, ec);
+    if (options.readOnly) return readOnly("opened read-only");
+    if (exists && !Writable(file)) return readOnly("the file or its folder is read-only");
+
+    OpenResult r = OpenFile(file, options.checkpoints);
     if (r.store) return std::move(r.store);
     Log::Error("Saved store " + file.string() + " cannot be opened: " + r.reason);
-    std::error_code ec;
-    if (r.failure == OpenFailure::Damaged && fs::exists(file, ec)) {
+    if (r.failure != OpenFailure::Damaged) {
+        if (exists) return readOnly(r.reason);
+        Log::Error("Nothing will be saved in this run: using a store in memory");
+        return std::make_unique<MemoryKeyValueStore>();
+    }
+
+    std::vector<std::pair<std::string, StoredValue>> kept;
+    if (exists) {
         const fs::path aside = CorruptName(file);
         fs::rename(file, aside, ec);
         if (ec) {
             Log::Error("Could not set the damaged store aside as " + aside.string() + ": " + ec.message());
-        } else {
-            // The journal files belong to the damaged database; a fresh one must not replay them.
-            for (const char* suffix : {"-wal", "-shm"}) {
-                fs::path side = file;
-                side += suffix;
-                if (fs::exists(side, ec)) {
-                    fs::path sideAside = aside;
-                    sideAside += suffix;
-                    fs::rename(side, sideAside, ec);
-                }
-            }
-            Log::Error("The damaged store was kept as " + aside.string() + "; starting a fresh store");
-            OpenResult fresh = OpenFile(file);
-            if (fresh.store) return std::move(fresh.store);
-            Log::Error("A fresh store " + file.string() + " cannot be opened either: " + fresh.reason);
+            return readOnly("it is damaged and cannot be set aside");
         }
+        // The journal files belong to the damaged database; a fresh one must not replay them.
+        for (const char* suffix : {"-wal", "-shm"}) {
+            fs::path side = file;
+            side += suffix;
+            if (fs::exists(side, ec)) {
+                fs::path sideAside = aside;
+                sideAside += suffix;
+                fs::rename(side, sideAside, ec);
+            }
+        }
+        Log::Error("The damaged store was kept as " + aside.string() + "; starting a fresh store");
+        // Whatever still reads in the damaged copy goes into the fresh store.
+        std::string reason;
+        RowHarvest harvest = HarvestFile(aside, reason).value_or(RowHarvest{});
+        kept = std::move(harvest.entries);
+        std::string summary =
+            "Recovered " + std::to_string(kept.size()) + " saved keys from the damaged store";
+        if (!harvest.tableFound) summary += " (" + reason + ")";
+        if (harvest.lost > 0)
+            Log::Error(summary + "; " + LostText(harvest.lost));
+        else
+            Log::Warning(summary);
     }
+    OpenResult fresh = OpenFile(file, options.checkpoints);
+    if (fresh.store && fresh.store->PutAll(kept)) return std::move(fresh.store);
+    if (!fresh.store)
+        Log::Error("A fresh store " + file.string() + " cannot be opened either: " + fresh.reason);
     Log::Error("Nothing will be saved in this run: using a store in memory");
-    return std::make_unique<MemoryKeyValueStore>();
+    auto memory = std::make_unique<MemoryKeyValueStore>();
+    for (const auto& [key, value] : kept) memory->Put(key, value);
+    return memory;
 }
+
+namespace {
+
+int StepPut(sqlite3_stmt* put, const std::string& key, const StoredValue& value) {
+    sqlite3_bind_text(put, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    const std::string_view kind = KindName(value.kind);
+    sqlite3_bind_text(put, 2, kind.data(), static_cast<int>(kind.size()), SQLITE_STATIC);
+    if (auto* i = std::get_if<int64_t>(&value.value)) {
+        sqlite3_bind_int64(put, 3, *i);
+    } else if (auto* d = std::get_if<double>(&value.value)) {
+        sqlite3_bind_double(put, 3, *d);
+    } else {
+        const std::string& s = std::get<std::string>(value.value);
+        sqlite3_bind_text(put, 3, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
+    }
+    const int code = sqlite3_step(put);
+    sqlite3_reset(put);
+    sqlite3_clear_bindings(put);
+    return code;
+}
+
+}  // namespace
 
 bool SqliteKeyValueStore::Put(const std::string& key, const StoredValue& value) {
     std::lock_guard lock(mutex_);
-    sqlite3_bind_text(put_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-    const std::string_view kind = KindName(value.kind);
-    sqlite3_bind_text(put_, 2, kind.data(), static_cast<int>(kind.size()), SQLITE_STATIC);
-    if (auto* i = std::get_if<int64_t>(&value.value)) {
-        sqlite3_bind_int64(put_, 3, *i);
-    } else if (auto* d = std::get_if<double>(&value.value)) {
-        sqlite3_bind_double(put_, 3, *d);
-    } else {
-        const std::string& s = std::get<std::string>(value.value);
-        sqlite3_bind_text(put_, 3, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
-    }
-    const int code = sqlite3_step(put_);
-    sqlite3_reset(put_);
-    sqlite3_clear_bindings(put_);
-    if (code != SQLITE_DONE) {
+    if (StepPut(put_, key, value) != SQLITE_DONE) {
         Log::Error("Could not save key \"" + key + "\": " + sqlite3_errmsg(db_));
+        return false;
+    }
+    return true;
+}
+
+bool SqliteKeyValueStore::PutAll(const std::vector<std::pair<std::string, StoredValue>>& entries) {
+    if (entries.empty()) return true;
+    std::lock_guard lock(mutex_);
+    std::string reason;
+    int code = SQLITE_OK;
+    if (!Exec(db_, "BEGIN IMMEDIATE", reason, code)) {
+        Log::Error("Could not save the recovered keys: " + reason);
+        return false;
+    }
+    for (const auto& [key, value] : entries) {
+        if (StepPut(put_, key, value) != SQLITE_DONE) {
+            Log::Error("Could not save key \"" + key + "\": " + sqlite3_errmsg(db_));
+            Exec(db_, "ROLLBACK", reason, code);
+            return false;
+        }
+    }
+    if (!Exec(db_, "COMMIT", reason, code)) {
+        Log::Error("Could not save the recovered keys: " + reason);
+        Exec(db_, "ROLLBACK", reason, code);
+        return false;
+    }
+    return true;
+}
+
+bool SqliteKeyValueStore::Flush() {
+    if (checkpointer_) return checkpointer_->FoldInAll();
+    std::lock_guard lock(mutex_);
+    const int code = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    if (code != SQLITE_OK) {
+        Log::Warning(std::string("Saved store: a checkpoint failed: ") + sqlite3_errmsg(db_));
         return false;
     }
     return true;
@@ -219,35 +429,12 @@ std::optional<StoredValue> SqliteKeyValueStore::Find(const std::string& key) {
     std::optional<StoredValue> out;
     const int code = sqlite3_step(find_);
     if (code == SQLITE_ROW) {
-        const char* kindText = reinterpret_cast<const char*>(sqlite3_column_text(find_, 0));
-        auto kind = KindFromName(kindText ? kindText : "");
-        const int type = sqlite3_column_type(find_, 1);
-        bool fits = false;
-        if (kind) {
-            switch (*kind) {
-                case ValueKind::Int:
-                case ValueKind::Bool:
-                case ValueKind::Long:
-                    fits = type == SQLITE_INTEGER;
-                    if (fits) out = StoredValue{*kind, static_cast<int64_t>(sqlite3_column_int64(find_, 1))};
-                    break;
-                case ValueKind::Float:
-                    fits = type == SQLITE_FLOAT || type == SQLITE_INTEGER;
-                    if (fits) out = StoredValue{*kind, sqlite3_column_double(find_, 1)};
-                    break;
-                case ValueKind::String:
-                case ValueKind::Json:
-                    fits = type == SQLITE_TEXT;
-                    if (fits) {
-                        const char* text = reinterpret_cast<const char*>(sqlite3_column_text(find_, 1));
-                        out = StoredValue{*kind, std::string(text, sqlite3_column_bytes(find_, 1))};
-                    }
-                    break;
-            }
-        }
-        if (!fits)
+        out = DecodeEntry(find_, 0, 1);
+        if (!out) {
+            const char* kindText = reinterpret_cast<const char*>(sqlite3_column_text(find_, 0));
             Log::Warning("Saved key \"" + key + "\" has an unreadable entry (kind '" +
                          (kindText ? kindText : "") + "'); treating it as missing");
+        }
     } else if (code != SQLITE_DONE) {
         Log::Error("Could not read key \"" + key + "\": " + sqlite3_errmsg(db_));
     }

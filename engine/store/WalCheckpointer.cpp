@@ -1,0 +1,140 @@
+#include "engine/store/WalCheckpointer.h"
+
+#include <sqlite3.h>
+
+#include <string>
+
+#include "engine/base/Log.h"
+
+namespace engine {
+namespace {
+
+bool ReadOnce(sqlite3* db) {
+    sqlite3_stmt* st = nullptr;
+    int code = sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master", -1, &st, nullptr);
+    if (code == SQLITE_OK) code = sqlite3_step(st);
+    sqlite3_finalize(st);
+    return code == SQLITE_ROW;
+}
+
+}  // namespace
+
+std::unique_ptr<WalCheckpointer> WalCheckpointer::Start(const std::filesystem::path& file,
+                                                        const Options& options) {
+    sqlite3* db = nullptr;
+    const int code = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    if (code != SQLITE_OK) {
+        Log::Warning("Saved store " + file.string() + ": no second connection for checkpoints (" +
+                     (db ? sqlite3_errmsg(db) : sqlite3_errstr(code)) + ")");
+        sqlite3_close_v2(db);
+        return nullptr;
+    }
+    sqlite3_extended_result_codes(db, 1);
+    // This connection must never fold the log in on close: the writer still uses it, and the writer's
+    // own close does that at quit.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    // A connection learns that the file is in WAL mode only when it first reads it; until then a
+    // checkpoint on it does nothing and says so with -1 pages.
+    if (!ReadOnce(db)) {
+        Log::Warning("Saved store " + file.string() + ": no second connection for checkpoints (" +
+                     sqlite3_errmsg(db) + ")");
+        sqlite3_close_v2(db);
+        return nullptr;
+    }
+    return std::unique_ptr<WalCheckpointer>(new WalCheckpointer(db, options));
+}
+
+WalCheckpointer::WalCheckpointer(sqlite3* db, const Options& options) : options_(options), db_(db) {
+    if (options_.background) thread_ = std::thread([this] { Run(); });
+}
+
+WalCheckpointer::~WalCheckpointer() {
+    {
+        std::lock_guard lock(wakeMutex_);
+        stop_ = true;
+    }
+    wake_.notify_one();
+    if (thread_.joinable()) thread_.join();
+    std::lock_guard lock(dbMutex_);
+    sqlite3_close_v2(db_);
+    db_ = nullptr;
+}
+
+void WalCheckpointer::Attach(sqlite3* writer) {
+    sqlite3_wal_hook(writer, &WalCheckpointer::Hook, this);
+}
+
+void WalCheckpointer::Detach(sqlite3* writer) {
+    sqlite3_wal_hook(writer, nullptr, nullptr);
+}
+
+int WalCheckpointer::Hook(void* self, sqlite3*, const char*, int pages) {
+    static_cast<WalCheckpointer*>(self)->OnCommit(pages);
+    return SQLITE_OK;
+}
+
+void WalCheckpointer::OnCommit(int walPages) {
+    dirty_.store(true, std::memory_order_release);
+    if (!options_.background) return;
+    if (walPages < wokenAt_) wokenAt_ = 0;  // the log has started over
+    if (walPages - wokenAt_ < options_.pages) return;
+    if (requested_.exchange(true, std::memory_order_acq_rel)) return;
+    wokenAt_ = walPages;
+    {
+        std::lock_guard lock(wakeMutex_);
+        wakeRequested_ = true;
+    }
+    wake_.notify_one();
+}
+
+bool WalCheckpointer::CheckpointNow() {
+    return Checkpoint(SQLITE_CHECKPOINT_PASSIVE);
+}
+
+bool WalCheckpointer::FoldInAll() {
+    return Checkpoint(SQLITE_CHECKPOINT_TRUNCATE);
+}
+
+bool WalCheckpointer::Checkpoint(int mode) {
+    std::lock_guard lock(dbMutex_);
+    if (!db_) return false;
+    // Cleared before the copy: a commit that lands during it marks the log again.
+    dirty_.store(false, std::memory_order_release);
+    requested_.store(false, std::memory_order_release);
+    int logPages = 0;
+    int copied = 0;
+    const int code = sqlite3_wal_checkpoint_v2(db_, nullptr, mode, &logPages, &copied);
+    lastCopied_.store(code == SQLITE_OK ? copied : 0, std::memory_order_release);
+    completed_.fetch_add(1, std::memory_order_acq_rel);
+    if (code != SQLITE_OK) {
+        // Busy (another copy of the game checkpointing) is retried at the next turn; anything else is
+        // worth one line in the log.
+        if ((code & 0xff) != SQLITE_BUSY && !warned_) {
+            warned_ = true;
+            Log::Warning(std::string("Saved store: a checkpoint failed: ") + sqlite3_errmsg(db_));
+        }
+        dirty_.store(true, std::memory_order_release);
+        return false;
+    }
+    // -1 pages: the connection no longer sees a log (someone turned WAL mode off); nothing to fold in.
+    const bool complete = copied == logPages;
+    // Pages a reader still needed stay in the log; the next turn of the timer copies them.
+    if (!complete) dirty_.store(true, std::memory_order_release);
+    return complete;
+}
+
+void WalCheckpointer::Run() {
+    std::unique_lock lock(wakeMutex_);
+    while (!stop_) {
+        wake_.wait_for(lock, options_.interval, [this] { return stop_ || wakeRequested_; });
+        if (stop_) break;
+        const bool due = wakeRequested_ || dirty_.load(std::memory_order_acquire);
+        wakeRequested_ = false;
+        if (!due) continue;
+        lock.unlock();
+        CheckpointNow();
+        lock.lock();
+    }
+}
+
+}  // namespace engine
