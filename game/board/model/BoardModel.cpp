@@ -7,10 +7,6 @@
 
 namespace {
 
-int8_t Narrow(int value) {
-    return static_cast<int8_t>(std::clamp(value, static_cast<int>(INT8_MIN), static_cast<int>(INT8_MAX)));
-}
-
 bool CarriesGem(const ShapeData& piece, int block, std::span<const GemOnCoor> gems) {
     if (gems.empty() || block >= static_cast<int>(piece.lstMatch.size())) return false;
     const Vector2f& at = piece.lstMatch[static_cast<size_t>(block)];
@@ -42,33 +38,29 @@ void OrderLines(const Targets& targets, LineSet done, Lines& rows, Lines& cols) 
     }
 }
 
-// Rows (bit r) and columns (bit c) holding a block of the piece.
-LineSet Touched(const PieceMask& mask, int anchorRow, int anchorCol) {
-    const int r0 = anchorRow - mask.anchorRow;
-    const int c0 = anchorCol - mask.anchorCol;
-    uint32_t rows = 0, cols = 0;
-    for (int i = 0; i < mask.height; ++i) {
-        if (mask.rows[static_cast<size_t>(i)] == 0) continue;
-        rows |= 1u << (r0 + i);
-        cols |= static_cast<uint32_t>(mask.rows[static_cast<size_t>(i)]) << c0;
-    }
-    return {static_cast<uint16_t>(rows), static_cast<uint16_t>(cols)};
-}
-
 LineSet Intersect(LineSet a, LineSet b) {
     return {static_cast<uint16_t>(a.rows & b.rows), static_cast<uint16_t>(a.cols & b.cols)};
 }
 
 }  // namespace
 
-SlotClear ClearVisit(BoardCell at, CellContent& cell) {
-    SlotClear visit;
+namespace {
+
+// Fills the visit in place: the clearing walk writes straight into its result list.
+void FillVisit(BoardCell at, CellContent& cell, SlotClear& visit) {
     visit.cell = at;
     visit.wasFill = cell.isFill;
     const GemType colour = cell.gemType;
     visit.outcome = ClearCell(cell);
-    if (visit.outcome != ClearOutcome::Plain) visit.gemType = colour;
-    visit.layerLeft = cell.gemLayer;
+    visit.gemType = visit.outcome != ClearOutcome::Plain ? colour : GemType::NONE;
+    visit.layerLeft = static_cast<int8_t>(cell.gemLayer);  // at most 7 as stored
+}
+
+}  // namespace
+
+SlotClear ClearVisit(BoardCell at, CellContent& cell) {
+    SlotClear visit;
+    FillVisit(at, cell, visit);
     return visit;
 }
 
@@ -88,11 +80,16 @@ BoardModel::BoardModel() : BoardModel(GameConst::boardSize) {}
 BoardModel::BoardModel(int size) : bits_(size) {}
 
 BoardModel::Stored BoardModel::Pack(const CellContent& cell) {
-    return {cell.isFill, cell.isGem, Narrow(ToInt(cell.gemType)), Narrow(cell.gemLayer)};
+    if (!cell.isGem) return cell.isFill ? kStoredBlock : 0;
+    const int colour = ToInt(cell.gemType);
+    const int colourBits = colour >= -1 && colour <= 6 ? colour + 1 : 0;
+    const int layer = std::clamp(cell.gemLayer, 0, 7);
+    return static_cast<Stored>((cell.isFill ? 0x80 : 0) | (cell.isGem ? 0x40 : 0) | (colourBits << 3) |
+                               layer);
 }
 
 CellContent BoardModel::Unpack(Stored cell) {
-    return {cell.isFill, cell.isGem, static_cast<GemType>(cell.gemType), cell.gemLayer};
+    return {(cell & 0x80) != 0, (cell & 0x40) != 0, static_cast<GemType>(((cell >> 3) & 7) - 1), cell & 7};
 }
 
 CellContent BoardModel::At(int row, int col) const {
@@ -163,42 +160,71 @@ PieceResult BoardModel::PlacePiece(const ShapeData& piece, int anchorRow, int an
                                    std::span<const GemOnCoor> gems, GemType gemType,
                                    std::span<const int> blockLayers) {
     PieceResult move;
-    if (!Fits(piece, anchorRow, anchorCol) || piece.cells.empty()) return move;
+    PlacePiece(piece, anchorRow, anchorCol, gems, gemType, blockLayers, move);
+    return move;
+}
+
+void BoardModel::PlacePiece(const ShapeData& piece, int anchorRow, int anchorCol,
+                            std::span<const GemOnCoor> gems, GemType gemType,
+                            std::span<const int> blockLayers, PieceResult& move) {
+    move.placed = false;
+    move.targets.clear();
+    move.blocks.clear();
+    move.fullRows.clear();
+    move.fullCols.clear();
+    move.lines = 0;
+    const int count = static_cast<int>(piece.cells.size());
+    if (count == 0 || count > PieceMask::kMaxBlocks || !bits_.Place(piece.mask, anchorRow, anchorCol)) return;
+    BoardCell* targets = move.targets.append_room(count);
+    CellContent* blocks = move.blocks.append_room(count);
     move.placed = true;
     const BlockCell& a = piece.cells.front();
-    const int count = static_cast<int>(piece.cells.size());
+    LineSet touched;
+    std::array<int8_t, BoardBits::kMaxSize> lastInRow{};
+    std::array<int8_t, BoardBits::kMaxSize> lastInCol{};
     for (int i = 0; i < count; ++i) {
         const BlockCell& b = piece.cells[static_cast<size_t>(i)];
         const BoardCell t{anchorRow + b.x - a.x, anchorCol + b.y - a.y};
         CellContent content{true, false, GemType::NONE, 0};
-        if (CarriesGem(piece, i, gems)) {
+        if (!gems.empty() && CarriesGem(piece, i, gems)) {
             content.isGem = true;
             content.gemType = gemType;
             content.gemLayer =
                 i < static_cast<int>(blockLayers.size()) ? blockLayers[static_cast<size_t>(i)] : 0;
         }
-        move.targets.push_back(t);
-        move.blocks.push_back(content);
-        Cell(t.row, t.col) = Pack(content);
+        ::new (static_cast<void*>(targets + i)) BoardCell(t);
+        ::new (static_cast<void*>(blocks + i)) CellContent(content);
+        if (!Inside(t.row, t.col)) continue;  // a mask out of step with its cells; never for shipped shapes
+        Cell(t.row, t.col) = content.isGem ? Pack(content) : kStoredBlock;
+        touched.rows = static_cast<uint16_t>(touched.rows | (1u << t.row));
+        touched.cols = static_cast<uint16_t>(touched.cols | (1u << t.col));
+        lastInRow[static_cast<size_t>(t.row)] = static_cast<int8_t>(i);
+        lastInCol[static_cast<size_t>(t.col)] = static_cast<int8_t>(i);
     }
-    bits_.Place(piece.mask, anchorRow, anchorCol);
     // Only lines through the piece can have been completed by it: any other full line was full
     // before, and the piece could not have fitted into a full line anyway.
-    const LineSet done = Intersect(bits_.FullLines(), Touched(piece.mask, anchorRow, anchorCol));
-    OrderLines(move.targets, done, move.fullRows, move.fullCols);
+    const LineSet done = Intersect(bits_.FullLines(), touched);
+    if (done.Empty()) return;
+    // A line is found at the last block of the piece lying in it, the block whose placing fills
+    // it, the order the completion tests of the blocks meet them in.
+    for (int i = 0; i < count; ++i) {
+        const BoardCell& t = targets[i];
+        if (done.HasRow(t.row) && lastInRow[static_cast<size_t>(t.row)] == i) move.fullRows.push_back(t.row);
+        if (done.HasCol(t.col) && lastInCol[static_cast<size_t>(t.col)] == i) move.fullCols.push_back(t.col);
+    }
     move.lines = move.fullRows.size() + move.fullCols.size();
-    return move;
 }
 
 MoveResult BoardModel::Place(const ShapeData& piece, int anchorRow, int anchorCol,
                              std::span<const GemOnCoor> gems, GemType gemType,
                              std::span<const int> blockLayers) {
     MoveResult move;
-    static_cast<PieceResult&>(move) = PlacePiece(piece, anchorRow, anchorCol, gems, gemType, blockLayers);
+    PlacePiece(piece, anchorRow, anchorCol, gems, gemType, blockLayers, move);
     if (move.lines > 0) {
-        ClearLines(std::span<const int>(move.fullRows.data(), static_cast<size_t>(move.fullRows.size())),
-                   std::span<const int>(move.fullCols.data(), static_cast<size_t>(move.fullCols.size())),
-                   move.clear);
+        LineSet lines;
+        for (int r : move.fullRows) lines.rows = static_cast<uint16_t>(lines.rows | (1u << r));
+        for (int c : move.fullCols) lines.cols = static_cast<uint16_t>(lines.cols | (1u << c));
+        WalkLines(move.fullRows, move.fullCols, lines, move.clear);
     }
     return move;
 }
@@ -223,22 +249,45 @@ ClearResult BoardModel::ClearLines(std::span<const int> rows, std::span<const in
 }
 
 void BoardModel::ClearLines(std::span<const int> rows, std::span<const int> cols, ClearResult& out) {
-    out.visits.clear();
-    out.collectedByColour.fill(0);
-    out.collected = 0;
     const int n = Size();
+    LineList rowList, colList;
     LineSet lines;
-    LineList colList;
+    for (int r : rows) {
+        if (r < 0 || r >= n || lines.HasRow(r)) continue;
+        lines.rows = static_cast<uint16_t>(lines.rows | (1u << r));
+        rowList.push_back(r);
+    }
     for (int c : cols) {
         if (c < 0 || c >= n || lines.HasCol(c)) continue;
         lines.cols = static_cast<uint16_t>(lines.cols | (1u << c));
         colList.push_back(c);
     }
+    WalkLines(rowList, colList, lines, out);
+}
+
+void BoardModel::WalkLines(const LineList& rowList, const LineList& colList, LineSet lines,
+                           ClearResult& out) {
+    out.visits.clear();
+    out.collectedByColour.fill(0);
+    out.collected = 0;
+    const int n = Size();
+    // Each line is walked once, so its visits are known up front and fit the list.
+    const int count = (rowList.size() + colList.size()) * n;
+    SlotClear* visits = out.visits.append_room(count);
+    if (!visits) return;
+    int k = 0;
     bool stripped = false;
     auto visit = [&](int r, int c) {
         Stored& stored = Cell(r, c);
+        void* room = visits + k++;
+        if ((stored & 0x40) == 0) {
+            // No gem: the common case needs no unpacking.
+            ::new (room) SlotClear{{r, c}, GemType::NONE, ClearOutcome::Plain, (stored & 0x80) != 0, 0};
+            stored = 0;
+            return;
+        }
         CellContent cell = Unpack(stored);
-        const SlotClear v = ClearVisit({r, c}, cell);
+        const SlotClear& v = *::new (room) SlotClear(ClearVisit({r, c}, cell));
         stored = Pack(cell);
         if (v.outcome == ClearOutcome::LayerStripped) stripped = true;
         if (v.outcome == ClearOutcome::Collected) {
@@ -246,15 +295,10 @@ void BoardModel::ClearLines(std::span<const int> rows, std::span<const int> cols
             const int index = ToInt(v.gemType);
             if (index >= 0 && index < kGemColourCount) ++out.collectedByColour[static_cast<size_t>(index)];
         }
-        out.visits.push_back(v);
     };
-    uint16_t rowsDone = 0;
-    for (int r : rows) {
-        if (r < 0 || r >= n || ((rowsDone >> r) & 1u)) continue;
-        rowsDone = static_cast<uint16_t>(rowsDone | (1u << r));
+    for (int r : rowList) {
         for (int c = 0; c < n; ++c) visit(r, c);
     }
-    lines.rows = rowsDone;
     if (!colList.empty()) {
         for (int r = 0; r < n; ++r) {
             for (int c : colList) visit(r, c);
@@ -264,7 +308,7 @@ void BoardModel::ClearLines(std::span<const int> rows, std::span<const int> cols
     bits_.ClearLines(lines);
     if (stripped) {
         for (const SlotClear& v : out.visits) {
-            if (v.outcome == ClearOutcome::LayerStripped && Cell(v.cell.row, v.cell.col).isFill)
+            if (v.outcome == ClearOutcome::LayerStripped && (Cell(v.cell.row, v.cell.col) & 0x80) != 0)
                 bits_.Set(v.cell.row, v.cell.col, true);
         }
     }

@@ -44,10 +44,10 @@ struct PlacementPreview {
 // One visit of the clearing walk; a cell where a cleared row and column cross is visited twice.
 struct SlotClear {
     BoardCell cell;
-    ClearOutcome outcome = ClearOutcome::Plain;
-    bool wasFill = false;             // the cell was occupied when visited
     GemType gemType = GemType::NONE;  // colour of the gem visited (collected or stripped)
-    int layerLeft = 0;                // guard layers left after a strip
+    ClearOutcome outcome = ClearOutcome::Plain;
+    bool wasFill = false;  // the cell was occupied when visited
+    int8_t layerLeft = 0;  // guard layers left after a strip
 };
 
 using LineList = FixedList<int, BoardBits::kMaxSize>;
@@ -112,6 +112,8 @@ public:
     PieceResult PlacePiece(const ShapeData& piece, int anchorRow, int anchorCol,
                            std::span<const GemOnCoor> gems = {}, GemType gemType = GemType::NONE,
                            std::span<const int> blockLayers = {});
+    void PlacePiece(const ShapeData& piece, int anchorRow, int anchorCol, std::span<const GemOnCoor> gems,
+                    GemType gemType, std::span<const int> blockLayers, PieceResult& out);
 
     // The whole move: PlacePiece, then ClearLines of the lines it completed.
     MoveResult Place(const ShapeData& piece, int anchorRow, int anchorCol,
@@ -128,19 +130,19 @@ public:
     SlotClear ClearSlot(int row, int col);
 
 private:
-    // A cell as stored: four bytes, so that a copy of the board stays small.
-    struct Stored {
-        bool isFill;
-        bool isGem;
-        int8_t gemType;
-        int8_t gemLayer;
-    };
+    // A cell as stored, in one byte so that a copy of the board stays small: bit 7 filled,
+    // bit 6 gem, bits 3-5 the colour + 1 (a colour outside -1..6 reads as NONE), bits 0-2 the
+    // guard layers (0..7; layouts and pieces never give more than 3).
+    using Stored = uint8_t;
+    static constexpr Stored kStoredBlock = 0x80;
     static Stored Pack(const CellContent& cell);
     static CellContent Unpack(Stored cell);
     Stored& Cell(int row, int col) { return cells_[static_cast<size_t>(row * BoardBits::kMaxSize + col)]; }
     const Stored& Cell(int row, int col) const {
         return cells_[static_cast<size_t>(row * BoardBits::kMaxSize + col)];
     }
+    // The walk itself over lines already checked: inside the board, each listed once.
+    void WalkLines(const LineList& rows, const LineList& cols, LineSet lines, ClearResult& out);
     bool Inside(int row, int col) const { return row >= 0 && col >= 0 && row < Size() && col < Size(); }
 
     BoardBits bits_;

@@ -29,6 +29,15 @@ public:
         ++size_;
         return true;
     }
+    // Grows the list by `count` items and answers the room of the first; the caller constructs
+    // every one of them in place (placement new) before the list is read. nullptr (and nothing
+    // added) when they do not fit.
+    T* append_room(int count) {
+        if (count < 0 || count > N - size_) return nullptr;
+        T* first = &storage_.items[size_];
+        size_ += count;
+        return first;
+    }
     void clear() { size_ = 0; }
 
     int size() const { return size_; }
