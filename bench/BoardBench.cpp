@@ -105,29 +105,6 @@ void BM_PlaceClear(benchmark::State& state) {
 }
 BENCHMARK(BM_PlaceClear);
 
-// The full model (cell contents, ordered line lists, clearing walk) for comparison.
-void BM_BoardModelPlace(benchmark::State& state) {
-    const auto moves = Moves();
-    std::vector<BoardModel> models;
-    for (const Move& m : moves) {
-        BoardModel model(10);
-        for (int r = 0; r < 10; ++r) {
-            for (int c = 0; c < 10; ++c) {
-                if (m.board.Get(r, c)) model.SetBlock(r, c);
-            }
-        }
-        models.push_back(model);
-    }
-    size_t i = 0;
-    for (auto _ : state) {
-        const size_t k = i & (kCases - 1);
-        BoardModel model = models[k];
-        benchmark::DoNotOptimize(model.Place(*moves[k].piece, moves[k].anchor.row, moves[k].anchor.col));
-        ++i;
-    }
-}
-BENCHMARK(BM_BoardModelPlace);
-
 // After a move every tray piece is tested again (greyed out when it fits nowhere).
 void BM_Recheck(benchmark::State& state) {
     const auto boards = MidGameBoards(static_cast<int>(kCases), 5);

@@ -110,10 +110,11 @@ void BoardController::SetBoardGrid(std::vector<GridData> grid) {
 void BoardController::SyncCell(const Slot& slot) {
     const int row = slot.Row(), col = slot.Col();
     if (GridAt(row, col).slot.Get() != &slot) return;  // not (yet) a cell of this grid
-    if (!slot.IsFill())
+    const CellContent cell = slot.Content();
+    if (!cell.isFill)
         model_.SetEmpty(row, col);
-    else if (slot.IsGem())
-        model_.SetGem(row, col, slot.GetGemType(), slot.GemLayer());
+    else if (cell.isGem)
+        model_.SetGem(row, col, cell.gemType, cell.gemLayer);
     else
         model_.SetBlock(row, col);
 }

@@ -1,6 +1,7 @@
 // The board: the grid of slots, the fit tests, the drop preview and the move (placing, clearing,
-// scoring and the end of the game). The rules run on a BoardModel that the slots keep in step
-// with their own state, so every test reads plain bits instead of walking slot objects.
+// scoring and the end of the game). The rules run on a BoardModel: the move is decided there and
+// copied onto the slots, and anything else that changes a slot (layouts, drops) writes through to
+// it, so every test reads plain bits instead of walking slot objects.
 #pragma once
 #include <string>
 #include <vector>
@@ -156,6 +157,8 @@ protected:
     // Steps of the move, shared by the placement routine and its tests.
     void ScoreMove(int blocks, int lines);
     void ClearCompleteLines();
+    // The classic payout of the gems cleared by a move of `lines` lines.
+    void PayClassicGemCoins(int lines);
     bool CheckWin();
     void RefillTray();
 
@@ -163,6 +166,8 @@ private:
     int gridSize_ = 0;
     std::vector<GridData> boardGrid_;
     BoardModel model_;
+    // The last clearing walk; kept so that a move needs no room of its own for it.
+    ClearResult lastClear_;
     GridData emptyGrid_;
     // The cells the last preview tinted; kept so a preview reuses its storage.
     std::vector<BoardCell> previewCells_;

@@ -28,6 +28,7 @@
 #include "game/foundation/Vibration.h"
 #include "game/foundation/model/GameConst.h"
 #include "game/foundation/model/GameState.h"
+#include "game/levels/model/LevelProgression.h"
 #include "game/services/AnalyticsEventSender.h"
 #include "game/services/GameAnalyticController.h"
 #include "game/services/Tracking.h"
@@ -47,12 +48,22 @@ SoundController* SoundOf(const engine::Ref<SpawnerController>& spawner) {
     return spawner ? spawner->soundController.Get() : nullptr;
 }
 
-bool CarriesGem(const std::vector<GemOnCoor>& gems, const Vector2f& cell) {
-    for (const GemOnCoor& gem : gems) {
-        const float dx = gem.coordinate.x - cell.x, dy = gem.coordinate.y - cell.y;
-        if (dx * dx + dy * dy < 1e-10f) return true;
-    }
-    return false;
+void AddLine(std::vector<int>& lines, int line) {
+    if (std::find(lines.begin(), lines.end(), line) == lines.end()) lines.push_back(line);
+}
+
+// A placed block shows the sprite its piece names for that block; a piece view without one
+// keeps the picture it had in the tray.
+std::string PlacedBlockSprite(const ShapeUI* ui, int block) {
+    if (!ui) return {};
+    const auto& sprites = ui->LstSprHasShadow();
+    if (block >= 0 && block < static_cast<int>(sprites.size())) return sprites[static_cast<size_t>(block)];
+    engine::Log::Warning("PlaceShapeOnBoard: the piece names no placed sprite for block " +
+                         std::to_string(block) + "; it keeps its tray picture");
+    const auto& images = ui->LstImgShape();
+    if (block >= 0 && block < static_cast<int>(images.size()) && images[static_cast<size_t>(block)])
+        return images[static_cast<size_t>(block)]->spriteName();
+    return {};
 }
 
 }  // namespace
@@ -97,34 +108,23 @@ engine::Routine BoardController::PlaceShapeOnBoard(engine::Ref<Slot> slot,
     // 2.
     if (SoundController* sound = SoundOf(spawnerController)) sound->PlaySound(SoundId::PutBlock, false);
 
-    // 3. Fill the slots, gems included, and collect the lines they complete.
-    ShapeUI* shapeUI = piece->GetShapeUI();
-    const BlockCell anchor = shape.cells.front();
-    const int gemColour = gemTypeOnShapeDragging_;
-    for (size_t i = 0; i < shape.cells.size(); ++i) {
-        Slot* target =
-            SlotAt(slot->Row() + shape.cells[i].x - anchor.x, slot->Col() + shape.cells[i].y - anchor.y);
-        if (!target) {
-            engine::Log::Error("PlaceShapeOnBoard: a block falls outside the board; the move stops");
-            co_return;
-        }
-        SlotUI* ui = target->GetSlotUI();
-        if (ui && ui->ImgFill && shapeUI && i < shapeUI->LstImgShape().size() && shapeUI->LstImgShape()[i])
-            ui->ImgFill->SetSprite(shapeUI->LstImgShape()[i]->spriteName());
-        if (ui && ui->ImgFill) ui->ImgFill->SetEnabled(true);
-        target->SetIsFill(true);
-        if (i < shape.lstMatch.size() && CarriesGem(piece->LstGemOnCoors(), shape.lstMatch[i])) {
-            const GemType colour = GemTypeFromInt(gemColour);
-            const int layer = i < lstGemLayerOnShapeDragging_.size() ? lstGemLayerOnShapeDragging_[i] : 0;
-            target->SetIsGem(true);
-            if (ui && ui->ImgFill) ui->ImgFill->SetSprite(GetSpriteGemByType(colour));
-            target->SetGemType(colour);
-            target->SetGemLayer(layer);
-            if (layer > 1 && ui) ui->SetGuardGemImage(layer);
-        }
-        CheckFullFillRow(target->Row());
-        CheckFullFillCol(target->Col());
+    // 3. The model decides the move: which cells the blocks take, which carry gems, and the
+    // lines they complete. The slots then show it.
+    const PieceResult move =
+        model_.PlacePiece(shape, slot->Row(), slot->Col(), piece->LstGemOnCoors(),
+                          GemTypeFromInt(gemTypeOnShapeDragging_), lstGemLayerOnShapeDragging_);
+    if (!move.placed) {
+        engine::Log::Error("PlaceShapeOnBoard: the piece does not fit at (" + std::to_string(slot->Row()) +
+                           ", " + std::to_string(slot->Col()) + "); the move stops");
+        co_return;
     }
+    ShapeUI* shapeUI = piece->GetShapeUI();
+    for (int i = 0; i < move.targets.size(); ++i) {
+        if (Slot* target = SlotAt(move.targets[i].row, move.targets[i].col))
+            target->ShowPlacedBlock(PlacedBlockSprite(shapeUI, i), move.blocks[i]);
+    }
+    for (int row : move.fullRows) AddLine(lstFullFillRow, row);
+    for (int col : move.fullCols) AddLine(lstFullFillCol, col);
 
     // 4.-5.
     ScoreMove(static_cast<int>(shape.cells.size()),
@@ -210,13 +210,17 @@ void BoardController::ClearCompleteLines() {
     }
     const PlayMode mode = GameState::playMode;
     const bool gemLevel = LevelGoals::OfGame().isGem;
+    const bool classic = InClassicMode();
     engine::Ref<BoardController> self(this);
 
-    // Rows first, then columns; a slot where a cleared row and column cross is visited twice.
-    auto visit = [&](Slot* s) {
-        if (!s) return;
-        if (s->IsGem() && s->GemLayer() <= 1) {
-            const MissionRefresh refresh = CountClearedGem(s->GetGemType(), mode, isCollectGemLevel, gemLevel,
+    // The model clears the lines (rows first, then columns; a slot where a cleared row and column
+    // cross is visited twice); each visit is counted and then shown on its slot.
+    model_.ClearLines(lstFullFillRow, lstFullFillCol, lastClear_);
+    int classicGems = 0;
+    for (const SlotClear& visit : lastClear_.visits) {
+        if (visit.outcome == ClearOutcome::Collected) {
+            if (classic) ++classicGems;
+            const MissionRefresh refresh = CountClearedGem(visit.gemType, mode, isCollectGemLevel, gemLevel,
                                                            collectGemCount_, lstGemTarget_);
             if (refresh == MissionRefresh::CollectCountLater) {
                 const int count = collectGemCount_;
@@ -230,12 +234,8 @@ void BoardController::ClearCompleteLines() {
                 missionController->UpdateUIBlockMission(lstGemTarget_);
             }
         }
-        s->RemoveShapeOnSlot();
-    };
-    for (int row : lstFullFillRow)
-        for (int col = 0; col < GridSize(); ++col) visit(SlotAt(row, col));
-    for (int row = 0; row < GridSize(); ++row)
-        for (int col : lstFullFillCol) visit(SlotAt(row, col));
+        if (Slot* s = SlotAt(visit.cell.row, visit.cell.col)) s->ShowClear(visit);
+    }
 
     linesThisMove_ = static_cast<int>(lstFullFillRow.size() + lstFullFillCol.size());
     if (linesThisMove_ > 1) {
@@ -249,36 +249,35 @@ void BoardController::ClearCompleteLines() {
         else if (const DBController* db = DBController::Instance().Get(); db && db->IS_VIBRATE.Get())
             Vibration::Vibrate();
         clearedThisMove_ = true;
-        if (InClassicMode()) {
-            const int lines = linesThisMove_;
-            // The gems' fly-off, made earlier with the same delay, counts them first.
-            Invoke(
-                [self, lines] {
-                    if (!self) return;
-                    const int gems = self->countGemClearClassic_;
-                    const int coins = ClassicGemCoins(gems, Remote().CoinAddClearGem(), lines);
-                    self->coinAdd_ = coins;
-                    engine::Log::Info("======== _countGemClearClassic = " + std::to_string(gems) +
-                                      "  - combo = " + std::to_string(lines));
-                    self->countGemClearClassic_ = 0;
-                    if (coins <= 0) return;
-                    EventHub::PushEvent(EventId::CoinChange, coins);
-                    if (self->spawnerController)
-                        if (SpawnUI* ui = self->spawnerController->GetSpawnUI()) {
-                            ui->SetRotOutOfMoney();
-                            ui->SetReSpawnOutOfMoney();
-                        }
-                    AnalyticsEventSender::TrackResourceEvent(AnalyticsEventSender::ResourceFlow::Source,
-                                                             "COIN", static_cast<float>(coins), "ClearBlock",
-                                                             "Classic");
-                },
-                1.f, true);
+        // The coins are paid with the clear, before the board is saved below: the gems leave the
+        // saved board now, so a game killed during their flight must not lose their coins.
+        if (classic) {
+            countGemClearClassic_ += classicGems;
+            PayClassicGemCoins(linesThisMove_);
         }
     }
     lstFullFillRow.clear();
     lstFullFillCol.clear();
     if (!GameConst::isTutorialGame)
         if (IDataCondition* conditions = DtCont()) conditions->SaveDataToPref();
+}
+
+void BoardController::PayClassicGemCoins(int lines) {
+    const int gems = countGemClearClassic_;
+    const int coins = ClassicGemCoins(gems, Remote().CoinAddClearGem(), lines);
+    coinAdd_ = coins;
+    engine::Log::Info("======== _countGemClearClassic = " + std::to_string(gems) +
+                      "  - combo = " + std::to_string(lines));
+    countGemClearClassic_ = 0;
+    if (coins <= 0) return;
+    EventHub::PushEvent(EventId::CoinChange, coins);
+    if (spawnerController)
+        if (SpawnUI* ui = spawnerController->GetSpawnUI()) {
+            ui->SetRotOutOfMoney();
+            ui->SetReSpawnOutOfMoney();
+        }
+    AnalyticsEventSender::TrackResourceEvent(AnalyticsEventSender::ResourceFlow::Source, "COIN",
+                                             static_cast<float>(coins), "ClearBlock", "Classic");
 }
 
 bool BoardController::CheckWin() {
@@ -377,49 +376,41 @@ void BoardController::ShowWinPopUp() {
     if (!db) return;
 
     const int highest = db->HIGHEST_MODE_UNLOCK;
-    const int mode = db->CUR_MODE.Get();
     const int unlocked = db->LEVEL.Get();
-    DATA data = db->GetData();
-    const int current = data.GetCurrentModeIndex();
     if (Tracking* tracking = Tracking::Instance().Get()) {
         tracking->TrackingFinishEasyLevel(unlocked);
         tracking->TrackingFinish100Level(unlocked, highest);
     }
-    // Unlocks a level of the record; a mode or level the record does not have is left alone.
-    auto unlock = [&data](int modeIndex, int levelIndex) {
-        if (modeIndex < 0 || modeIndex >= static_cast<int>(data.lstGameModeDatas.size())) return false;
-        auto& levels = data.lstGameModeDatas[static_cast<size_t>(modeIndex)].lstLevelInfos;
-        if (levelIndex < 0 || levelIndex >= static_cast<int>(levels.size())) return false;
-        levels[static_cast<size_t>(levelIndex)].tickBox = kTickUnlocked;
-        return true;
-    };
+    // Read after the reports: the last-level report marks the mode in the record and saves it,
+    // and the copy saved back below must keep that mark.
+    DATA data = db->GetData();
+    const int current = data.GetCurrentModeIndex();
+    LevelWinState state;
+    state.highestModeUnlock = highest;
+    state.curMode = db->CUR_MODE.Get();
+    state.unlockedLevel = unlocked;
+    state.currentLevel = GameState::currentLevel;
+    state.recordMode = current;
+    state.firstLockedLevel =
+        current >= 0 && current < static_cast<int>(data.lstGameModeDatas.size())
+            ? data.lstGameModeDatas[static_cast<size_t>(current)].GetFirstOpenLevelIndex()
+            : -1;
+    state.modeCount = GameConst::modeCount;
+    const LevelWinProgress next = ProgressAfterWin(state);
 
-    int& level = GameState::currentLevel;
-    if (mode < highest && level == 100) {
-        db->CUR_MODE = mode + 1;
-        level = 1;
-        engine::Log::Info("-------- next mode");
-        return;
-    }
-    if (level < unlocked) {
-        level += 1;
-    } else if (level == unlocked && unlocked < 100) {
-        level += 1;
-        const int firstLocked =
-            current >= 0 && current < static_cast<int>(data.lstGameModeDatas.size())
-                ? data.lstGameModeDatas[static_cast<size_t>(current)].GetFirstOpenLevelIndex()
-                : -1;
-        if (unlock(current, firstLocked)) db->GAME_DATA = data;
-    } else if (level == unlocked) {
-        if (highest < GameConst::modeCount - 1) {
-            if (unlock(current + 1, 0)) db->GAME_DATA = data;
-            db->CUR_MODE = db->HIGHEST_MODE_UNLOCK;
-            level = 1;
-            engine::Log::Info("--------next unlock mode");
-        } else {
-            level = 100;
-            engine::Log::Info("--------Mode end");
+    // Unlocks a level of the record; a mode or level the record does not have is left alone.
+    if (next.unlockMode >= 0 && next.unlockMode < static_cast<int>(data.lstGameModeDatas.size())) {
+        auto& levels = data.lstGameModeDatas[static_cast<size_t>(next.unlockMode)].lstLevelInfos;
+        if (next.unlockLevel >= 0 && next.unlockLevel < static_cast<int>(levels.size())) {
+            levels[static_cast<size_t>(next.unlockLevel)].tickBox = kTickUnlocked;
+            db->GAME_DATA = data;
         }
     }
-    engine::Log::Info("Mode " + std::to_string(db->HIGHEST_MODE_UNLOCK));
+    if (next.curModeFromStore)
+        db->CUR_MODE = db->HIGHEST_MODE_UNLOCK;
+    else if (next.curMode >= 0)
+        db->CUR_MODE = next.curMode;
+    GameState::currentLevel = next.currentLevel;
+    if (next.log) engine::Log::Info(next.log);
+    if (next.logMode) engine::Log::Info("Mode " + std::to_string(db->HIGHEST_MODE_UNLOCK));
 }

@@ -20,8 +20,7 @@ void Slot::Sync() {
     if (BoardController* board = boardController.Get()) board->SyncCell(*this);
 }
 
-void Slot::SetIsFill(bool value) {
-    isFill_ = value;
+void Slot::ShowFill(bool value) {
     SlotUI* ui = slotUI.Get();
     if (!value && ui && ui->ImgGuardGem) ui->ImgGuardGem->SetEnabled(false);
     if (ui && ui->ImgFill) {
@@ -30,7 +29,18 @@ void Slot::SetIsFill(bool value) {
         else if (!GameConst::isTutorialGame)
             ui->ImgFill->SetEnabled(true);
     }
+}
+
+void Slot::SetIsFill(bool value) {
+    isFill_ = value;
+    ShowFill(value);
     Sync();
+}
+
+CellContent Slot::Content() const {
+    if (!isFill_) return CellContent{};
+    if (!isGem_) return CellContent{true, false, GemType::NONE, 0};
+    return CellContent{true, true, gemType_, gemLayer_};
 }
 
 void Slot::SetIsGem(bool value) {
@@ -49,22 +59,42 @@ void Slot::SetGemLayer(int value) {
 }
 
 void Slot::RemoveShapeOnSlot() {
-    SetIsFill(false);
+    CellContent cell = Content();
+    const SlotClear visit = ClearVisit({row_, col_}, cell);
+    ShowClear(visit);
+    Sync();
+}
+
+void Slot::ShowPlacedBlock(const std::string& sprite, const CellContent& block) {
+    SlotUI* ui = slotUI.Get();
+    isFill_ = true;
+    isGem_ = block.isGem;
+    // A placed block's view always shows, in the guided first game too.
+    if (ui && ui->ImgFill) {
+        ui->ImgFill->SetSprite(sprite);
+        ui->ImgFill->SetEnabled(true);
+    }
+    if (!block.isGem) return;
+    gemType_ = block.gemType;
+    gemLayer_ = block.gemLayer;
+    if (ui && ui->ImgFill && boardController)
+        ui->ImgFill->SetSprite(boardController->GetSpriteGemByType(gemType_));
+    if (block.gemLayer > 1 && ui) ui->SetGuardGemImage(block.gemLayer);
+}
+
+void Slot::ShowClear(const SlotClear& visit) {
     SlotUI* ui = slotUI.Get();
     EffectController* effects = effectController.Get();
     ClearBlockEffect* effect = effects ? effects->EffectAt(row_, col_) : nullptr;
 
-    if (!isGem_ && gemLayer_ <= 0) {
-        if (effect) effect->PlayEffect();
-        return;
-    }
-    if (gemLayer_ > 1) {
+    if (visit.outcome == ClearOutcome::LayerStripped) {
         // A guard layer breaks; the gem stays for a later clear.
-        gemLayer_ -= 1;
+        isFill_ = true;
+        isGem_ = true;
+        gemType_ = visit.gemType;
+        gemLayer_ = visit.layerLeft;
         if (gobjEffectClearLayerGem) gobjEffectClearLayerGem->SetActive(true);
         if (ui) ui->SetGuardGemImage(gemLayer_);
-        isGem_ = true;
-        SetIsFill(true);
         if (ui && ui->ImgFill) ui->ImgFill->SetEnabled(true);
         engine::Ref<engine::GameObject> burst = gobjEffectClearLayerGem;
         Invoke(
@@ -74,13 +104,18 @@ void Slot::RemoveShapeOnSlot() {
             2.f, true);
         return;
     }
-    const GemType colour = gemType_;
+    isFill_ = false;
+    isGem_ = false;
+    gemType_ = GemType::NONE;
+    gemLayer_ = 0;
+    ShowFill(false);
+    if (visit.outcome == ClearOutcome::Plain) {
+        if (effect) effect->PlayEffect();
+        return;
+    }
+    const GemType colour = visit.gemType;
     if (effect)
         effect->PlayEffectGem(boardController ? boardController->GetSpriteGemByType(colour) : std::string());
-    isGem_ = false;
-    gemLayer_ = 0;
-    gemType_ = GemType::NONE;
-    Sync();
     Invoke([this, colour] { FlyCollectedGem(colour); }, 1.f, true);
 }
 
@@ -88,10 +123,9 @@ void Slot::FlyCollectedGem(GemType colour) {
     BoardController* board = boardController.Get();
     if (!board) return;
     const PlayMode mode = GameState::playMode;
+    // The coins of a classic gem are paid by the board's clear step; this flight only shows them.
     const bool classic =
         !(mode == PlayMode::LevelMode || mode == PlayMode::DailyMode || mode == PlayMode::Journey);
-    // The classic payout is counted from here, so the count must not hang on the flying copy.
-    if (classic) board->SetCountGemClearClassic(board->CountGemClearClassic() + 1);
 
     FakeObjectFly* fly = fakeObj.Get();
     if (!fly || fly->lstObject.empty() || !fly->lstObject[0]) return;

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Injection.h"
 #include "engine/core/Ref.h"
+#include "game/board/model/BoardModel.h"
 #include "game/board/model/GemType.h"
 
 class SlotUI;
@@ -35,10 +36,21 @@ public:
     int Col() const { return col_; }
     void SetCol(int value) { col_ = value; }
     SlotUI* GetSlotUI() const { return slotUI.Get(); }
+    // The slot as the board's rules see it: an empty slot holds nothing, whatever else it keeps.
+    CellContent Content() const;
 
-    // Clears the slot for a completed line: a block goes, a guarded gem loses one layer, a bare
-    // gem is collected and flies to its target.
+    // Clears the slot for a completed line by the board's clear rule (ClearCell) and shows it:
+    // a block goes, a guarded gem loses one layer, a bare gem is collected and flies to its
+    // target.
     void RemoveShapeOnSlot();
+
+    // The move's results, copied from the board's model, which already holds them (so nothing
+    // is written back). A placed block: `sprite` unless it carries a gem, then its gem sprite and
+    // guard overlay.
+    void ShowPlacedBlock(const std::string& sprite, const CellContent& block);
+    // One visit of the clearing walk: the state it left and its effects (the clear flash, the
+    // broken guard, the collected gem's flight, which is only a picture).
+    void ShowClear(const SlotClear& visit);
 
     // Set in the scene.
     engine::Ref<SlotUI> slotUI;
@@ -53,6 +65,8 @@ public:
 
 private:
     void Sync();
+    // The fill image follows `value` (left to the tutorial when it shows); false hides the guard.
+    void ShowFill(bool value);
     void FlyCollectedGem(GemType colour);
 
     int row_ = 0;

@@ -82,6 +82,7 @@ namespace {
 TEST(FailPopUp, PlayAgainStartsAFreshClassicGame) {
     GamePlayScene g;
     ASSERT_NE(g.board, nullptr);
+    const engine::Ref<BoardController> firstBoard(g.board);
     GameState::playMode = PlayMode::ClassicContinue;
     g.Fill(4, 4);
     g.board->ShowFailPopUp();
@@ -103,7 +104,8 @@ TEST(FailPopUp, PlayAgainStartsAFreshClassicGame) {
     EXPECT_EQ(GameState::playMode, PlayMode::ClassicNew);
     auto* board = engine::FindObjectOfType<BoardController>();
     ASSERT_NE(board, nullptr);
-    EXPECT_NE(board, g.board);
+    // The first game's board is gone (a new one may well take its memory).
+    EXPECT_FALSE(firstBoard);
     EXPECT_EQ(board->Model().Bits().FilledCount(), 0);
     EXPECT_FALSE(board->IsGameOver());
     EXPECT_EQ(board->gridParent->childCount(), 100);

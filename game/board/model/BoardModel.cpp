@@ -1,38 +1,15 @@
 #include "game/board/model/BoardModel.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "game/foundation/model/GameConst.h"
 
 namespace {
 
-const CellContent kOutside{};
-
-bool Contains(const std::vector<int>& list, int value) {
-    return std::find(list.begin(), list.end(), value) != list.end();
-}
-
-// The completion test of one block's row and column, on occupancy that already holds the block.
-void NoteCompleted(const BoardBits& bits, const BoardCell& cell, std::vector<int>& rows,
-                   std::vector<int>& cols) {
-    const int n = bits.Size();
-    const uint16_t full = static_cast<uint16_t>((1u << n) - 1u);
-    if (bits.RowBits(cell.row) == full && !Contains(rows, cell.row)) rows.push_back(cell.row);
-    bool colFull = true;
-    for (int r = 0; r < n && colFull; ++r) colFull = bits.Get(r, cell.col);
-    if (colFull && !Contains(cols, cell.col)) cols.push_back(cell.col);
-}
-
-std::vector<BoardCell> Targets(const ShapeData& piece, int anchorRow, int anchorCol) {
-    std::vector<BoardCell> out;
-    out.reserve(piece.cells.size());
-    const BlockCell& a = piece.cells.front();
-    for (const BlockCell& b : piece.cells) out.push_back({anchorRow + b.x - a.x, anchorCol + b.y - a.y});
-    return out;
-}
-
-bool CarriesGem(const ShapeData& piece, int block, const std::vector<GemOnCoor>& gems) {
-    const Vector2f& at = piece.lstMatch[block];
+bool CarriesGem(const ShapeData& piece, int block, std::span<const GemOnCoor> gems) {
+    if (gems.empty() || block >= static_cast<int>(piece.lstMatch.size())) return false;
+    const Vector2f& at = piece.lstMatch[static_cast<size_t>(block)];
     for (const GemOnCoor& gem : gems) {
         const float dx = gem.coordinate.x - at.x;
         const float dy = gem.coordinate.y - at.y;
@@ -41,37 +18,105 @@ bool CarriesGem(const ShapeData& piece, int block, const std::vector<GemOnCoor>&
     return false;
 }
 
+// The completed lines in the order the blocks complete them: a line is found at the last block
+// of the piece lying in it, the block whose placing fills it. `done` holds the lines; `targets`
+// the blocks' cells in block order.
+template <class Targets, class Lines>
+void OrderLines(const Targets& targets, LineSet done, Lines& rows, Lines& cols) {
+    if (done.Empty()) return;
+    std::array<int8_t, BoardBits::kMaxSize> lastInRow{};
+    std::array<int8_t, BoardBits::kMaxSize> lastInCol{};
+    const int count = static_cast<int>(targets.size());
+    for (int i = 0; i < count; ++i) {
+        lastInRow[static_cast<size_t>(targets[i].row)] = static_cast<int8_t>(i);
+        lastInCol[static_cast<size_t>(targets[i].col)] = static_cast<int8_t>(i);
+    }
+    for (int i = 0; i < count; ++i) {
+        const BoardCell& t = targets[i];
+        if (done.HasRow(t.row) && lastInRow[static_cast<size_t>(t.row)] == i) rows.push_back(t.row);
+        if (done.HasCol(t.col) && lastInCol[static_cast<size_t>(t.col)] == i) cols.push_back(t.col);
+    }
+}
+
+LineSet Intersect(LineSet a, LineSet b) {
+    return {static_cast<uint16_t>(a.rows & b.rows), static_cast<uint16_t>(a.cols & b.cols)};
+}
+
 }  // namespace
+
+namespace {
+
+// Fills the visit in place: the clearing walk writes straight into its result list.
+void FillVisit(BoardCell at, CellContent& cell, SlotClear& visit) {
+    visit.cell = at;
+    visit.wasFill = cell.isFill;
+    const GemType colour = cell.gemType;
+    visit.outcome = ClearCell(cell);
+    visit.gemType = visit.outcome != ClearOutcome::Plain ? colour : GemType::NONE;
+    visit.layerLeft = static_cast<int8_t>(cell.gemLayer);  // at most 7 as stored
+}
+
+}  // namespace
+
+SlotClear ClearVisit(BoardCell at, CellContent& cell) {
+    SlotClear visit;
+    FillVisit(at, cell, visit);
+    return visit;
+}
+
+ClearOutcome ClearCell(CellContent& cell) {
+    if (cell.isFill && cell.isGem && cell.gemLayer > 1) {
+        // A guard breaks; the gem itself stays on the board.
+        cell.gemLayer -= 1;
+        return ClearOutcome::LayerStripped;
+    }
+    const bool collected = cell.isFill && cell.isGem;
+    cell = CellContent{};
+    return collected ? ClearOutcome::Collected : ClearOutcome::Plain;
+}
 
 BoardModel::BoardModel() : BoardModel(GameConst::boardSize) {}
 
-BoardModel::BoardModel(int size) : bits_(size), cells_(BoardBits::kMaxSize * BoardBits::kMaxSize) {}
+BoardModel::BoardModel(int size) : bits_(size) {}
 
-const CellContent& BoardModel::At(int row, int col) const {
-    if (row < 0 || col < 0 || row >= Size() || col >= Size()) return kOutside;
-    return cells_[row * BoardBits::kMaxSize + col];
+BoardModel::Stored BoardModel::Pack(const CellContent& cell) {
+    if (!cell.isGem) return cell.isFill ? kStoredBlock : 0;
+    const int colour = ToInt(cell.gemType);
+    const int colourBits = colour >= -1 && colour <= 6 ? colour + 1 : 0;
+    const int layer = std::clamp(cell.gemLayer, 0, 7);
+    return static_cast<Stored>((cell.isFill ? 0x80 : 0) | (cell.isGem ? 0x40 : 0) | (colourBits << 3) |
+                               layer);
+}
+
+CellContent BoardModel::Unpack(Stored cell) {
+    return {(cell & 0x80) != 0, (cell & 0x40) != 0, static_cast<GemType>(((cell >> 3) & 7) - 1), cell & 7};
+}
+
+CellContent BoardModel::At(int row, int col) const {
+    if (!Inside(row, col)) return CellContent{};
+    return Unpack(Cell(row, col));
 }
 
 void BoardModel::SetEmpty(int row, int col) {
-    if (row < 0 || col < 0 || row >= Size() || col >= Size()) return;
-    Cell(row, col) = CellContent{};
+    if (!Inside(row, col)) return;
+    Cell(row, col) = Pack(CellContent{});
     bits_.Set(row, col, false);
 }
 
 void BoardModel::SetBlock(int row, int col) {
-    if (row < 0 || col < 0 || row >= Size() || col >= Size()) return;
-    Cell(row, col) = CellContent{true, false, GemType::NONE, 0};
+    if (!Inside(row, col)) return;
+    Cell(row, col) = Pack(CellContent{true, false, GemType::NONE, 0});
     bits_.Set(row, col, true);
 }
 
 void BoardModel::SetGem(int row, int col, GemType type, int layer) {
-    if (row < 0 || col < 0 || row >= Size() || col >= Size()) return;
-    Cell(row, col) = CellContent{true, true, type, layer};
+    if (!Inside(row, col)) return;
+    Cell(row, col) = Pack(CellContent{true, true, type, layer});
     bits_.Set(row, col, true);
 }
 
 void BoardModel::ClearAll() {
-    std::fill(cells_.begin(), cells_.end(), CellContent{});
+    cells_.fill(Pack(CellContent{}));
     bits_.ClearAll();
 }
 
@@ -88,106 +133,183 @@ std::vector<BoardCell> BoardModel::NonFillCells() const {
 PlacementPreview BoardModel::Preview(const ShapeData& piece, int anchorRow, int anchorCol) const {
     PlacementPreview preview;
     if (!Fits(piece, anchorRow, anchorCol)) return preview;
-    preview.targets = Targets(piece, anchorRow, anchorCol);
-    // Marking block by block on a copy finds each line at the block that completes it, the order
-    // the slots would report them in, while the live board stays untouched.
-    BoardBits marked = bits_;
-    for (const BoardCell& t : preview.targets) {
-        marked.Set(t.row, t.col, true);
-        NoteCompleted(marked, t, preview.fullRows, preview.fullCols);
-    }
+    const BlockCell& a = piece.cells.front();
+    for (const BlockCell& b : piece.cells)
+        preview.targets.push_back({anchorRow + b.x - a.x, anchorCol + b.y - a.y});
+    // The lines are found on a copy of the occupancy, so the live board stays untouched.
+    const LineSet done = bits_.LinesCompletedBy(piece.mask, anchorRow, anchorCol);
+    OrderLines(preview.targets, done, preview.fullRows, preview.fullCols);
     const int n = Size();
-    std::vector<bool> seen(static_cast<size_t>(n * n), false);
-    auto add = [&](int r, int c) {
-        if (!seen[r * n + c]) {
-            seen[r * n + c] = true;
-            preview.clearCells.push_back({r, c});
-        }
-    };
     for (int r : preview.fullRows) {
-        for (int c = 0; c < n; ++c) add(r, c);
+        for (int c = 0; c < n; ++c) preview.clearCells.push_back({r, c});
     }
     for (int c : preview.fullCols) {
-        for (int r = 0; r < n; ++r) add(r, c);
+        for (int r = 0; r < n; ++r) {
+            if (!done.HasRow(r)) preview.clearCells.push_back({r, c});
+        }
     }
     for (size_t i = 0; i < preview.targets.size(); ++i) {
-        if (Contains(preview.fullRows, preview.targets[i].row) ||
-            Contains(preview.fullCols, preview.targets[i].col)) {
+        if (done.HasRow(preview.targets[i].row) || done.HasCol(preview.targets[i].col)) {
             preview.highlightedBlocks.push_back(static_cast<int>(i));
         }
     }
     return preview;
 }
 
-MoveResult BoardModel::Place(const ShapeData& piece, int anchorRow, int anchorCol,
-                             const std::vector<GemOnCoor>& gems, GemType gemType,
-                             const std::vector<int>& blockLayers) {
-    MoveResult move;
-    if (!Fits(piece, anchorRow, anchorCol)) return move;
-    move.targets = Targets(piece, anchorRow, anchorCol);
-    for (size_t i = 0; i < move.targets.size(); ++i) {
-        const BoardCell& t = move.targets[i];
-        if (CarriesGem(piece, static_cast<int>(i), gems)) {
-            SetGem(t.row, t.col, gemType, i < blockLayers.size() ? blockLayers[i] : 0);
-        } else {
-            SetBlock(t.row, t.col);
+PieceResult BoardModel::PlacePiece(const ShapeData& piece, int anchorRow, int anchorCol,
+                                   std::span<const GemOnCoor> gems, GemType gemType,
+                                   std::span<const int> blockLayers) {
+    PieceResult move;
+    PlacePiece(piece, anchorRow, anchorCol, gems, gemType, blockLayers, move);
+    return move;
+}
+
+void BoardModel::PlacePiece(const ShapeData& piece, int anchorRow, int anchorCol,
+                            std::span<const GemOnCoor> gems, GemType gemType,
+                            std::span<const int> blockLayers, PieceResult& move) {
+    move.placed = false;
+    move.targets.clear();
+    move.blocks.clear();
+    move.fullRows.clear();
+    move.fullCols.clear();
+    move.lines = 0;
+    const int count = static_cast<int>(piece.cells.size());
+    if (count == 0 || count > PieceMask::kMaxBlocks || !bits_.Place(piece.mask, anchorRow, anchorCol)) return;
+    BoardCell* targets = move.targets.append_room(count);
+    CellContent* blocks = move.blocks.append_room(count);
+    move.placed = true;
+    const BlockCell& a = piece.cells.front();
+    LineSet touched;
+    std::array<int8_t, BoardBits::kMaxSize> lastInRow{};
+    std::array<int8_t, BoardBits::kMaxSize> lastInCol{};
+    for (int i = 0; i < count; ++i) {
+        const BlockCell& b = piece.cells[static_cast<size_t>(i)];
+        const BoardCell t{anchorRow + b.x - a.x, anchorCol + b.y - a.y};
+        CellContent content{true, false, GemType::NONE, 0};
+        if (!gems.empty() && CarriesGem(piece, i, gems)) {
+            content.isGem = true;
+            content.gemType = gemType;
+            content.gemLayer =
+                i < static_cast<int>(blockLayers.size()) ? blockLayers[static_cast<size_t>(i)] : 0;
         }
-        NoteCompleted(bits_, t, move.fullRows, move.fullCols);
+        ::new (static_cast<void*>(targets + i)) BoardCell(t);
+        ::new (static_cast<void*>(blocks + i)) CellContent(content);
+        if (!Inside(t.row, t.col)) continue;  // a mask out of step with its cells; never for shipped shapes
+        Cell(t.row, t.col) = content.isGem ? Pack(content) : kStoredBlock;
+        touched.rows = static_cast<uint16_t>(touched.rows | (1u << t.row));
+        touched.cols = static_cast<uint16_t>(touched.cols | (1u << t.col));
+        lastInRow[static_cast<size_t>(t.row)] = static_cast<int8_t>(i);
+        lastInCol[static_cast<size_t>(t.col)] = static_cast<int8_t>(i);
     }
-    move.lines = static_cast<int>(move.fullRows.size() + move.fullCols.size());
-    move.clear = ClearLines(move.fullRows, move.fullCols);
+    // Only lines through the piece can have been completed by it: any other full line was full
+    // before, and the piece could not have fitted into a full line anyway.
+    const LineSet done = Intersect(bits_.FullLines(), touched);
+    if (done.Empty()) return;
+    // A line is found at the last block of the piece lying in it, the block whose placing fills
+    // it, the order the completion tests of the blocks meet them in.
+    for (int i = 0; i < count; ++i) {
+        const BoardCell& t = targets[i];
+        if (done.HasRow(t.row) && lastInRow[static_cast<size_t>(t.row)] == i) move.fullRows.push_back(t.row);
+        if (done.HasCol(t.col) && lastInCol[static_cast<size_t>(t.col)] == i) move.fullCols.push_back(t.col);
+    }
+    move.lines = move.fullRows.size() + move.fullCols.size();
+}
+
+MoveResult BoardModel::Place(const ShapeData& piece, int anchorRow, int anchorCol,
+                             std::span<const GemOnCoor> gems, GemType gemType,
+                             std::span<const int> blockLayers) {
+    MoveResult move;
+    PlacePiece(piece, anchorRow, anchorCol, gems, gemType, blockLayers, move);
+    if (move.lines > 0) {
+        LineSet lines;
+        for (int r : move.fullRows) lines.rows = static_cast<uint16_t>(lines.rows | (1u << r));
+        for (int c : move.fullCols) lines.cols = static_cast<uint16_t>(lines.cols | (1u << c));
+        WalkLines(move.fullRows, move.fullCols, lines, move.clear);
+    }
     return move;
 }
 
 SlotClear BoardModel::ClearSlot(int row, int col) {
-    SlotClear visit;
-    visit.cell = {row, col};
-    if (row < 0 || col < 0 || row >= Size() || col >= Size()) return visit;
-    CellContent& cell = Cell(row, col);
-    visit.wasFill = cell.isFill;
-    cell.isFill = false;
-    if (!cell.isGem && cell.gemLayer <= 0) {
-        visit.outcome = ClearOutcome::Plain;
-        cell = CellContent{};
-    } else if (cell.gemLayer > 1) {
-        // A guard breaks; the gem itself stays on the board.
-        cell.gemLayer -= 1;
-        cell.isFill = true;
-        cell.isGem = true;
-        visit.outcome = ClearOutcome::LayerStripped;
-        visit.gemType = cell.gemType;
-        visit.layerLeft = cell.gemLayer;
-    } else {
-        visit.outcome = ClearOutcome::Collected;
-        visit.gemType = cell.gemType;
-        cell = CellContent{};
+    if (!Inside(row, col)) {
+        SlotClear outside;
+        outside.cell = {row, col};
+        return outside;
     }
+    CellContent cell = Unpack(Cell(row, col));
+    const SlotClear visit = ClearVisit({row, col}, cell);
+    Cell(row, col) = Pack(cell);
     bits_.Set(row, col, cell.isFill);
     return visit;
 }
 
-ClearResult BoardModel::ClearLines(const std::vector<int>& rows, const std::vector<int>& cols) {
+ClearResult BoardModel::ClearLines(std::span<const int> rows, std::span<const int> cols) {
     ClearResult result;
+    ClearLines(rows, cols, result);
+    return result;
+}
+
+void BoardModel::ClearLines(std::span<const int> rows, std::span<const int> cols, ClearResult& out) {
     const int n = Size();
-    auto visit = [&](int r, int c) {
-        SlotClear v = ClearSlot(r, c);
-        if (v.outcome == ClearOutcome::Collected) {
-            ++result.collected;
-            const int colour = ToInt(v.gemType);
-            if (colour >= 0 && colour < kGemColourCount) ++result.collectedByColour[colour];
-        }
-        result.visits.push_back(v);
-    };
+    LineList rowList, colList;
+    LineSet lines;
     for (int r : rows) {
-        if (r < 0 || r >= n) continue;
+        if (r < 0 || r >= n || lines.HasRow(r)) continue;
+        lines.rows = static_cast<uint16_t>(lines.rows | (1u << r));
+        rowList.push_back(r);
+    }
+    for (int c : cols) {
+        if (c < 0 || c >= n || lines.HasCol(c)) continue;
+        lines.cols = static_cast<uint16_t>(lines.cols | (1u << c));
+        colList.push_back(c);
+    }
+    WalkLines(rowList, colList, lines, out);
+}
+
+void BoardModel::WalkLines(const LineList& rowList, const LineList& colList, LineSet lines,
+                           ClearResult& out) {
+    out.visits.clear();
+    out.collectedByColour.fill(0);
+    out.collected = 0;
+    const int n = Size();
+    // Each line is walked once, so its visits are known up front and fit the list.
+    const int count = (rowList.size() + colList.size()) * n;
+    SlotClear* visits = out.visits.append_room(count);
+    if (!visits) return;
+    int k = 0;
+    bool stripped = false;
+    auto visit = [&](int r, int c) {
+        Stored& stored = Cell(r, c);
+        void* room = visits + k++;
+        if ((stored & 0x40) == 0) {
+            // No gem: the common case needs no unpacking.
+            ::new (room) SlotClear{{r, c}, GemType::NONE, ClearOutcome::Plain, (stored & 0x80) != 0, 0};
+            stored = 0;
+            return;
+        }
+        CellContent cell = Unpack(stored);
+        const SlotClear& v = *::new (room) SlotClear(ClearVisit({r, c}, cell));
+        stored = Pack(cell);
+        if (v.outcome == ClearOutcome::LayerStripped) stripped = true;
+        if (v.outcome == ClearOutcome::Collected) {
+            ++out.collected;
+            const int index = ToInt(v.gemType);
+            if (index >= 0 && index < kGemColourCount) ++out.collectedByColour[static_cast<size_t>(index)];
+        }
+    };
+    for (int r : rowList) {
         for (int c = 0; c < n; ++c) visit(r, c);
     }
-    if (!cols.empty()) {
+    if (!colList.empty()) {
         for (int r = 0; r < n; ++r) {
-            for (int c : cols) {
-                if (c >= 0 && c < n) visit(r, c);
-            }
+            for (int c : colList) visit(r, c);
         }
     }
-    return result;
+    // Every cell of the lines is empty now but for the gems that only lost a layer.
+    bits_.ClearLines(lines);
+    if (stripped) {
+        for (const SlotClear& v : out.visits) {
+            if (v.outcome == ClearOutcome::LayerStripped && (Cell(v.cell.row, v.cell.col) & 0x80) != 0)
+                bits_.Set(v.cell.row, v.cell.col, true);
+        }
+    }
 }

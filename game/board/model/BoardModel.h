@@ -1,11 +1,14 @@
 // The board's rules without its views: what each cell holds (block, gem, guard layers), the drop
 // preview, placing a piece and clearing its completed rows and columns. The board component
-// mirrors the results onto its slots.
+// decides every move here and copies the results onto its slots.
 #pragma once
 #include <array>
+#include <cstdint>
+#include <span>
 #include <vector>
 
 #include "game/board/model/BoardBits.h"
+#include "game/board/model/FixedList.h"
 #include "game/board/model/GemType.h"
 #include "game/board/model/ShapeData.h"
 #include "game/board/model/ShapeGrid.h"
@@ -19,6 +22,16 @@ struct CellContent {
     bool operator==(const CellContent&) const = default;
 };
 
+enum class ClearOutcome : uint8_t {
+    Plain,          // a block (or an already emptied cell) is cleared
+    LayerStripped,  // a guarded gem loses one layer and stays
+    Collected,      // a bare gem is collected
+};
+
+// The clear rule of one cell of a completed line, the only one the game has: a block goes, a
+// guarded gem (more than one layer) loses a layer and stays, a bare gem is collected.
+ClearOutcome ClearCell(CellContent& cell);
+
 // What the drop preview shows for a piece at an anchor; the board is left as it was.
 struct PlacementPreview {
     std::vector<BoardCell> targets;      // the cell of each block, in block order
@@ -28,32 +41,41 @@ struct PlacementPreview {
     std::vector<int> highlightedBlocks;  // blocks lying in a completed row or column
 };
 
-enum class ClearOutcome {
-    Plain,          // a block (or an already emptied cell) is cleared
-    LayerStripped,  // a guarded gem loses one layer and stays
-    Collected,      // a bare gem is collected
-};
-
 // One visit of the clearing walk; a cell where a cleared row and column cross is visited twice.
 struct SlotClear {
     BoardCell cell;
-    ClearOutcome outcome = ClearOutcome::Plain;
-    bool wasFill = false;             // the cell was occupied when visited
     GemType gemType = GemType::NONE;  // colour of the gem visited (collected or stripped)
-    int layerLeft = 0;                // guard layers left after a strip
+    ClearOutcome outcome = ClearOutcome::Plain;
+    bool wasFill = false;  // the cell was occupied when visited
+    int8_t layerLeft = 0;  // guard layers left after a strip
 };
 
+using LineList = FixedList<int, BoardBits::kMaxSize>;
+
 struct ClearResult {
-    std::vector<SlotClear> visits;  // in clearing order
+    // Every row and every column of the largest board, each cell once per line.
+    static constexpr int kMaxVisits = 2 * BoardBits::kMaxSize * BoardBits::kMaxSize;
+
+    FixedList<SlotClear, kMaxVisits> visits;  // in clearing order
     std::array<int, kGemColourCount> collectedByColour{};
     int collected = 0;  // bare gems collected, every colour (and colourless ones) together
 };
 
-struct MoveResult {
-    std::vector<BoardCell> targets;
-    std::vector<int> fullRows;
-    std::vector<int> fullCols;
-    int lines = 0;  // rows plus columns completed
+// Visits `cell` at `at` with ClearCell and tells what happened.
+SlotClear ClearVisit(BoardCell at, CellContent& cell);
+
+// A piece put on the board, its lines not yet cleared.
+struct PieceResult {
+    bool placed = false;                                   // false: the piece did not fit
+    FixedList<BoardCell, PieceMask::kMaxBlocks> targets;   // the cell of each block, in block order
+    FixedList<CellContent, PieceMask::kMaxBlocks> blocks;  // what each block put there
+    LineList fullRows;                                     // in the order their last block completed them
+    LineList fullCols;                                     // likewise
+    int lines = 0;                                         // rows plus columns completed
+};
+
+// The whole move: the piece, then the clearing of its lines.
+struct MoveResult : PieceResult {
     ClearResult clear;
 };
 
@@ -65,7 +87,7 @@ public:
     int Size() const { return bits_.Size(); }
     const BoardBits& Bits() const { return bits_; }
     // Outside the board: an empty default cell.
-    const CellContent& At(int row, int col) const;
+    CellContent At(int row, int col) const;
     bool IsFill(int row, int col) const { return bits_.Get(row, col); }
 
     void SetEmpty(int row, int col);
@@ -83,22 +105,46 @@ public:
     // Computed on a copy of the occupancy; nothing here changes. Empty when the piece does not fit.
     PlacementPreview Preview(const ShapeData& piece, int anchorRow, int anchorCol) const;
 
-    // Fills the piece's cells; blocks whose cell is one of gems carry a gem of gemType with the
-    // block's entry of blockLayers (0 when the list is shorter). Then clears the completed lines.
-    // Returns an empty result (board unchanged) when the piece does not fit.
+    // Fills the piece's cells and lists the lines it completes; the lines stay on the board
+    // until ClearLines. Blocks whose cell is one of `gems` carry a gem of gemType with the
+    // block's entry of blockLayers (0 when the list is shorter). Nothing changes (and `placed`
+    // is false) when the piece does not fit.
+    PieceResult PlacePiece(const ShapeData& piece, int anchorRow, int anchorCol,
+                           std::span<const GemOnCoor> gems = {}, GemType gemType = GemType::NONE,
+                           std::span<const int> blockLayers = {});
+    void PlacePiece(const ShapeData& piece, int anchorRow, int anchorCol, std::span<const GemOnCoor> gems,
+                    GemType gemType, std::span<const int> blockLayers, PieceResult& out);
+
+    // The whole move: PlacePiece, then ClearLines of the lines it completed.
     MoveResult Place(const ShapeData& piece, int anchorRow, int anchorCol,
-                     const std::vector<GemOnCoor>& gems = {}, GemType gemType = GemType::NONE,
-                     const std::vector<int>& blockLayers = {});
+                     std::span<const GemOnCoor> gems = {}, GemType gemType = GemType::NONE,
+                     std::span<const int> blockLayers = {});
 
-    // Clears rows (each from column 0), then per row index the given columns in list order.
-    ClearResult ClearLines(const std::vector<int>& rows, const std::vector<int>& cols);
+    // The clearing walk: every cell of each row (from column 0), then per row index the given
+    // columns in list order, each through ClearCell. Lines outside the board or listed twice are
+    // skipped.
+    ClearResult ClearLines(std::span<const int> rows, std::span<const int> cols);
+    void ClearLines(std::span<const int> rows, std::span<const int> cols, ClearResult& out);
 
-    // One slot's clear: empties a block, strips one layer off a guarded gem or collects a bare gem.
+    // One cell through ClearCell.
     SlotClear ClearSlot(int row, int col);
 
 private:
-    CellContent& Cell(int row, int col) { return cells_[row * BoardBits::kMaxSize + col]; }
+    // A cell as stored, in one byte so that a copy of the board stays small: bit 7 filled,
+    // bit 6 gem, bits 3-5 the colour + 1 (a colour outside -1..6 reads as NONE), bits 0-2 the
+    // guard layers (0..7; layouts and pieces never give more than 3).
+    using Stored = uint8_t;
+    static constexpr Stored kStoredBlock = 0x80;
+    static Stored Pack(const CellContent& cell);
+    static CellContent Unpack(Stored cell);
+    Stored& Cell(int row, int col) { return cells_[static_cast<size_t>(row * BoardBits::kMaxSize + col)]; }
+    const Stored& Cell(int row, int col) const {
+        return cells_[static_cast<size_t>(row * BoardBits::kMaxSize + col)];
+    }
+    // The walk itself over lines already checked: inside the board, each listed once.
+    void WalkLines(const LineList& rows, const LineList& cols, LineSet lines, ClearResult& out);
+    bool Inside(int row, int col) const { return row >= 0 && col >= 0 && row < Size() && col < Size(); }
 
     BoardBits bits_;
-    std::vector<CellContent> cells_;
+    std::array<Stored, BoardBits::kMaxSize * BoardBits::kMaxSize> cells_{};
 };

@@ -2,6 +2,7 @@
 
 int LineBonus(int lines) {
     if (lines >= 2 && lines <= 4) return lines * (lines + 1) / 2;
+    // Deliberately not the triangle number: five lines earn 5 and six earn 6 (see the header).
     return lines;
 }
 

@@ -8,7 +8,8 @@
 #include "game/levels/model/LayoutRecords.h"
 
 // Bonus of a move by the lines it clears: 0, 1, then L(L+1)/2 for 2 to 4 lines; any other count
-// gives the count itself (five lines earn 5, six earn 6).
+// gives the count itself (five lines earn 5, six earn 6). The drop after four lines is the game's
+// scoring as designed, not a slip: a five-line move scores less than a four-line one. Keep it.
 int LineBonus(int lines);
 // 10 per block of the piece plus 10 per bonus point.
 int MoveScore(int blocks, int lines);

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "game/board/model/BoardModel.h"
+#include "game/board/model/BoardRules.h"
 #include "game/foundation/model/GameState.h"
-#include "game/levels/model/LevelRemoteValues.h"
 
 std::vector<MissionType> LayoutMissionTypes(const BoardDataModel& l) {
     std::vector<MissionType> kinds;
@@ -73,54 +74,39 @@ void MissionProgress::SetUp(const BoardDataModel& layout, bool isGemGoal, bool i
         isCollectGem_ ? static_cast<int>(std::clamp<int64_t>(total, INT32_MIN, INT32_MAX)) : 0;
 }
 
-GemCondition* MissionProgress::FirstTargetOf(int gemType) {
-    for (auto& t : targets_)
-        if (t.gemType == gemType) return &t;
-    return nullptr;
-}
-
 bool MissionProgress::CountClearedSlot(const DataOnBoard& slot, PlayMode mode) {
     if (!slot.IsGemCell() || slot.gemGuard > 1) return false;
-    if (isCollectGem_) {
-        --collectRemaining_;
-        if (GemCondition* t = FirstTargetOf(slot.gemType)) --t->value;
-        return true;
-    }
-    if (IsClassicMode(mode) || !isGemGoal_) return false;
-    // A colour without a target changes nothing.
-    if (GemCondition* t = FirstTargetOf(slot.gemType)) --t->value;
-    return true;
+    return CountClearedGem(GemTypeFromInt(slot.gemType), mode, isCollectGem_, isGemGoal_, collectRemaining_,
+                           targets_) != MissionRefresh::None;
 }
-
-namespace {
-void ClearSlot(DataOnBoard& s) {
-    if (!s.IsGemCell()) {
-        s = DataOnBoard{};
-        return;
-    }
-    if (s.gemGuard > 1) {
-        --s.gemGuard;  // the layer breaks, the gem stays
-        return;
-    }
-    s = DataOnBoard{};
-}
-}  // namespace
 
 int MissionProgress::ClearLines(std::vector<DataOnBoard>& board, const std::vector<int>& rows,
                                 const std::vector<int>& columns, PlayMode mode) {
     const int n = GameConst::boardSize;
     if (static_cast<int>(board.size()) != n * n) return 0;
-    int counted = 0;
-    auto visit = [&](int row, int col) {
-        if (row < 0 || row >= n || col < 0 || col >= n) return;
-        DataOnBoard& s = board[static_cast<size_t>(row * n + col)];
-        if (CountClearedSlot(s, mode)) ++counted;
-        ClearSlot(s);
-    };
-    for (int row : rows)
-        for (int col = 0; col < n; ++col) visit(row, col);
+    // The board's own clear walk and rule, on a model of these cells.
+    BoardModel model(n);
+    if (model.Size() != n) return 0;
     for (int row = 0; row < n; ++row)
-        for (int col : columns) visit(row, col);
+        for (int col = 0; col < n; ++col) {
+            const DataOnBoard& s = board[static_cast<size_t>(row * n + col)];
+            if (s.IsGemCell())
+                model.SetGem(row, col, GemTypeFromInt(s.gemType), s.gemGuard);
+            else if (s.isFill)
+                model.SetBlock(row, col);
+        }
+    const ClearResult clear = model.ClearLines(rows, columns);
+    int counted = 0;
+    for (const SlotClear& visit : clear.visits) {
+        if (visit.outcome == ClearOutcome::Collected &&
+            CountClearedGem(visit.gemType, mode, isCollectGem_, isGemGoal_, collectRemaining_, targets_) !=
+                MissionRefresh::None)
+            ++counted;
+        const CellContent cell = model.At(visit.cell.row, visit.cell.col);
+        board[static_cast<size_t>(visit.cell.row * n + visit.cell.col)] =
+            cell.isFill ? DataOnBoard{true, cell.isGem ? ToInt(cell.gemType) : kLayoutNoGem, cell.gemLayer}
+                        : DataOnBoard{};
+    }
     return counted;
 }
 

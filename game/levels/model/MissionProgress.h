@@ -98,8 +98,6 @@ public:
     bool IsBlockMission() const { return !isScoreGoal_; }
 
 private:
-    GemCondition* FirstTargetOf(int gemType);
-
     std::vector<GemCondition> targets_;
     int collectRemaining_ = 0;
     bool isCollectGem_ = false;

@@ -28,11 +28,17 @@ public:
     int resets = 0;
     int willSpawnResets = 0;
     bool outOfGem = true;
+    // When set: how many coin payouts had been raised at each save.
+    const std::vector<int>* coinLog = nullptr;
+    std::vector<size_t> coinsAtSave;
 
     bool OutOfGem() const override { return outOfGem; }
     bool IsLoadFromClient() const override { return loadFromClient; }
     void ResetNoLoadFromClient() override { loadFromClient = false; }
-    void SaveDataToPref() override { ++saves; }
+    void SaveDataToPref() override {
+        ++saves;
+        if (coinLog) coinsAtSave.push_back(coinLog->size());
+    }
     void ResetSaveBoard() override { ++resets; }
     void ResetWillSpawn() override { ++willSpawnResets; }
 };
@@ -86,6 +92,7 @@ struct PlaceRig {
         board->popUpController = popUps;
         spawnerGo.SetActive(true);
 
+        conditions.coinLog = &coinChanges;
         EventHub::AddListener(EventId::CoinChange, [this](const std::any& arg) {
             coinChanges.push_back(EventHub::Arg<int>(arg, EventId::CoinChange));
         });

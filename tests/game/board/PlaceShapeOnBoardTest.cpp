@@ -8,6 +8,15 @@ using placetest::PlaceRig;
 
 namespace {
 
+// The slots show what the board's model holds.
+void ExpectSlotsShowTheModel(const PlaceRig& t) {
+    for (int r = 0; r < 10; ++r)
+        for (int c = 0; c < 10; ++c) {
+            EXPECT_EQ(t.rig.At(r, c).Content(), t.board->Model().At(r, c)) << r << ", " << c;
+            EXPECT_EQ(t.rig.UI(r, c).ImgFill->enabled(), t.board->Model().IsFill(r, c)) << r << ", " << c;
+        }
+}
+
 // A four-block bar laid on row 0, columns 0-3; the row and the first `columns` columns are
 // filled beforehand so that the bar completes them.
 struct BarCase {
@@ -73,6 +82,7 @@ TEST_P(GemAtCrossing, IsMetOncePerClearedLine) {
         EXPECT_EQ(gem.GemLayer(), c.layerAfter);
         EXPECT_EQ(gem.GetGemType(), GemType::GREEN);
     }
+    ExpectSlotsShowTheModel(t);
 }
 
 INSTANTIATE_TEST_SUITE_P(Layers, GemAtCrossing,
@@ -80,25 +90,95 @@ INSTANTIATE_TEST_SUITE_P(Layers, GemAtCrossing,
                                            CrossingCase{3, false, false, 1}, CrossingCase{2, true, false, 1},
                                            CrossingCase{3, true, false, 2}));
 
-TEST(PlaceShapeOnBoard, ClassicGemsClearedInTwoLinesPayTheirCoinsTimesTheCombo) {
-    PlaceRig t;
+// Row 0 and column 0 complete through the bar at (0,0)-(0,3), with three bare gems among the
+// cleared cells.
+void SetUpClassicGemClear(PlaceRig& t) {
     GameState::playMode = PlayMode::ClassicNew;
-    // Row 0 and column 0 complete through the bar at (0,0)-(0,3) ... with three bare gems among
-    // the cleared cells.
     t.FillRow(0, {0, 1, 2, 3});
     t.FillCol(0, {0});
     t.rig.FillGem(0, 7, GemType::BLUE, 0);
     t.rig.FillGem(5, 0, GemType::ORANGE, 0);
     t.rig.FillGem(9, 0, GemType::YELLOW, 1);
     t.DealOnly(0, "S_4_0");
-    t.Play(0, 0, 0, 0.5f);
-    EXPECT_TRUE(t.coinChanges.empty());  // paid a second after the clear
-    t.rig.h.RunFor(1.f);
+}
+
+TEST(PlaceShapeOnBoard, ClassicGemsClearedInTwoLinesPayTheirCoinsTimesTheCombo) {
+    PlaceRig t;
+    SetUpClassicGemClear(t);
+    t.Play(0, 0, 0, 1.5f);
 
     EXPECT_EQ(t.coinChanges, std::vector<int>{12});
     EXPECT_EQ(t.board->CoinAdd(), 12);
     EXPECT_EQ(t.board->CountGemClearClassic(), 0);
     EXPECT_EQ(t.db->EXP_CURRENT_CLASSIC.Get(), 4);
+}
+
+// The gems leave the saved board with the clear; a game killed while their flying copies are
+// still on their way must not lose the coins, so the coins are paid before that save.
+TEST(PlaceShapeOnBoard, ClassicGemCoinsArePaidWithTheClearBeforeTheBoardIsSaved) {
+    PlaceRig t;
+    SetUpClassicGemClear(t);
+    t.Play(0, 0, 0, 0.05f);
+
+    EXPECT_EQ(t.coinChanges, std::vector<int>{12});
+    // Saved before the move (nothing paid yet) and after the clear (paid).
+    ASSERT_GE(t.conditions.coinsAtSave.size(), 2u);
+    EXPECT_EQ(t.conditions.coinsAtSave[0], 0u);
+    EXPECT_EQ(t.conditions.coinsAtSave[1], 1u);
+    // The flights that follow a second later pay nothing more.
+    t.rig.h.RunFor(2.f);
+    EXPECT_EQ(t.coinChanges, std::vector<int>{12});
+}
+
+TEST(PlaceShapeOnBoard, ClassicGemCoinsDoNotHangOnTheFlyingCopies) {
+    PlaceRig t;
+    SetUpClassicGemClear(t);
+    t.rig.At(0, 7).fakeObj = nullptr;
+    t.rig.At(5, 0).fakeObj->lstObject.clear();
+    t.Play(0, 0, 0, 1.5f);
+    EXPECT_EQ(t.coinChanges, std::vector<int>{12});
+}
+
+// A placed block shows the sprite its piece view names for that block, not the tray picture; a
+// block carrying a gem shows the gem of the piece's colour with its guard.
+TEST(PlaceShapeOnBoard, PlacedBlocksShowTheirPiecesPlacedSpritesAndGems) {
+    PlaceRig t;
+    GameState::playMode = PlayMode::ClassicNew;
+    t.DealOnly(0, "S_4_0");
+    ShapeSpawnByData& view = *t.views[0];
+    ShapeUI& ui = *view.GetShapeUI();
+    ASSERT_EQ(ui.LstImgShape()[0]->spriteName(), "block_4");  // the tray picture
+    ui.lstSprHasShadow = {"block_5", "block_6", "block_7", "block_8"};
+    view.lstGemOnCoors = {{{0.f, 1.f}, 0}};
+    t.board->SetGemTypeOnShapeDragging(ToInt(GemType::YELLOW));
+    t.board->SetLstGemLayerOnShapeDragging({0, 2, 0, 0});
+    t.spawner->HideShapeByIndex(0);
+    t.board->StartRoutine(t.board->PlaceShapeOnBoard(t.board->SlotAt(5, 2), &view), "PlaceShapeOnBoard");
+    t.rig.h.RunFor(0.1f);
+
+    EXPECT_EQ(t.rig.UI(5, 2).ImgFill->spriteName(), "block_5");
+    EXPECT_EQ(t.rig.UI(5, 4).ImgFill->spriteName(), "block_7");
+    EXPECT_EQ(t.rig.UI(5, 5).ImgFill->spriteName(), "block_8");
+    const Slot& gem = t.rig.At(5, 3);
+    EXPECT_TRUE(gem.IsGem());
+    EXPECT_EQ(gem.GetGemType(), GemType::YELLOW);
+    EXPECT_EQ(gem.GemLayer(), 2);
+    EXPECT_EQ(t.rig.UI(5, 3).ImgFill->spriteName(), "gem_2");
+    EXPECT_TRUE(t.rig.UI(5, 3).ImgGuardGem->enabled());
+    EXPECT_FALSE(t.rig.UI(5, 2).ImgGuardGem->enabled());
+    ExpectSlotsShowTheModel(t);
+}
+
+TEST(PlaceShapeOnBoard, APieceThatDoesNotFitChangesNothing) {
+    PlaceRig t;
+    GameState::playMode = PlayMode::ClassicNew;
+    t.rig.Fill(5, 4);
+    t.DealOnly(0, "S_4_0");
+    t.Play(0, 5, 2);
+    EXPECT_EQ(t.board->ShapeRemain(), 1);
+    EXPECT_EQ(t.board->ScoreMission(), 0);
+    EXPECT_EQ(t.board->Model().Bits().FilledCount(), 1);
+    ExpectSlotsShowTheModel(t);
 }
 
 TEST(PlaceShapeOnBoard, ALevelGemWithoutATargetOfItsColourChangesNoTarget) {

@@ -12,6 +12,10 @@ ShapeData Piece(std::vector<BlockCell> cells) {
     return ShapeData::FromCells(0, cells);
 }
 
+std::vector<int> Lines(const LineList& lines) {
+    return {lines.begin(), lines.end()};
+}
+
 // Row 5 is full but for columns 3 and 4, column 3 full but for rows 4 and 5.
 BoardModel RowAndColumnAlmostFull() {
     BoardModel b(10);
@@ -73,10 +77,10 @@ TEST(BoardPlace, LinesAreListedInTheOrderTheirLastBlockCompletesThem) {
         b.SetBlock(r, 1);
     }
     const MoveResult m = b.Place(Piece({{0, 0}, {0, 1}}), 9, 0);
-    EXPECT_EQ(m.fullCols, (std::vector<int>{0, 1}));
+    EXPECT_EQ(Lines(m.fullCols), (std::vector<int>{0, 1}));
     EXPECT_TRUE(m.fullRows.empty());
     EXPECT_EQ(m.lines, 2);
-    EXPECT_EQ(m.clear.visits.size(), 20u);
+    EXPECT_EQ(m.clear.visits.size(), 20);
     EXPECT_EQ(b.Bits().FreeCount(), 100);
 }
 
@@ -103,8 +107,8 @@ TEST_P(GemAtCrossing, IsClearedOncePerLine) {
     // ##   on (4,3), (4,4), (5,4): completes row 5 and column 3 around the gem.
     // .#
     const MoveResult m = b.Place(Piece({{0, 0}, {0, 1}, {1, 1}}), 4, 3);
-    ASSERT_EQ(m.fullRows, std::vector<int>{5});
-    ASSERT_EQ(m.fullCols, std::vector<int>{3});
+    ASSERT_EQ(Lines(m.fullRows), std::vector<int>{5});
+    ASSERT_EQ(Lines(m.fullCols), std::vector<int>{3});
     std::vector<SlotClear> atCrossing;
     for (const SlotClear& v : m.clear.visits) {
         if (v.cell == BoardCell{5, 3}) atCrossing.push_back(v);
@@ -159,7 +163,8 @@ TEST(BoardPlace, PieceGemsLandOnTheirBlocksWithTheirLayers) {
     const ShapeData line = Piece({{0, 0}, {0, 1}, {0, 2}});
     const std::vector<GemOnCoor> gems{{{0.f, 1.f}, 0}, {{0.f, 2.f}, 0}};
     // The layer list is one short: the last gem block gets no guard rather than a bad read.
-    const MoveResult m = b.Place(line, 3, 4, gems, GemType::BLUE, {0, 3});
+    const std::vector<int> layers{0, 3};
+    const MoveResult m = b.Place(line, 3, 4, gems, GemType::BLUE, layers);
     EXPECT_EQ(m.lines, 0);
     EXPECT_EQ(b.At(3, 4), (CellContent{true, false, GemType::NONE, 0}));
     EXPECT_EQ(b.At(3, 5), (CellContent{true, true, GemType::BLUE, 3}));
@@ -170,8 +175,62 @@ TEST(BoardPlace, WhereThePieceDoesNotFitNothingHappens) {
     BoardModel b = RowAndColumnAlmostFull();
     const BoardModel before = b;
     const MoveResult m = b.Place(Piece({{0, 0}, {0, 1}}), 9, 9);
+    EXPECT_FALSE(m.placed);
     EXPECT_TRUE(m.targets.empty());
     EXPECT_TRUE(SameBoard(b, before));
+}
+
+// The one clear rule, cell by cell.
+TEST(ClearCell, EmptiesBlocksStripsGuardsAndCollectsBareGems) {
+    struct Case {
+        CellContent before;
+        ClearOutcome outcome;
+        CellContent after;
+    };
+    const Case cases[] = {
+        {{}, ClearOutcome::Plain, {}},
+        {{true, false, GemType::NONE, 0}, ClearOutcome::Plain, {}},
+        {{true, true, GemType::BLUE, 0}, ClearOutcome::Collected, {}},
+        {{true, true, GemType::BLUE, 1}, ClearOutcome::Collected, {}},
+        {{true, true, GemType::GREEN, 2}, ClearOutcome::LayerStripped, {true, true, GemType::GREEN, 1}},
+        {{true, true, GemType::GREEN, 3}, ClearOutcome::LayerStripped, {true, true, GemType::GREEN, 2}},
+        // An emptied cell keeps no gem, whatever it held.
+        {{false, true, GemType::GREEN, 3}, ClearOutcome::Plain, {}},
+    };
+    for (const Case& c : cases) {
+        CellContent cell = c.before;
+        EXPECT_EQ(ClearCell(cell), c.outcome) << c.before.gemLayer;
+        EXPECT_EQ(cell, c.after) << c.before.gemLayer;
+    }
+}
+
+TEST(BoardClear, LinesListedTwiceOrOutsideTheBoardAreClearedOnce) {
+    BoardModel b(10);
+    for (int c = 0; c < 10; ++c) b.SetBlock(2, c);
+    b.SetGem(2, 4, GemType::YELLOW, 0);
+    const std::vector<int> rows{2, 2, -1, 10};
+    const ClearResult clear = b.ClearLines(rows, std::vector<int>{});
+    EXPECT_EQ(clear.visits.size(), 10);
+    EXPECT_EQ(clear.collected, 1);
+    EXPECT_EQ(clear.collectedByColour[ToInt(GemType::YELLOW)], 1);
+    EXPECT_EQ(b.Bits().FreeCount(), 100);
+}
+
+// A two-layer gem where a cleared row and column cross loses its guard in the row pass and is
+// collected in the column pass: the cell ends empty.
+TEST(BoardClear, AGemStrippedThenCollectedInOneWalkLeavesItsCellFree) {
+    BoardModel b(10);
+    for (int i = 0; i < 10; ++i) {
+        b.SetBlock(4, i);
+        b.SetBlock(i, 6);
+    }
+    b.SetGem(4, 6, GemType::ORANGE, 2);
+    const ClearResult clear = b.ClearLines(std::vector<int>{4}, std::vector<int>{6});
+    EXPECT_EQ(clear.visits.size(), 20);
+    EXPECT_EQ(clear.collected, 1);
+    EXPECT_FALSE(b.IsFill(4, 6));
+    EXPECT_EQ(b.At(4, 6), CellContent{});
+    EXPECT_EQ(b.Bits().FreeCount(), 100);
 }
 
 // Without gems the ordered walk and the bit masks must agree on every move: same lines, same board.
