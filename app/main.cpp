@@ -22,7 +22,7 @@
 #include "engine/ui/AppHost.h"
 #include "engine/ui/UISystem.h"
 #include "game/foundation/model/GameState.h"
-#include "game/levels/model/LayoutRecords.h"
+#include "game/foundation/model/LayoutRecords.h"
 #include "platform/EngineQueuePump.h"
 #include "platform/GameServices.h"
 #include "scenes/SceneRegistry.h"

@@ -7,7 +7,7 @@
 
 #include "game/board/model/BoardBits.h"
 #include "game/board/model/BoardModel.h"
-#include "game/board/model/ShapeLibrary.h"
+#include "game/foundation/model/ShapeLibrary.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/board/model/BoardModel.h"
-#include "game/board/model/ShapeLibrary.h"
+#include "game/foundation/model/ShapeLibrary.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "game/board/ShapeSpawnByData.h"
 #include "game/board/Slot.h"
 #include "game/board/SpawnerController.h"
-#include "game/board/model/ShapeLibrary.h"
+#include "game/foundation/model/ShapeLibrary.h"
 #include "game/foundation/EventHub.h"
 #include "game/foundation/model/GameState.h"
 #include "scenes/SceneRegistry.h"

@@ -9,7 +9,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "game/board/model/DifficultyModel.h"
-#include "game/board/model/ShapeLibrary.h"
+#include "game/foundation/model/ShapeLibrary.h"
 
 namespace {
 // Random boards 30..60 % full, with one cell of every full line emptied.

@@ -18,7 +18,8 @@ void DiContainer::Bind(std::type_index type, Binding binding, const std::string&
     bindings_.emplace(type, std::move(binding));
 }
 
-void* DiContainer::Lookup(std::type_index type, bool& found, const std::string& typeName) const {
+void* DiContainer::Lookup(std::type_index type, bool& found, const std::string& typeName,
+                          std::shared_ptr<ObjectControl>* control) const {
     for (const DiContainer* c = this; c; c = c->parent_) {
         auto it = c->bindings_.find(type);
         if (it == c->bindings_.end()) continue;
@@ -28,6 +29,7 @@ void* DiContainer::Lookup(std::type_index type, bool& found, const std::string& 
             if (!typeName.empty()) Log::Error(name_ + ": the bound " + typeName + " has been destroyed");
             return nullptr;
         }
+        if (control) *control = b.control;
         return b.ptr;
     }
     found = false;

@@ -69,6 +69,23 @@ public:
         BindInstance<T>(c);
         return true;
     }
+    // The T component found on `object`, bound as its interface I and held weakly like T;
+    // resolve it with TryResolveRef<I>().
+    template <class I, class T>
+    bool BindComponentAs(GameObject* object) {
+        static_assert(std::is_base_of_v<I, T> && std::is_base_of_v<Object, T>);
+        T* c = object ? object->GetComponent<T>() : nullptr;
+        if (!c) {
+            Log::Error(name_ + ": no " + TypeNameOf<T>() + " on object " +
+                       (object ? object->name() : "(none)"));
+            return false;
+        }
+        Binding b;
+        b.ptr = static_cast<I*>(c);
+        b.control = c->Control();
+        Bind(typeid(I), std::move(b), TypeNameOf<I>());
+        return true;
+    }
     // A factory of new T objects from a template; resolved as Factory<T>.
     template <class T>
     Factory<T>& BindFactory(Prefab prefab) {
@@ -95,6 +112,15 @@ public:
         bool found = false;
         return static_cast<T*>(Lookup(typeid(T), found, TypeNameOf<T>()));
     }
+    // The bound T as a weak handle (empty when nothing is bound); for interfaces bound with
+    // BindComponentAs, whose handle must still tell when the object behind it is gone.
+    template <class T>
+    Ref<T> TryResolveRef() const {
+        bool found = false;
+        std::shared_ptr<ObjectControl> control;
+        void* p = Lookup(typeid(T), found, TypeNameOf<T>(), &control);
+        return Ref<T>::FromControl(static_cast<T*>(p), std::move(control));
+    }
     template <class T>
     Factory<T>* ResolveFactory() const {
         return Resolve<Factory<T>>();
@@ -119,7 +145,8 @@ private:
         std::shared_ptr<void> owned;             // factories live with the container
     };
     void Bind(std::type_index type, Binding binding, const std::string& typeName);
-    void* Lookup(std::type_index type, bool& found, const std::string& typeName) const;
+    void* Lookup(std::type_index type, bool& found, const std::string& typeName,
+                 std::shared_ptr<ObjectControl>* control = nullptr) const;
 
     DiContainer* parent_;
     std::string name_;

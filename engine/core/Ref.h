@@ -69,6 +69,17 @@ public:
         return out;
     }
 
+    // A Ref through an interface of an engine object: `object` is that object seen as a T, and
+    // `control` its control block (for types that are not engine objects themselves).
+    static Ref FromControl(T* object, std::shared_ptr<ObjectControl> control) {
+        Ref out;
+        if (object && control) {
+            out.ptr_ = object;
+            out.control_ = std::move(control);
+        }
+        return out;
+    }
+
     const std::shared_ptr<ObjectControl>& Control() const { return control_; }
     // Identity of the referenced object, stable after its destruction.
     const void* Identity() const { return control_.get(); }

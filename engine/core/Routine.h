@@ -14,6 +14,11 @@
 // routine runs at once up to its first wait; every wait resumes in a later
 // frame, routines in the order they were started.
 //
+// Mind temporaries: g++ 12 destroys a temporary built inside a co_await
+// expression twice (a compiler fault), so a wait holding a Ref or a callback
+// would release it twice. Build the awaited object as a named local and
+// co_await the name: `auto wait = WaitUntil(...); co_await wait;`.
+//
 // Mind lambdas: a coroutine lambda reads its captures through the closure
 // object, so `StartRoutine([&]() -> Routine { ... }())` (note the call) dangles
 // once the temporary closure is gone. Hand StartRoutine the lambda itself

@@ -2,7 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/tween/Tween.h"
-#include "game/levels/model/MissionProgress.h"
+#include "game/board/model/MissionProgress.h"
 
 namespace {
 

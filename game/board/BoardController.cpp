@@ -6,6 +6,7 @@
 #include "game/board/EffectCombo.h"
 #include "game/board/EffectScore.h"
 #include "game/board/IDataCondition.h"
+#include "game/board/IPopUpOpener.h"
 #include "game/board/MissionController.h"
 #include "game/board/PlayScreen.h"
 #include "game/board/RotateController.h"
@@ -15,7 +16,6 @@
 #include "game/board/SlotUI.h"
 #include "game/board/SpawnerController.h"
 #include "game/foundation/model/GameConst.h"
-#include "game/ui/PopUpController.h"
 
 using engine::Ref;
 
@@ -33,7 +33,7 @@ void BoardController::Inject(engine::DiContainer& container) {
     slotFactory = container.TryResolve<engine::Factory<Slot>>();
     spawnerController = container.TryResolve<SpawnerController>();
     missionController = container.TryResolve<MissionController>();
-    popUpController = container.TryResolve<PopUpController>();
+    popUpController = container.TryResolveRef<IPopUpOpener>();
     effectCombo = container.TryResolve<EffectCombo>();
     rotateController = container.TryResolve<RotateController>();
     effectScore = container.TryResolve<EffectScore>();

@@ -14,15 +14,15 @@
 #include "engine/core/Transform.h"
 #include "game/board/model/BoardModel.h"
 #include "game/board/model/GemType.h"
-#include "game/board/model/ShapeData.h"
-#include "game/levels/model/LayoutRecords.h"
+#include "game/foundation/model/LayoutRecords.h"
+#include "game/foundation/model/ShapeData.h"
 
 class Slot;
 class SlotUI;
 class ShapeSpawnByData;
 class SpawnerController;
 class MissionController;
-class PopUpController;
+class IPopUpOpener;
 class EffectCombo;
 class EffectScore;
 class RotateController;
@@ -147,7 +147,7 @@ public:
     engine::Factory<Slot>* slotFactory = nullptr;
     engine::Ref<SpawnerController> spawnerController;
     engine::Ref<MissionController> missionController;
-    engine::Ref<PopUpController> popUpController;
+    engine::Ref<IPopUpOpener> popUpController;
     engine::Ref<EffectCombo> effectCombo;
     engine::Ref<RotateController> rotateController;
     engine::Ref<EffectScore> effectScore;

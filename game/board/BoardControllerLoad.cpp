@@ -1,10 +1,11 @@
 // The board's level steps: laying out a layout or the saved classic board, the level's goals, and
 // the gems and wood that drop onto free slots after a lucky roll.
+#include "engine/base/Log.h"
 #include "game/board/BoardController.h"
+#include "game/board/IBoardLevelLoader.h"
 #include "game/board/IDataCondition.h"
 #include "game/foundation/model/GameConst.h"
 #include "game/foundation/model/GameState.h"
-#include "game/levels/BoardLevelLoader.h"
 
 namespace {
 
@@ -20,25 +21,35 @@ void SaveAfterDrop(const BoardController& board) {
 }  // namespace
 
 engine::Routine BoardController::LoadBoardData() {
-    // A named handle: g++ 12 mishandles temporaries inside co_await expressions.
+    IBoardLevelLoader* loader = IBoardLevelLoader::Current();
+    if (!loader) {
+        if (!GameConst::isTutorialGame)
+            engine::Log::Error("LoadBoardData: no level set-up; the board stays empty");
+        co_return;
+    }
+    // Named handles, not temporaries, inside the co_await (see engine/core/Routine.h).
     engine::Ref<BoardController> self(this);
-    co_await BoardLevelLoader::LoadBoardData(self);
+    engine::Routine load = loader->LoadBoardData(self);
+    co_await load;
 }
 
 void BoardController::LayOutBoard(const std::vector<DataOnBoard>& cells) {
-    BoardLevelLoader::LayOutCells(*this, cells);
+    if (IBoardLevelLoader* loader = IBoardLevelLoader::Current()) loader->LayOutCells(*this, cells);
 }
 
 void BoardController::SpawnGemOnBoard() {
-    if (BoardLevelLoader::SpawnGemOnBoard(*this) <= 0) return;
+    IBoardLevelLoader* loader = IBoardLevelLoader::Current();
+    if (!loader || loader->SpawnGemOnBoard(*this) <= 0) return;
     movesSinceGem_ = 0;
     SaveAfterDrop(*this);
 }
 
 void BoardController::SpawnGemFitMission() {
-    if (BoardLevelLoader::SpawnGemFitMission(*this)) SaveAfterDrop(*this);
+    IBoardLevelLoader* loader = IBoardLevelLoader::Current();
+    if (loader && loader->SpawnGemFitMission(*this)) SaveAfterDrop(*this);
 }
 
 void BoardController::SpawnWood() {
-    if (BoardLevelLoader::SpawnWoodOnBoard(*this) > 0) SaveAfterDrop(*this);
+    IBoardLevelLoader* loader = IBoardLevelLoader::Current();
+    if (loader && loader->SpawnWoodOnBoard(*this) > 0) SaveAfterDrop(*this);
 }

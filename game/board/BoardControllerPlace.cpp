@@ -11,6 +11,7 @@
 #include "game/board/EffectCombo.h"
 #include "game/board/EffectScore.h"
 #include "game/board/IDataCondition.h"
+#include "game/board/IPopUpOpener.h"
 #include "game/board/LevelGoals.h"
 #include "game/board/MissionController.h"
 #include "game/board/PlayScreen.h"
@@ -22,17 +23,16 @@
 #include "game/board/SpawnUI.h"
 #include "game/board/SpawnerController.h"
 #include "game/board/model/BoardRules.h"
+#include "game/board/model/LevelProgression.h"
 #include "game/foundation/DBController.h"
 #include "game/foundation/EventHub.h"
 #include "game/foundation/SoundController.h"
 #include "game/foundation/Vibration.h"
 #include "game/foundation/model/GameConst.h"
 #include "game/foundation/model/GameState.h"
-#include "game/levels/model/LevelProgression.h"
 #include "game/services/AnalyticsEventSender.h"
 #include "game/services/GameAnalyticController.h"
 #include "game/services/Tracking.h"
-#include "game/ui/PopUpController.h"
 
 namespace {
 
@@ -99,16 +99,16 @@ engine::Routine BoardController::PlaceShapeOnBoard(engine::Ref<Slot> slot,
     const bool tutorial = GameConst::isTutorialGame;
     IDataCondition* conditions = DtCont();
 
-    // 1. The board is saved before the move so that a game killed half-way resumes before it.
+    // The board is saved before the move so that a game killed half-way resumes before it.
     if (!tutorial) {
         if (spawnerController && spawnerController->GetSpawnUI())
             spawnerController->GetSpawnUI()->SetReSpawnImg(false);
         if (InClassicMode() && conditions) conditions->SaveDataToPref();
     }
-    // 2.
+    // The drop sound.
     if (SoundController* sound = SoundOf(spawnerController)) sound->PlaySound(SoundId::PutBlock, false);
 
-    // 3. The model decides the move: which cells the blocks take, which carry gems, and the
+    // The model decides the move: which cells the blocks take, which carry gems, and the
     // lines they complete. The slots then show it.
     const PieceResult move =
         model_.PlacePiece(shape, slot->Row(), slot->Col(), piece->LstGemOnCoors(),
@@ -126,19 +126,19 @@ engine::Routine BoardController::PlaceShapeOnBoard(engine::Ref<Slot> slot,
     for (int row : move.fullRows) AddLine(lstFullFillRow, row);
     for (int col : move.fullCols) AddLine(lstFullFillCol, col);
 
-    // 4.-5.
+    // Score for the blocks and the lines, and the "+score" above the drop.
     ScoreMove(static_cast<int>(shape.cells.size()),
               static_cast<int>(lstFullFillRow.size() + lstFullFillCol.size()));
     if (!tutorial && effectScore)
         effectScore->ShowEffectScore(LevelGoals::OfGame().isScore, lastGain_,
                                      slot->transform().localPosition());
 
-    // 6.-8.
+    // Clear the full lines, then the level may be won.
     ClearCompleteLines();
     shapeRemain_ -= 1;
     if (CheckWin()) co_return;
 
-    // 9.-10.
+    // The piece is spent; every few pieces gems and wood may drop onto free slots.
     piece->ClearLstGemCoor();
     countShapeToSpawnGem_ += 1;
     if (!tutorial && !isGameOver_ && countShapeToSpawnGem_ >= Remote().ShapePlaceCountToSpawnGem()) {
@@ -151,7 +151,7 @@ engine::Routine BoardController::PlaceShapeOnBoard(engine::Ref<Slot> slot,
         if (engine::Random::Range(0, 100) < chance) SpawnWood();
     }
 
-    // 11. Classic experience: 2^k for k cleared lines.
+    // Classic experience: 2^k for k cleared lines.
     if (InClassicMode() && linesThisMove_ > 0) {
         int total = ClassicExpGain(linesThisMove_);
         if (DBController* db = DBController::Instance().Get()) {
@@ -162,8 +162,7 @@ engine::Routine BoardController::PlaceShapeOnBoard(engine::Ref<Slot> slot,
             co_await exp->UpdateExp(total);
             if (isGameOver_) co_return;
             if (exp && exp->isPopUpOpen) {
-                // A named wait: g++ 12 destroys a temporary awaiter twice, and with it the Ref it
-                // captured.
+                // A named wait, not a temporary (see engine/core/Routine.h).
                 auto popUpClosed = engine::WaitUntil([exp] { return !exp || !exp->isPopUpOpen; });
                 co_await popUpClosed;
                 if (isGameOver_) co_return;
@@ -172,11 +171,11 @@ engine::Routine BoardController::PlaceShapeOnBoard(engine::Ref<Slot> slot,
         engine::Log::Info("========= exp classic = " + std::to_string(total));
     }
 
-    // 12.
+    // Grey out the tray pieces that no longer fit anywhere.
     if (spawnerController) spawnerController->ReCheckCanPlaceShape();
     if (tutorial) co_return;
 
-    // 13.
+    // A rotated piece ends the rotate mode; the tray is checked again once the pieces turn back.
     if (GameConst::isRotateMode) {
         if (rotateController) rotateController->DeActiveRotateMode();
         co_await engine::WaitForSeconds(1.f);
@@ -184,7 +183,7 @@ engine::Routine BoardController::PlaceShapeOnBoard(engine::Ref<Slot> slot,
         if (spawnerController) spawnerController->ReCheckCanPlaceShape();
     }
 
-    // 14. The refill runs its own lose test on the new tray.
+    // Lost when nothing fits; a spent tray refills. The refill runs its own lose test on the new tray.
     CheckLose();
     if (!isGameOver_ && shapeRemain_ == 0) RefillTray();
     movesSinceGem_ += 1;

@@ -6,10 +6,10 @@
 #include "game/board/LevelGoals.h"
 #include "game/board/SpawnerController.h"
 #include "game/board/model/DifficultyAssets.h"
-#include "game/board/model/ShapeLibrary.h"
 #include "game/foundation/DBController.h"
 #include "game/foundation/model/GameConst.h"
 #include "game/foundation/model/GameState.h"
+#include "game/foundation/model/ShapeLibrary.h"
 
 void DifficultyController::Inject(engine::DiContainer& container) {
     if (!boardController) boardController = container.TryResolve<BoardController>();

@@ -10,7 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
-#include "game/board/model/ShapeData.h"
+#include "game/foundation/model/ShapeData.h"
 
 class EffectStockUse;
 class RotateController;

@@ -1,7 +1,7 @@
 // The game screen's mission preview. Until the preview exists it is off at once.
 #pragma once
 #include "engine/core/Behaviour.h"
-#include "game/levels/model/LayoutRecords.h"
+#include "game/foundation/model/LayoutRecords.h"
 
 class GameUI : public engine::Behaviour {
 public:

@@ -4,7 +4,7 @@
 #pragma once
 #include <optional>
 
-#include "game/levels/model/LayoutRecords.h"
+#include "game/foundation/model/LayoutRecords.h"
 
 class IDataCondition {
 public:
@@ -44,6 +44,27 @@ public:
     virtual void SaveDataToPref() = 0;
     virtual void ResetSaveBoard() = 0;
 
+    // Whether these conditions hold a level: its layout, the saved classic board and the goals
+    // below. Conditions that only answer the tray's questions (stand-ins in tools) hold none, and
+    // the board then takes its goals from LevelGoals::Current().
+    virtual bool HoldsLevel() const { return false; }
+    // The level's layout and the saved classic board, as loaded.
+    virtual const BoardDataModel& BoardData() const { return EmptyLayout(); }
+    virtual BoardDataModel& BoardData() { return EmptyLayout(); }
+    virtual const SaveBoardModel& SaveBoard() const {
+        static const SaveBoardModel empty;
+        return empty;
+    }
+    // The level's goals: a gem goal, a score goal and its target.
+    virtual bool IsGem() const { return false; }
+    virtual bool IsScore() const { return false; }
+    virtual int ScoreCondition() const { return -1; }
+
 private:
+    static BoardDataModel& EmptyLayout() {
+        static BoardDataModel empty;
+        empty = BoardDataModel{};
+        return empty;
+    }
     static inline IDataCondition* current_ = nullptr;
 };

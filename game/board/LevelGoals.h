@@ -2,14 +2,14 @@
 // classic modes have none. The board's win test and the difficulty choice read them from the
 // level's conditions; a scene without level conditions (tests, tools) may set them here.
 #pragma once
-#include "game/levels/DataCondition.h"
+#include "game/board/IDataCondition.h"
 
 struct LevelGoals {
     bool isGem = false;
     bool isScore = false;
     int scoreCondition = -1;
 
-    // Used while no DataCondition exists.
+    // Used while no level conditions exist.
     static LevelGoals& Current() {
         static LevelGoals goals;
         return goals;
@@ -18,7 +18,8 @@ struct LevelGoals {
 
     // The running game's goals.
     static LevelGoals OfGame() {
-        if (const DataCondition* conditions = DataCondition::Instance().Get())
+        const IDataCondition* conditions = IDataCondition::Current();
+        if (conditions && conditions->HoldsLevel())
             return {conditions->IsGem(), conditions->IsScore(), conditions->ScoreCondition()};
         return Current();
     }
@@ -27,7 +28,7 @@ struct LevelGoals {
 class BoardController;
 
 // Hooks the level set-up may fill for tools that drop gems and wood outside a move. The board's
-// own move calls BoardLevelLoader directly.
+// own move goes through IBoardLevelLoader.
 struct BoardSpawns {
     using Hook = void (*)(BoardController&);
     static inline Hook spawnGemOnBoard = nullptr;

@@ -13,8 +13,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/levels/model/LayoutRecords.h"
-#include "game/levels/model/MissionProgress.h"
+#include "game/board/model/MissionProgress.h"
+#include "game/foundation/model/LayoutRecords.h"
 
 class SoundController;
 class BlockMission;

@@ -93,7 +93,8 @@ void PlayScreen::AddScore(int gain) {
     engine::Ref<PlayScreen> self(this);
     engine::Tween::Value(static_cast<float>(start), static_cast<float>(end), 0.5f,
                          [self](float v) {
-                             if (self && self->txtScore) self->txtScore->SetText(std::to_string(static_cast<int>(v)));
+                             if (self && self->txtScore)
+                                 self->txtScore->SetText(std::to_string(static_cast<int>(v)));
                          })
         .SetEase(engine::Ease::Linear)
         .SetLink(self)

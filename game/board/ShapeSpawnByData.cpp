@@ -236,7 +236,7 @@ engine::Routine ShapeSpawnByData::RotateShape() {
 
     co_await engine::WaitForSeconds(0.1f);
     if (currentShape) {
-        // Named first: g++ 12 destroys temporaries built inside a co_await expression twice.
+        // Named first, not a temporary (see engine/core/Routine.h).
         engine::Ref<engine::Transform> target(currentShape.Get());
         engine::Tween turn = engine::Tween::RotateLocal(target, -90.f, 0.3f);
         turn.SetEase(engine::Ease::Linear);
@@ -271,7 +271,7 @@ engine::Routine ShapeSpawnByData::AutoRotateBack() {
 
     co_await engine::WaitForSeconds(0.1f);
     if (currentShape) {
-        // Named first: g++ 12 destroys temporaries built inside a co_await expression twice.
+        // Named first, not a temporary (see engine/core/Routine.h).
         engine::Ref<engine::Transform> target(currentShape.Get());
         engine::Tween turn = engine::Tween::RotateLocal(target, angle, 0.3f);
         turn.SetEase(engine::Ease::Linear);

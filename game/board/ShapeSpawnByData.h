@@ -11,9 +11,9 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/RectTransform.h"
-#include "game/board/model/ShapeData.h"
 #include "game/board/model/ShapeGrid.h"
-#include "game/levels/model/LayoutRecords.h"
+#include "game/foundation/model/LayoutRecords.h"
+#include "game/foundation/model/ShapeData.h"
 #include "game/services/model/GameAnalyticRemoteConfig.h"
 
 class ShapeUI;

@@ -9,28 +9,27 @@
 #include "game/board/DifficultyController.h"
 #include "game/board/EffectStockUse.h"
 #include "game/board/IDataCondition.h"
+#include "game/board/IPopUpOpener.h"
 #include "game/board/RotateController.h"
 #include "game/board/ShapeSpawnByData.h"
 #include "game/board/ShapeUI.h"
 #include "game/board/SpawnUI.h"
-#include "game/board/model/ShapeLibrary.h"
 #include "game/foundation/DBController.h"
 #include "game/foundation/EventHub.h"
 #include "game/foundation/SoundController.h"
 #include "game/foundation/model/GameConst.h"
 #include "game/foundation/model/GameState.h"
-#include "game/levels/DataCondition.h"
+#include "game/foundation/model/ShapeLibrary.h"
 #include "game/services/AnalyticsEventSender.h"
 #include "game/services/ApplovinMaxController.h"
 #include "game/services/Tracking.h"
 #include "game/services/model/TrackingEvents.h"
-#include "game/ui/PopUpController.h"
 
 void SpawnerController::Inject(engine::DiContainer& container) {
     boardController = container.TryResolve<BoardController>();
     rotateController = container.TryResolve<RotateController>();
     if (!effectStockUse) effectStockUse = container.TryResolve<EffectStockUse>();
-    if (!popUpController) popUpController = container.TryResolve<PopUpController>();
+    if (!popUpController) popUpController = container.TryResolveRef<IPopUpOpener>();
     if (!soundController) soundController = container.TryResolve<SoundController>();
     if (!difficultyController) difficultyController = container.TryResolve<DifficultyController>();
 }
@@ -70,7 +69,7 @@ void SpawnerController::SpawnShapeWithCondition() {
         // Without level conditions no gems are handed out.
         in.outOfGem = true;
     }
-    DataCondition* level = DataCondition::Instance().Get();
+    IDataCondition* level = conditions && conditions->HoldsLevel() ? conditions : nullptr;
     const SaveBoardModel* saved = nullptr;
     if (in.isLoadFromClient) {
         if (savedBoardSource)
@@ -297,7 +296,7 @@ engine::Routine SpawnerController::AutoRotateBackShape() {
     std::vector<engine::Routine> turns;
     for (auto& view : lstShape)
         if (view) turns.push_back(view->AutoRotateBack());
-    // Named waits: g++ 12 destroys a temporary built inside a co_await expression twice.
+    // Named waits, not temporaries (see engine/core/Routine.h).
     engine::WhenAll turned(std::move(turns));
     co_await turned;
     std::vector<engine::Routine> resets;

@@ -10,15 +10,15 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/Selectable.h"
-#include "game/board/model/ShapeData.h"
 #include "game/board/model/SpawnerModel.h"
-#include "game/levels/model/LayoutRecords.h"
+#include "game/foundation/model/LayoutRecords.h"
+#include "game/foundation/model/ShapeData.h"
 
 class ShapeSpawnByData;
 class BoardController;
 class RotateController;
 class EffectStockUse;
-class PopUpController;
+class IPopUpOpener;
 class SpawnUI;
 class SoundController;
 class DifficultyController;
@@ -67,7 +67,7 @@ public:
     engine::Ref<BoardController> boardController;
     engine::Ref<RotateController> rotateController;
     engine::Ref<EffectStockUse> effectStockUse;
-    engine::Ref<PopUpController> popUpController;
+    engine::Ref<IPopUpOpener> popUpController;
     engine::Ref<SoundController> soundController;
 
 private:

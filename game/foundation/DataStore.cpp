@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/DateTime.h"
-#include "game/levels/model/LayoutLoader.h"
+#include "game/foundation/model/SaveBoardReader.h"
 
 namespace data_store_detail {
 

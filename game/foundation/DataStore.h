@@ -14,7 +14,7 @@
 #include "engine/base/Log.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/foundation/model/SavedRecords.h"
-#include "game/levels/model/LayoutRecords.h"
+#include "game/foundation/model/LayoutRecords.h"
 
 class DataStore;
 

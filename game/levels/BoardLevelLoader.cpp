@@ -272,4 +272,30 @@ void PopIn(Slot& slot, float delay) {
     if (ui->ImgGuardGem && ui->ImgGuardGem->enabled()) grow(ui->ImgGuardGem.Get());
 }
 
+namespace {
+
+class Loader final : public IBoardLevelLoader {
+public:
+    engine::Routine LoadBoardData(engine::Ref<BoardController> board) override {
+        return BoardLevelLoader::LoadBoardData(std::move(board));
+    }
+    void LayOutCells(BoardController& board, const std::vector<DataOnBoard>& cells) override {
+        BoardLevelLoader::LayOutCells(board, cells);
+    }
+    int SpawnGemOnBoard(BoardController& board) override { return BoardLevelLoader::SpawnGemOnBoard(board); }
+    bool SpawnGemFitMission(BoardController& board) override {
+        return BoardLevelLoader::SpawnGemFitMission(board);
+    }
+    int SpawnWoodOnBoard(BoardController& board) override {
+        return BoardLevelLoader::SpawnWoodOnBoard(board);
+    }
+};
+
+}  // namespace
+
+IBoardLevelLoader& Shared() {
+    static Loader loader;
+    return loader;
+}
+
 }  // namespace BoardLevelLoader

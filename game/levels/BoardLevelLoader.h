@@ -6,7 +6,8 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "game/levels/model/LayoutRecords.h"
+#include "game/board/IBoardLevelLoader.h"
+#include "game/foundation/model/LayoutRecords.h"
 
 class BoardController;
 class DataCondition;
@@ -40,5 +41,8 @@ int SpawnWoodOnBoard(BoardController& board);
 
 // The slot's block (and guard overlay) grows from scale 0 to 1, after `delay` seconds.
 void PopIn(Slot& slot, float delay);
+
+// The functions above as the board's loader, registered by the level's conditions.
+IBoardLevelLoader& Shared();
 
 }  // namespace BoardLevelLoader

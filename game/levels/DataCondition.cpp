@@ -27,6 +27,7 @@ void DataCondition::Inject(engine::DiContainer& container) {
 
 void DataCondition::InitSingleton() {
     IDataCondition::SetCurrent(this);
+    IBoardLevelLoader::SetCurrent(&BoardLevelLoader::Shared());
     // The board drops gems and wood through these; each finds the running conditions itself.
     BoardSpawns::spawnGemOnBoard = [](BoardController& board) { board.SpawnGemOnBoard(); };
     BoardSpawns::spawnGemFitMission = [](BoardController& board) { board.SpawnGemFitMission(); };
@@ -55,6 +56,7 @@ void DataCondition::ConnectTray() {
 
 void DataCondition::OnDestroy() {
     IDataCondition::ClearCurrent(this);
+    IBoardLevelLoader::ClearCurrent(&BoardLevelLoader::Shared());
 }
 
 LevelRemoteValues DataCondition::ReadRemote() const {

@@ -59,14 +59,15 @@ public:
     void ResetSaveBoard() override;
 
     // ---- accessors ----
-    const BoardDataModel& BoardData() const { return model_.BoardData(); }
-    BoardDataModel& BoardData() { return model_.BoardData(); }
-    const SaveBoardModel& SaveBoard() const { return saveBoard_; }
+    bool HoldsLevel() const override { return true; }
+    const BoardDataModel& BoardData() const override { return model_.BoardData(); }
+    BoardDataModel& BoardData() override { return model_.BoardData(); }
+    const SaveBoardModel& SaveBoard() const override { return saveBoard_; }
     bool IsAutoBoard() const { return model_.IsAutoBoard(); }
     bool IsAutoSpawnField() const override { return model_.IsAutoSpawnField(); }
-    bool IsGem() const { return model_.IsGem(); }
-    bool IsScore() const { return model_.IsScore(); }
-    int ScoreCondition() const { return model_.ScoreCondition(); }
+    bool IsGem() const override { return model_.IsGem(); }
+    bool IsScore() const override { return model_.IsScore(); }
+    int ScoreCondition() const override { return model_.ScoreCondition(); }
     bool IsLoadFromClient() const override { return model_.IsLoadFromClient(); }
     int WillSpawnGem() const override { return model_.WillSpawnGem(); }
     void SetWillSpawnGem(int value) override { model_.SetWillSpawnGem(value); }

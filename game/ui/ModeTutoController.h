@@ -1,7 +1,7 @@
 // The one-time tutorial of a mode or mission kind. Until it exists every tutorial is done at once.
 #pragma once
 #include "engine/core/Behaviour.h"
-#include "game/levels/model/LayoutRecords.h"
+#include "game/foundation/model/LayoutRecords.h"
 
 class ModeTutoController : public engine::Behaviour {
 public:

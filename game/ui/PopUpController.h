@@ -7,16 +7,17 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Selectable.h"
+#include "game/board/IPopUpOpener.h"
 
-class PopUpController : public engine::Behaviour {
+class PopUpController : public engine::Behaviour, public IPopUpOpener {
 public:
     void ShowFailPopUp(engine::Ref<engine::GameObject> grid, engine::Ref<engine::GameObject> boardBG,
-                       const std::vector<engine::Ref<engine::GameObject>>& shapes);
-    void ShowWinPopUp();
+                       const std::vector<engine::Ref<engine::GameObject>>& shapes) override;
+    void ShowWinPopUp() override;
     void ShowDailyOffer();
     // type 0 rotate, 1 shuffle.
-    void ShowRewardPopUp(int type);
-    void HideRewardPopUp();
+    void ShowRewardPopUp(int type) override;
+    void HideRewardPopUp() override;
     // The fail popup's button: a new classic game in the gameplay scene.
     void OnPlayAgain();
 

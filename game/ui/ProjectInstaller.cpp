@@ -7,7 +7,10 @@
 
 void ProjectInstaller::InstallBindings(engine::DiContainer& container) {
     if (gobjSoundControler) container.BindComponentOn<SoundController>(gobjSoundControler.Get());
-    if (gobjPopUpController) container.BindComponentOn<PopUpController>(gobjPopUpController.Get());
+    if (gobjPopUpController) {
+        container.BindComponentOn<PopUpController>(gobjPopUpController.Get());
+        container.BindComponentAs<IPopUpOpener, PopUpController>(gobjPopUpController.Get());
+    }
     if (gocjEffectCombo) container.BindComponentOn<EffectCombo>(gocjEffectCombo.Get());
     if (gobjHowToPlay) container.BindComponentOn<ModeTutoController>(gobjHowToPlay.Get());
 }

@@ -20,7 +20,7 @@
 #include "game/board/ShapeUI.h"
 #include "game/board/Slot.h"
 #include "game/board/SpawnerController.h"
-#include "game/board/model/ShapeLibrary.h"
+#include "game/foundation/model/ShapeLibrary.h"
 #include "game/foundation/DBController.h"
 #include "game/foundation/EventHub.h"
 #include "game/foundation/model/GameConst.h"

@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "game/board/model/BoardBits.h"
-#include "game/board/model/ShapeData.h"
+#include "game/foundation/model/ShapeData.h"
 
 // One rotation of a piece prepared for the analysis board. Built from the
 // rotation's block cells (x = row offset, y = column offset, first = anchor).

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "game/board/model/ShapeData.h"
+#include "game/foundation/model/ShapeData.h"
 
 struct BoardCell {
     int row = 0;

@@ -10,7 +10,7 @@
 #include "game/board/model/BoardBits.h"
 #include "game/board/model/FixedList.h"
 #include "game/board/model/GemType.h"
-#include "game/board/model/ShapeData.h"
+#include "game/foundation/model/ShapeData.h"
 #include "game/board/model/ShapeGrid.h"
 
 // One cell. A gem's gemLayer 0 or 1 is a bare gem, 2 or 3 a guarded one.

@@ -5,7 +5,7 @@
 
 #include "game/board/model/GemType.h"
 #include "game/foundation/model/GameConst.h"
-#include "game/levels/model/LayoutRecords.h"
+#include "game/foundation/model/LayoutRecords.h"
 
 // Bonus of a move by the lines it clears: 0, 1, then L(L+1)/2 for 2 to 4 lines; any other count
 // gives the count itself (five lines earn 5, six earn 6). The drop after four lines is the game's

@@ -6,7 +6,7 @@
 
 #include "engine/base/Json.h"
 #include "game/board/model/DifficultySettings.h"
-#include "game/board/model/ShapeLibrary.h"
+#include "game/foundation/model/ShapeLibrary.h"
 
 struct DifficultyAssets {
     DifficultySettings classic;    // at least three levels

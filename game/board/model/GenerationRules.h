@@ -9,7 +9,7 @@
 
 #include "engine/base/Random.h"
 #include "game/board/model/AnalysisBoard.h"
-#include "game/board/model/ShapeData.h"
+#include "game/foundation/model/ShapeData.h"
 
 // One offered piece: the rotation `shapeData` of the asset `rawData`.
 struct ShapeResult {

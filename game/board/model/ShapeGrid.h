@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/board/model/ShapeData.h"
+#include "game/foundation/model/ShapeData.h"
 
 // One cell of a piece's grid: value -1 no block, 1 a block, 2 a block carrying a gem.
 struct ShapeCoordinate {

@@ -11,9 +11,9 @@
 
 #include "engine/base/Random.h"
 #include "game/board/model/GenerationRules.h"
-#include "game/board/model/ShapeData.h"
+#include "game/foundation/model/ShapeData.h"
 #include "game/foundation/model/GameConst.h"
-#include "game/levels/model/LayoutRecords.h"
+#include "game/foundation/model/LayoutRecords.h"
 
 inline constexpr int kTraySlots = 3;
 using GemFlags = std::array<bool, kTraySlots>;

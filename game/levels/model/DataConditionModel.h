@@ -9,7 +9,7 @@
 
 #include "engine/base/Random.h"
 #include "game/foundation/model/GameConst.h"
-#include "game/levels/model/LayoutRecords.h"
+#include "game/foundation/model/LayoutRecords.h"
 #include "game/levels/model/LevelRemoteValues.h"
 
 // An inclusive band of a 0..100 roll.

@@ -7,7 +7,7 @@
 
 #include "engine/base/Random.h"
 #include "game/foundation/model/GameConst.h"
-#include "game/levels/model/LayoutRecords.h"
+#include "game/foundation/model/LayoutRecords.h"
 #include "game/levels/model/LevelRemoteValues.h"
 
 // Gems waiting on one tray piece.

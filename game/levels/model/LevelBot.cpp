@@ -8,7 +8,7 @@
 #include "game/foundation/model/GameState.h"
 #include "game/levels/model/DataConditionModel.h"
 #include "game/levels/model/GemSpawnPlanner.h"
-#include "game/levels/model/MissionProgress.h"
+#include "game/board/model/MissionProgress.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #pragma once
 #include "engine/base/Random.h"
 #include "game/foundation/model/GameConst.h"
-#include "game/levels/model/LayoutRecords.h"
+#include "game/foundation/model/LayoutRecords.h"
 
 struct LevelBotResult {
     bool won = false;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/foundation/model/GameConst.h"
-#include "game/levels/model/LayoutRecords.h"
+#include "game/foundation/model/LayoutRecords.h"
 
 // The kinds of level the generator mixes; each maps onto the goal kinds a layout can bring.
 enum class LevelKind {

@@ -25,7 +25,7 @@
 #include "game/board/ShapeUI.h"
 #include "game/board/Slot.h"
 #include "game/board/SlotUI.h"
-#include "game/board/model/ShapeLibrary.h"
+#include "game/foundation/model/ShapeLibrary.h"
 #include "game/foundation/EventHub.h"
 #include "game/foundation/model/GameConst.h"
 #include "game/foundation/model/GameState.h"

@@ -87,9 +87,9 @@ struct PlaceRig {
         rig.container->BindInstance(popUps);
         rig.container->InjectGameObject(spawnerGo);
         spawner->boardController = board;
-        spawner->popUpController = popUps;
+        spawner->popUpController = engine::Ref<PopUpController>(popUps).Cast<IPopUpOpener>();
         board->spawnerController = spawner;
-        board->popUpController = popUps;
+        board->popUpController = engine::Ref<PopUpController>(popUps).Cast<IPopUpOpener>();
         spawnerGo.SetActive(true);
 
         conditions.coinLog = &coinChanges;

@@ -3,7 +3,7 @@
 #include <random>
 
 #include "game/board/model/BoardBits.h"
-#include "game/board/model/ShapeLibrary.h"
+#include "game/foundation/model/ShapeLibrary.h"
 #include "game/foundation/model/GameConst.h"
 
 namespace {

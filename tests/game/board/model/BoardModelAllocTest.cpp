@@ -6,7 +6,7 @@
 #include <new>
 
 #include "game/board/model/BoardModel.h"
-#include "game/board/model/ShapeLibrary.h"
+#include "game/foundation/model/ShapeLibrary.h"
 
 namespace {
 std::atomic<long> gAllocations{0};

@@ -4,7 +4,7 @@
 #include <set>
 
 #include "game/board/model/BoardModel.h"
-#include "game/board/model/ShapeLibrary.h"
+#include "game/foundation/model/ShapeLibrary.h"
 
 namespace {
 

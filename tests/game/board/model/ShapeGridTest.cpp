@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/board/model/ShapeGrid.h"
-#include "game/board/model/ShapeLibrary.h"
+#include "game/foundation/model/ShapeLibrary.h"
 
 namespace {
 

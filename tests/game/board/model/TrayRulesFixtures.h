@@ -8,7 +8,7 @@
 #include "game/board/model/AnalysisBoard.h"
 #include "game/board/model/BoardBits.h"
 #include "game/board/model/GenerationRules.h"
-#include "game/board/model/ShapeLibrary.h"
+#include "game/foundation/model/ShapeLibrary.h"
 
 namespace tray_test {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/base/Log.h"
-#include "game/board/model/ShapeLibrary.h"
+#include "game/foundation/model/ShapeLibrary.h"
 #include "game/foundation/model/GameConst.h"
 #include "game/levels/model/LayoutLoader.h"
 

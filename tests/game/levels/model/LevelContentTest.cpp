@@ -14,7 +14,7 @@
 #include "game/levels/model/LevelBot.h"
 #include "game/levels/model/LevelContentRandom.h"
 #include "game/levels/model/LevelGenerator.h"
-#include "game/levels/model/MissionProgress.h"
+#include "game/board/model/MissionProgress.h"
 
 namespace fs = std::filesystem;
 

@@ -3,7 +3,7 @@
 #include <set>
 
 #include "engine/base/Log.h"
-#include "game/board/model/ShapeLibrary.h"
+#include "game/foundation/model/ShapeLibrary.h"
 
 namespace {
 

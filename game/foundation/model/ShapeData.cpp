@@ -1,4 +1,4 @@
-#include "game/board/model/ShapeData.h"
+#include "game/foundation/model/ShapeData.h"
 
 #include <algorithm>
 

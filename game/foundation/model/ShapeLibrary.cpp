@@ -1,4 +1,4 @@
-#include "game/board/model/ShapeLibrary.h"
+#include "game/foundation/model/ShapeLibrary.h"
 
 #include <cmath>
 #include <fstream>

@@ -1,4 +1,4 @@
-#include "game/levels/model/LayoutRecords.h"
+#include "game/foundation/model/LayoutRecords.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/levels/model/LevelProgression.h"
+#include "game/board/model/LevelProgression.h"
 
 namespace {
 

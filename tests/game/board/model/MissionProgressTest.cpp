@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/foundation/model/GameState.h"
-#include "game/levels/model/MissionProgress.h"
+#include "game/board/model/MissionProgress.h"
 
 namespace {
 

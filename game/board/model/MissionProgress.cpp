@@ -1,4 +1,4 @@
-#include "game/levels/model/MissionProgress.h"
+#include "game/board/model/MissionProgress.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "game/board/GameController.h"
+#include "game/flow/GameController.h"
 
 #include "engine/base/Log.h"
 #include "engine/ui/EventSystem.h"

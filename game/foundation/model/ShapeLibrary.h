@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/base/Json.h"
-#include "game/board/model/ShapeData.h"
+#include "game/foundation/model/ShapeData.h"
 
 class ShapeLibrary {
 public:

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/foundation/model/GameConst.h"
-#include "game/levels/model/LayoutRecords.h"
+#include "game/foundation/model/LayoutRecords.h"
 
 // The kinds of level goal that the mode tutorial introduces, each once.
 enum class MissionType {

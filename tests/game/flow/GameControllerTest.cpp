@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/board/GameController.h"
+#include "game/flow/GameController.h"
 #include "game/board/GameUI.h"
 #include "game/levels/DataCondition.h"
 #include "game/ui/ModeTutoController.h"

@@ -1,4 +1,4 @@
-#include "game/levels/model/LevelProgression.h"
+#include "game/board/model/LevelProgression.h"
 
 LevelWinProgress ProgressAfterWin(const LevelWinState& s) {
     LevelWinProgress p;
