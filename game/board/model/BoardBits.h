@@ -1,5 +1,10 @@
 // Occupancy of the square board as one bit per cell, for the fit test, the drop preview's line
 // test and the analysis boards of the difficulty rules. Up to 16 x 16 cells.
+//
+// The game's 10 x 10 board (kFastSize) is packed into two 64-bit words, eleven bits a row: ten
+// cells and a guard bit that always reads empty. A piece is a mask shifted to its place, so a fit
+// is an AND, and adding one to every row start carries into the guard bit of exactly the rows
+// that are full. Other sizes keep one 16-bit word a row and loop over rows.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -31,6 +36,8 @@ struct LineSet {
 class BoardBits {
 public:
     static constexpr int kMaxSize = 16;
+    // The size that gets the packed layout (the game's board).
+    static constexpr int kFastSize = PieceMask::kPackedSize;
 
     // size defaults to GameConst::boardSize; a size outside 1..16 is logged and clamped.
     BoardBits();
@@ -50,6 +57,8 @@ public:
 
     // Bit c set = column c of that row is filled.
     uint16_t RowBits(int row) const;
+    // Number of empty cells of each row and each column (entries past Size() are 0).
+    void FreeCounts(std::array<uint8_t, kMaxSize>& rows, std::array<uint8_t, kMaxSize>& cols) const;
 
     // The piece fits with its first block on (anchorRow, anchorCol): every block lands inside the
     // board on an empty cell.
@@ -97,10 +106,16 @@ public:
     bool operator==(const BoardBits& other) const;
 
 private:
-    static constexpr int kPadded = 32;  // rows past the board stay free-less so bit tests need no bounds
+    bool Packed() const { return size_ == kFastSize; }
     uint16_t FullRowMask() const { return static_cast<uint16_t>((1u << size_) - 1u); }
+    // Filled bits of row r (0 <= r < size_).
+    uint16_t Row(int r) const;
+    void SetRow(int r, uint16_t bits);
 
+    // Set = filled. Packed layout (size kFastSize): rows 0..4 in words_[0], rows 5..9 in
+    // words_[1], row r at bit 11 * (r % 5) with a guard bit after its ten cells. General layout:
+    // row r in the 16-bit lane r % 4 of words_[r / 4]. Unused bits are always 0, so boards
+    // compare word by word.
+    alignas(16) std::array<uint64_t, 4> words_{};
     int size_ = 10;
-    // Bit c of free_[r] = cell (r, c) is empty. Rows >= size_ and bits >= size_ are always 0.
-    alignas(32) std::array<uint16_t, kPadded> free_{};
 };
