@@ -42,6 +42,20 @@ std::optional<AnalysisPiece> AnalysisPiece::FromCells(std::span<const std::pair<
         ++p.rowBlocks_[p.mask_.dx[i]];
         ++p.colBlocks_[p.mask_.dy[i]];
     }
+    std::array<uint8_t, kMaxSpan> cols{};
+    for (int i = 0; i < p.count_; ++i)
+        cols[p.mask_.dy[i]] = static_cast<uint8_t>(cols[p.mask_.dy[i]] | (1u << p.mask_.dx[i]));
+    for (int k = 0; k < kMaxSpan; ++k) {
+        const uint32_t row = p.mask_.rows[k];
+        if (row) {
+            p.rowShift_[k] = static_cast<uint8_t>(std::countr_zero(row));
+            p.rowPattern_[k] = static_cast<uint8_t>(row >> p.rowShift_[k]);
+        }
+        if (cols[k]) {
+            p.colShift_[k] = static_cast<uint8_t>(std::countr_zero(static_cast<uint32_t>(cols[k])));
+            p.colPattern_[k] = static_cast<uint8_t>(cols[k] >> p.colShift_[k]);
+        }
+    }
     return p;
 }
 
@@ -87,7 +101,7 @@ void AnalysisBoard::Map(const BoardBits& board) {
 
 int AnalysisBoard::AnchorCount() const {
     int n = 0;
-    for (int r = 0; r < size_; ++r) n += std::popcount(anchors_[r]);
+    for (int r = 0; r < size_; ++r) n += CountBits16(anchors_[r]);
     return n;
 }
 
@@ -99,6 +113,31 @@ void AnalysisBoard::Refresh() const {
     for (int i = 0; i < size_; ++i) {
         rowsWithFree_[freeInRow_[i]] = static_cast<uint16_t>(rowsWithFree_[freeInRow_[i]] | (1u << i));
         colsWithFree_[freeInCol_[i]] = static_cast<uint16_t>(colsWithFree_[freeInCol_[i]] | (1u << i));
+    }
+    // Forget the patterns of the lines as they were, then note the new ones.
+    for (int i = 0; i < kMaxSize; ++i) {
+        if (const uint32_t row = freeRowBits_[i]) rowsByPattern_[(row >> std::countr_zero(row)) & 0xFFu] = 0;
+        if (const uint32_t col = freeColBits_[i]) colsByPattern_[(col >> std::countr_zero(col)) & 0xFFu] = 0;
+    }
+    freeRowBits_.fill(0);
+    freeColBits_.fill(0);
+    const uint16_t full = static_cast<uint16_t>((1u << size_) - 1u);
+    for (int r = 0; r < size_; ++r) {
+        freeRowBits_[r] = static_cast<uint16_t>(~cells_.RowBits(r) & full);
+        for (uint32_t b = freeRowBits_[r]; b; b &= b - 1) {
+            const int c = std::countr_zero(b);
+            freeColBits_[c] = static_cast<uint16_t>(freeColBits_[c] | (1u << r));
+        }
+    }
+    for (int i = 0; i < size_; ++i) {
+        if (const uint32_t row = freeRowBits_[i]; row && (row >> std::countr_zero(row)) < 256u) {
+            uint16_t& at = rowsByPattern_[row >> std::countr_zero(row)];
+            at = static_cast<uint16_t>(at | (1u << i));
+        }
+        if (const uint32_t col = freeColBits_[i]; col && (col >> std::countr_zero(col)) < 256u) {
+            uint16_t& at = colsByPattern_[col >> std::countr_zero(col)];
+            at = static_cast<uint16_t>(at | (1u << i));
+        }
     }
     fresh_ = true;
 }
@@ -122,11 +161,9 @@ void AnalysisBoard::RefreshBlocked() const {
     blockedFresh_ = true;
 }
 
-AnalysisBoard::Scan AnalysisBoard::Prepare(const AnalysisPiece& p) const {
+AnalysisBoard::Scan AnalysisBoard::Prepare(const AnalysisPiece& p, bool clearingOnly) const {
     Refresh();
     Scan s;
-    const auto map = cells_.FitMap(p.mask_);
-    for (int r = 0; r < size_; ++r) s.anchors[r] = static_cast<uint16_t>(map[r] & anchors_[r]);
     // Given a fit, row R + i of the box completes exactly when its free cells are the piece's
     // blocks in it, whatever the column; likewise for columns. Bit R of done[i] = box row i
     // completes its row from origin row R.
@@ -154,6 +191,10 @@ AnalysisBoard::Scan AnalysisBoard::Prepare(const AnalysisPiece& p) const {
         s.colLines[origin] = static_cast<uint8_t>(lines);
     }
     s.colsClearing = static_cast<uint16_t>(colsClearing << m.anchorCol);
+    // A scan for clearing placements has nothing to look at when no row or column can complete.
+    if (clearingOnly && s.rowsClearing == 0 && colsClearing == 0) return s;
+    const auto map = cells_.FitMap(p.mask_);
+    for (int r = 0; r < size_; ++r) s.anchors[r] = static_cast<uint16_t>(map[r] & anchors_[r]);
     return s;
 }
 
@@ -176,28 +217,49 @@ int AnalysisBoard::LineClearsAt(const AnalysisPiece& p, int r, int c) const {
     return cells_.LinesCompletedBy(p.mask_, r, c).Count();
 }
 
-std::optional<ClearPlacement> AnalysisBoard::FirstClear(const AnalysisPiece& p) const {
-    const Scan s = Prepare(p);
-    for (int r = 0; r < size_; ++r) {
-        if (const uint32_t a = Clearing(p, s, r)) {
-            const int c = std::countr_zero(a);
-            return ClearPlacement{r, c, LinesAt(p, s, r, c)};
+std::optional<ClearPlacement> AnalysisBoard::ScanClears(const AnalysisPiece& p, bool firstOnly) const {
+    Refresh();
+    // A fitting placement completes row r through box row i exactly when the row's free cells are
+    // that box row's blocks, which pins the box origin: row r - i, and the column that lines the
+    // patterns up. Columns likewise pin the origin row. Only these origins can clear anything.
+    const PieceMask& m = p.mask_;
+    std::optional<ClearPlacement> best;
+    auto consider = [&](int originRow, int originCol) {
+        if (originRow < 0 || originCol < 0 || originRow + m.height > size_ || originCol + m.width > size_)
+            return;
+        const int r = originRow + m.anchorRow, c = originCol + m.anchorCol;
+        if (!((anchors_[r] >> c) & 1u)) return;
+        const int lines = cells_.LinesCompletedBy(m, r, c).Count();
+        if (lines == 0) return;
+        const bool earlier = best && (r < best->row || (r == best->row && c < best->col));
+        if (!best ||
+            (firstOnly ? earlier : (lines > best->lineClears || (lines == best->lineClears && earlier)))) {
+            best = ClearPlacement{r, c, lines};
+        }
+    };
+    for (int i = 0; i < m.height; ++i) {
+        if (!p.rowPattern_[i]) continue;
+        for (uint32_t rows = rowsByPattern_[p.rowPattern_[i]]; rows; rows &= rows - 1) {
+            const int r = std::countr_zero(rows);
+            consider(r - i, std::countr_zero(static_cast<uint32_t>(freeRowBits_[r])) - p.rowShift_[i]);
         }
     }
-    return std::nullopt;
-}
-
-std::optional<ClearPlacement> AnalysisBoard::BestClear(const AnalysisPiece& p) const {
-    const Scan s = Prepare(p);
-    std::optional<ClearPlacement> best;
-    for (int r = 0; r < size_; ++r) {
-        for (uint32_t a = Clearing(p, s, r); a; a &= a - 1) {
-            const int c = std::countr_zero(a);
-            const int lines = LinesAt(p, s, r, c);
-            if (!best || lines > best->lineClears) best = ClearPlacement{r, c, lines};
+    for (int d = 0; d < m.width; ++d) {
+        if (!p.colPattern_[d]) continue;
+        for (uint32_t cols = colsByPattern_[p.colPattern_[d]]; cols; cols &= cols - 1) {
+            const int c = std::countr_zero(cols);
+            consider(std::countr_zero(static_cast<uint32_t>(freeColBits_[c])) - p.colShift_[d], c - d);
         }
     }
     return best;
+}
+
+std::optional<ClearPlacement> AnalysisBoard::FirstClear(const AnalysisPiece& p) const {
+    return ScanClears(p, true);
+}
+
+std::optional<ClearPlacement> AnalysisBoard::BestClear(const AnalysisPiece& p) const {
+    return ScanClears(p, false);
 }
 
 float AnalysisBoard::BlockedNeighbors(int r, int c) const {
@@ -214,7 +276,7 @@ std::optional<FitPlacement> AnalysisBoard::FittestPlacement(const AnalysisPiece&
     // A placement completing two or more lines beats any fit; among the
     // rest the tightest fit wins. A single line is not worth a record, so
     // such an anchor reports the line count of the record before it.
-    const Scan s = Prepare(p);
+    const Scan s = Prepare(p, false);
     RefreshBlocked();
     std::optional<FitPlacement> answer;
     float bestFit = 0.f;

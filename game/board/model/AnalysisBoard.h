@@ -50,6 +50,9 @@ private:
     PieceMask mask_;
     // Blocks in each row and column of the piece's box.
     std::array<uint8_t, kMaxSpan> rowBlocks_{}, colBlocks_{};
+    // Each box row's and column's blocks as a bit pattern moved down to bit 0, and how far it was
+    // moved: a line completes exactly where its free cells repeat that pattern.
+    std::array<uint8_t, kMaxSpan> rowPattern_{}, rowShift_{}, colPattern_{}, colShift_{};
 };
 
 // The fittest placement of one rotation (see FittestPlacement).
@@ -134,7 +137,9 @@ private:
     // Free counts, and blocked-neighbour counts, of the cells as they stand.
     void Refresh() const;
     void RefreshBlocked() const;
-    Scan Prepare(const AnalysisPiece& p) const;
+    // `clearingOnly`: the caller wants clearing placements only (the anchors stay empty when
+    // the piece can complete no line).
+    Scan Prepare(const AnalysisPiece& p, bool clearingOnly) const;
     int LinesAt(const AnalysisPiece& p, const Scan& s, int r, int c) const {
         return s.rowLines[r - p.mask_.anchorRow] + s.colLines[c - p.mask_.anchorCol];
     }
@@ -151,5 +156,11 @@ private:
     mutable std::array<uint8_t, kMaxSize> freeInRow_{}, freeInCol_{};
     // Bit r of rowsWithFree_[k] = row r has k free cells; likewise for columns.
     mutable std::array<uint16_t, kMaxSize + 1> rowsWithFree_{}, colsWithFree_{};
+    // Free cells of each row (bit c) and column (bit r), and the lines whose free cells, moved
+    // down to bit 0, form a given pattern of at most 8 bits (wider ones fit no piece line).
+    mutable std::array<uint16_t, kMaxSize> freeRowBits_{}, freeColBits_{};
+    mutable std::array<uint16_t, 256> rowsByPattern_{}, colsByPattern_{};
+    // The best clearing placement (most lines, then first anchor), or the first one.
+    std::optional<ClearPlacement> ScanClears(const AnalysisPiece& p, bool firstOnly) const;
     mutable std::array<std::array<uint8_t, kMaxSize>, kMaxSize> blocked_{};
 };

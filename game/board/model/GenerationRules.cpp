@@ -35,12 +35,18 @@ bool FitShapeComparer::operator()(const ShapeCandidate& a, const ShapeCandidate&
 }
 
 const AnalysisPiece* AnalysisPieceCache::Get(const ShapeData& shape) {
-    auto [it, added] = entries_.try_emplace(&shape);
-    Entry& entry = it->second;
-    if (added || entry.match != shape.lstMatch) {
-        entry.match = shape.lstMatch;
-        entry.piece = AnalysisPiece::FromShape(shape);
+    if (next_ < entries_.size() && entries_[next_].shape == &shape &&
+        entries_[next_].match == shape.lstMatch) {
+        const Entry& hit = entries_[next_++];
+        return hit.piece ? &*hit.piece : nullptr;
     }
+    // The list changed from here on: prepare the rest again in the new order.
+    entries_.resize(next_);
+    Entry& entry = entries_.emplace_back();
+    entry.shape = &shape;
+    entry.match = shape.lstMatch;
+    entry.piece = AnalysisPiece::FromShape(shape);
+    ++next_;
     return entry.piece ? &*entry.piece : nullptr;
 }
 
@@ -48,6 +54,7 @@ GenerationRules::GenerationRules(AnalysisBoard& board, std::span<const ShapeProb
                                  engine::RandomSource& random, AnalysisPieceCache* cache)
     : board_(board), list_(workingList), random_(random) {
     AnalysisPieceCache& pieces = cache ? *cache : ownCache_;
+    pieces.Rewind();
     firstRotation_.reserve(list_.size() + 1);
     for (const ShapeProb& entry : list_) {
         firstRotation_.push_back(static_cast<int>(rotations_.size()));

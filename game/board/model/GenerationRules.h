@@ -2,10 +2,11 @@
 // empty-board rule and the eight weighted rules the difficulty tables name.
 // Each returns up to three pieces; the difficulty model tops short trays up.
 #pragma once
+#include <deque>
 #include <optional>
 #include <span>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/Random.h"
@@ -51,7 +52,7 @@ struct ShapeCandidate {
     int staticShapeId = 0;
     float fit = 0.f;
     int lineClears = 0;
-    std::string shapeName;
+    std::string_view shapeName;  // the asset's engine name
 };
 
 struct ClearCandidate {
@@ -81,14 +82,19 @@ struct FitShapeComparer {
 // list's shapes rarely change. A rotation whose blocks changed is prepared again.
 class AnalysisPieceCache {
 public:
+    // Called as a tray starts: rotations are then asked for in the working list's order, which
+    // mostly repeats from tray to tray, so each lookup is a check of the next entry.
+    void Rewind() { next_ = 0; }
     const AnalysisPiece* Get(const ShapeData& shape);
 
 private:
     struct Entry {
+        const ShapeData* shape = nullptr;
         std::vector<Vector2f> match;
         std::optional<AnalysisPiece> piece;
     };
-    std::unordered_map<const ShapeData*, Entry> entries_;
+    std::deque<Entry> entries_;  // a deque: the rules keep pointers to the pieces while it grows
+    size_t next_ = 0;
 };
 
 // One tray's worth of rule runs over one analysis board and one working

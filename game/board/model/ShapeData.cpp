@@ -38,6 +38,14 @@ bool PieceMask::FromCells(const BlockCell* cells, size_t count, PieceMask& out) 
     m.anchorRow = m.dx[0];
     m.anchorCol = m.dy[0];
     m.blockCount = static_cast<uint8_t>(count);
+    constexpr int kHalfRows = kPackedSize / 2;
+    for (int origin = 0; origin < kPackedSize; ++origin) {
+        for (int dx = 0; dx < m.height && origin + dx < kPackedSize; ++dx) {
+            const int row = origin + dx;
+            m.packedAtRow[origin][row / kHalfRows] |= static_cast<uint64_t>(m.rows[dx])
+                                                      << ((row % kHalfRows) * kPackedStride);
+        }
+    }
     out = m;
     return true;
 }

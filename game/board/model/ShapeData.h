@@ -37,6 +37,10 @@ struct PieceMask {
     // The same blocks in the packed board layout, box origin at bit 0: bit kPackedStride * dx + dy
     // of the 128-bit number packed[0] | packed[1] << 64.
     std::array<uint64_t, 2> packed{};
+    // The packed blocks with the box origin on row R, column 0, split as the board splits its
+    // rows (rows 0..4 in the first word, rows 5..9 in the second): moving the piece to column C
+    // is then a shift of each word by C.
+    std::array<std::array<uint64_t, 2>, kPackedSize> packedAtRow{};
     uint16_t cols = 0;                     // bit dy = some block lies in column dy of the box
     std::array<uint8_t, kMaxBlocks> dx{};  // per block, in list order
     std::array<uint8_t, kMaxBlocks> dy{};
