@@ -24,6 +24,7 @@ std::optional<AnalysisPiece> AnalysisPiece::FromCells(std::span<const std::pair<
         const int x = cells[i].first, y = cells[i].second;
         p.dr_[i] = static_cast<int8_t>(x - x0);
         p.dc_[i] = static_cast<int8_t>(y - y0);
+        p.flatOffset_[i] = static_cast<int16_t>(p.dr_[i] * AnalysisBoard::kMaxSize + p.dc_[i]);
         // Edges of the piece's own box count as open, corners twice; a flat
         // piece is open along its whole length.
         bool edgeX = x == 0 || x == maxX;
@@ -154,8 +155,8 @@ void AnalysisBoard::RefreshBlocked() const {
         const uint32_t left = (row << 1) | 1u;
         const uint32_t right = (row >> 1) | (1u << (size_ - 1));
         for (int c = 0; c < size_; ++c) {
-            blocked_[r][c] = static_cast<uint8_t>(((up >> c) & 1u) + ((down >> c) & 1u) + ((left >> c) & 1u) +
-                                                  ((right >> c) & 1u));
+            blocked_[r * kMaxSize + c] = static_cast<uint8_t>(((up >> c) & 1u) + ((down >> c) & 1u) +
+                                                              ((left >> c) & 1u) + ((right >> c) & 1u));
         }
     }
     blockedFresh_ = true;
@@ -286,7 +287,8 @@ std::optional<FitPlacement> AnalysisBoard::FittestPlacement(const AnalysisPiece&
             const int c = std::countr_zero(a);
             // Block by block in list order, so the float sum is the same at every size.
             float sum = 0.f;
-            for (int i = 0; i < p.count_; ++i) sum += p.share_[i][blocked_[r + p.dr_[i]][c + p.dc_[i]]];
+            const uint8_t* around = blocked_.data() + r * kMaxSize + c;
+            for (int i = 0; i < p.count_; ++i) sum += p.share_[i][around[p.flatOffset_[i]]];
             const int lines = LinesAt(p, s, r, c);
             const bool record = lines > 1 && lines > bestLines;
             const int nextBest = record ? lines : bestLines;

@@ -47,6 +47,8 @@ private:
     // Block i's share of the fit when its cell has b blocked neighbours:
     // min(open, b) / open, or 0 for a block with no open side.
     std::array<std::array<float, 5>, kMaxBlocks> share_{};
+    // Block i's cell relative to the anchor's in a row-major grid kMaxSize wide.
+    std::array<int16_t, kMaxBlocks> flatOffset_{};
     PieceMask mask_;
     // Blocks in each row and column of the piece's box.
     std::array<uint8_t, kMaxSpan> rowBlocks_{}, colBlocks_{};
@@ -162,5 +164,5 @@ private:
     mutable std::array<uint16_t, 256> rowsByPattern_{}, colsByPattern_{};
     // The best clearing placement (most lines, then first anchor), or the first one.
     std::optional<ClearPlacement> ScanClears(const AnalysisPiece& p, bool firstOnly) const;
-    mutable std::array<std::array<uint8_t, kMaxSize>, kMaxSize> blocked_{};
+    mutable std::array<uint8_t, kMaxSize * kMaxSize> blocked_{};  // row-major, kMaxSize wide
 };
