@@ -84,6 +84,8 @@ TEST(FailPopUp, PlayAgainStartsAFreshClassicGame) {
     ASSERT_NE(g.board, nullptr);
     GameState::playMode = PlayMode::ClassicContinue;
     g.Fill(4, 4);
+    // By id, not address: the new board may be built in the old one's freed memory.
+    const int oldBoardId = g.board->GetInstanceID();
     g.board->ShowFailPopUp();
     g.h.RunFor(0.4f);
     auto* popUps = engine::FindObjectOfType<PopUpController>();
@@ -103,7 +105,7 @@ TEST(FailPopUp, PlayAgainStartsAFreshClassicGame) {
     EXPECT_EQ(GameState::playMode, PlayMode::ClassicNew);
     auto* board = engine::FindObjectOfType<BoardController>();
     ASSERT_NE(board, nullptr);
-    EXPECT_NE(board, g.board);
+    EXPECT_NE(board->GetInstanceID(), oldBoardId);
     EXPECT_EQ(board->Model().Bits().FilledCount(), 0);
     EXPECT_FALSE(board->IsGameOver());
     EXPECT_EQ(board->gridParent->childCount(), 100);
