@@ -162,7 +162,7 @@ void AnalysisBoard::RefreshBlocked() const {
     blockedFresh_ = true;
 }
 
-AnalysisBoard::Scan AnalysisBoard::Prepare(const AnalysisPiece& p, bool clearingOnly) const {
+AnalysisBoard::Scan AnalysisBoard::Prepare(const AnalysisPiece& p) const {
     Refresh();
     Scan s;
     // Given a fit, row R + i of the box completes exactly when its free cells are the piece's
@@ -170,11 +170,12 @@ AnalysisBoard::Scan AnalysisBoard::Prepare(const AnalysisPiece& p, bool clearing
     // completes its row from origin row R.
     const PieceMask& m = p.mask_;
     std::array<uint16_t, PieceMask::kMaxExtent> done{};
+    uint16_t rowsClearing = 0;
     for (int i = 0; i < m.height; ++i) {
         done[i] = p.rowBlocks_[i] ? static_cast<uint16_t>(rowsWithFree_[p.rowBlocks_[i]] >> i) : uint16_t{0};
-        s.rowsClearing = static_cast<uint16_t>(s.rowsClearing | done[i]);
+        rowsClearing = static_cast<uint16_t>(rowsClearing | done[i]);
     }
-    for (uint32_t o = s.rowsClearing; o; o &= o - 1) {
+    for (uint32_t o = rowsClearing; o; o &= o - 1) {
         const int origin = std::countr_zero(o);
         int lines = 0;
         for (int i = 0; i < m.height; ++i) lines += (done[i] >> origin) & 1u;
@@ -191,9 +192,6 @@ AnalysisBoard::Scan AnalysisBoard::Prepare(const AnalysisPiece& p, bool clearing
         for (int d = 0; d < m.width; ++d) lines += (done[d] >> origin) & 1u;
         s.colLines[origin] = static_cast<uint8_t>(lines);
     }
-    s.colsClearing = static_cast<uint16_t>(colsClearing << m.anchorCol);
-    // A scan for clearing placements has nothing to look at when no row or column can complete.
-    if (clearingOnly && s.rowsClearing == 0 && colsClearing == 0) return s;
     const auto map = cells_.FitMap(p.mask_);
     for (int r = 0; r < size_; ++r) s.anchors[r] = static_cast<uint16_t>(map[r] & anchors_[r]);
     return s;
@@ -277,7 +275,7 @@ std::optional<FitPlacement> AnalysisBoard::FittestPlacement(const AnalysisPiece&
     // A placement completing two or more lines beats any fit; among the
     // rest the tightest fit wins. A single line is not worth a record, so
     // such an anchor reports the line count of the record before it.
-    const Scan s = Prepare(p, false);
+    const Scan s = Prepare(p);
     RefreshBlocked();
     std::optional<FitPlacement> answer;
     float bestFit = 0.f;

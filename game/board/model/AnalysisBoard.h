@@ -5,8 +5,9 @@
 //
 // The scans run on the bitboard: one fit map gives every anchor where a
 // rotation fits, and the lines a fitting placement completes come from the
-// free-cell counts of its rows and columns (a row of the piece completes
-// exactly when the row has as many free cells as the piece has blocks in it).
+// free cells of its rows and columns (a row of the piece completes exactly
+// when the row's free cells are the piece's blocks in it). The clearing scans
+// start from those lines instead of from the anchors.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -126,22 +127,12 @@ private:
         std::array<uint16_t, kMaxSize> anchors{};  // fit map & anchors, per anchor row
         std::array<uint8_t, kMaxSize> rowLines{};  // per box-origin row
         std::array<uint8_t, kMaxSize> colLines{};  // per box-origin column
-        uint16_t rowsClearing = 0;                 // box-origin rows with rowLines > 0
-        uint16_t colsClearing = 0;                 // anchor columns whose box completes a column
     };
-    // The anchors of row r whose placement completes at least one line.
-    uint16_t Clearing(const AnalysisPiece& p, const Scan& s, int r) const {
-        const int origin = r - p.mask_.anchorRow;
-        const bool rowDone = origin >= 0 && ((s.rowsClearing >> origin) & 1u);
-        return static_cast<uint16_t>(s.anchors[r] & (rowDone ? 0xFFFFu : s.colsClearing));
-    }
     bool Inside(int r, int c) const { return r >= 0 && c >= 0 && r < size_ && c < size_; }
     // Free counts, and blocked-neighbour counts, of the cells as they stand.
     void Refresh() const;
     void RefreshBlocked() const;
-    // `clearingOnly`: the caller wants clearing placements only (the anchors stay empty when
-    // the piece can complete no line).
-    Scan Prepare(const AnalysisPiece& p, bool clearingOnly) const;
+    Scan Prepare(const AnalysisPiece& p) const;
     int LinesAt(const AnalysisPiece& p, const Scan& s, int r, int c) const {
         return s.rowLines[r - p.mask_.anchorRow] + s.colLines[c - p.mask_.anchorCol];
     }
