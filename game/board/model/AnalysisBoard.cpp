@@ -277,9 +277,10 @@ std::optional<FitPlacement> AnalysisBoard::FittestPlacement(const AnalysisPiece&
     // such an anchor reports the line count of the record before it.
     const Scan s = Prepare(p);
     RefreshBlocked();
-    std::optional<FitPlacement> answer;
+    bool found = false;
     float bestFit = 0.f;
     int bestLines = 0;
+    int row = 0, col = 0, lineClears = 0;
     for (int r = 0; r < size_; ++r) {
         for (uint32_t a = s.anchors[r]; a; a &= a - 1) {
             const int c = std::countr_zero(a);
@@ -291,18 +292,18 @@ std::optional<FitPlacement> AnalysisBoard::FittestPlacement(const AnalysisPiece&
             const bool record = lines > 1 && lines > bestLines;
             const int nextBest = record ? lines : bestLines;
             const float fit = sum / static_cast<float>(p.count_);
-            if (!answer) answer = FitPlacement{};
-            if (record || (lines >= nextBest && fit > bestFit)) {
-                answer->row = r;
-                answer->col = c;
-                answer->lineClears = nextBest;
-                bestFit = fit;
-            }
+            // Selects rather than branches: which anchor wins is data, not a pattern to predict.
+            const bool take = record | ((lines >= nextBest) & (fit > bestFit));
+            row = take ? r : row;
+            col = take ? c : col;
+            lineClears = take ? nextBest : lineClears;
+            bestFit = take ? fit : bestFit;
             bestLines = nextBest;
+            found = true;
         }
     }
-    if (answer) answer->fit = bestFit;
-    return answer;
+    if (!found) return std::nullopt;
+    return FitPlacement{row, col, bestFit, lineClears};
 }
 
 void AnalysisBoard::Mark(const AnalysisPiece& p, int r, int c) {
