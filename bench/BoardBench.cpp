@@ -89,8 +89,26 @@ std::vector<Move> Moves() {
     return moves;
 }
 
-void BM_PlaceClear(benchmark::State& state) {
-    const auto moves = Moves();
+// Random moves: a mid-game board, a piece and one of the anchors where it fits (most complete
+// nothing, some complete a line or two).
+std::vector<Move> RandomMoves() {
+    std::mt19937 rng(13);
+    const auto pieces = AllRotations();
+    std::vector<Move> moves;
+    auto boards = MidGameBoards(static_cast<int>(kCases) * 4, 9);
+    for (size_t i = 0; moves.size() < kCases && i < boards.size(); ++i) {
+        const ShapeData* p = pieces[(i * 7) & (kCases - 1)];
+        const auto fits = boards[i].AllFits(p->mask);
+        if (fits.empty()) continue;
+        moves.push_back({boards[i], p, fits[rng() % fits.size()]});
+    }
+    for (size_t i = 0; moves.size() < kCases; ++i) moves.push_back(moves[i]);
+    return moves;
+}
+
+// One move with its clears, on a copy of the board as the game keeps it.
+void BM_PlaceClear(benchmark::State& state, bool alwaysClears) {
+    const auto moves = alwaysClears ? Moves() : RandomMoves();
     size_t i = 0;
     int lines = 0;
     for (auto _ : state) {
@@ -103,7 +121,8 @@ void BM_PlaceClear(benchmark::State& state) {
     }
     state.counters["lines/move"] = benchmark::Counter(lines, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_PlaceClear);
+BENCHMARK_CAPTURE(BM_PlaceClear, random, false);
+BENCHMARK_CAPTURE(BM_PlaceClear, clearing, true);
 
 // After a move every tray piece is tested again (greyed out when it fits nowhere).
 void BM_Recheck(benchmark::State& state) {

@@ -1,5 +1,6 @@
 // Speed of making one tray with each generation rule on mid-game boards.
-// Besides the mean time per tray, reports the 99th percentile as p99_us.
+// Besides the mean time per tray, each tray is timed on its own and the median
+// and 99th percentile are reported as p50_us and p99_us.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -68,9 +69,13 @@ void BM_TrayRule(benchmark::State& state) {
             micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
     }
     if (!micros.empty()) {
-        auto p99 = micros.begin() + static_cast<long>(micros.size() * 99 / 100);
-        std::nth_element(micros.begin(), p99, micros.end());
-        state.counters["p99_us"] = *p99;
+        auto at = [&](int percent) {
+            auto it = micros.begin() + static_cast<long>(micros.size() * percent / 100);
+            std::nth_element(micros.begin(), it, micros.end());
+            return *it;
+        };
+        state.counters["p50_us"] = at(50);
+        state.counters["p99_us"] = at(99);
     }
     engine::Log::SetEnabled(true);
 }

@@ -1,6 +1,5 @@
 #include "game/board/model/BoardBits.h"
 
-#include <cstring>
 #include <string>
 
 #include "engine/base/Log.h"
@@ -16,109 +15,132 @@ int ClampSize(int size) {
     return size < 1 ? 1 : BoardBits::kMaxSize;
 }
 
-// Box-origin fit bits: bit C of acc[R] = every block lands on an empty cell when the piece's
-// bounding box starts at (R, C). Rows and columns past the board hold no free bits, so pieces
-// hanging over an edge drop out without bounds checks. All sixteen rows go through at once as
-// one vector, two or three instructions per block.
-typedef uint16_t RowVector __attribute__((vector_size(32)));
-
-// Passed out by reference: a 32-byte vector in a return value would tie the ABI to AVX.
-inline void BoxFitVector(const std::array<uint16_t, 32>& free, const PieceMask& piece, RowVector& acc) {
-    std::memcpy(&acc, free.data() + piece.dx[0], sizeof acc);
-    acc >>= piece.dy[0];
-    for (int b = 1; b < piece.blockCount; ++b) {
-        RowVector rows;
-        std::memcpy(&rows, free.data() + piece.dx[b], sizeof rows);
-        acc &= rows >> piece.dy[b];
-    }
-}
-
-inline void BoxFits(const std::array<uint16_t, 32>& free, const PieceMask& piece, uint16_t (&acc)[16]) {
-    RowVector v;
-    BoxFitVector(free, piece, v);
-    std::memcpy(acc, &v, sizeof acc);
-}
-
 }  // namespace
+
+// The packed layout's constants and arithmetic.
+using namespace board_bits_packed;
 
 BoardBits::BoardBits() : BoardBits(GameConst::boardSize) {}
 
-BoardBits::BoardBits(int size) : size_(ClampSize(size)) {
-    ClearAll();
+BoardBits::BoardBits(int size) : size_(ClampSize(size)) {}
+
+void BoardBits::SetRow(int r, uint16_t bits) {
+    if (Packed()) {
+        const int shift = (r % kHalfRows) * kS;
+        uint64_t& half = words_[r / kHalfRows];
+        half = (half & ~(uint64_t{kRow} << shift)) | (static_cast<uint64_t>(bits & kRow) << shift);
+        return;
+    }
+    const int shift = (r & 3) * 16;
+    words_[r >> 2] = (words_[r >> 2] & ~(uint64_t{0xFFFF} << shift)) | (static_cast<uint64_t>(bits) << shift);
+}
+
+uint16_t BoardBits::Row(int r) const {
+    if (Packed()) return static_cast<uint16_t>((words_[r / kHalfRows] >> ((r % kHalfRows) * kS)) & kRow);
+    return static_cast<uint16_t>(words_[r >> 2] >> ((r & 3) * 16));
 }
 
 bool BoardBits::Get(int row, int col) const {
     if (row < 0 || col < 0 || row >= size_ || col >= size_) return true;
-    return ((free_[row] >> col) & 1u) == 0;
+    return (Row(row) >> col) & 1u;
 }
 
 void BoardBits::Set(int row, int col, bool filled) {
     if (row < 0 || col < 0 || row >= size_ || col >= size_) return;
     const uint16_t bit = static_cast<uint16_t>(1u << col);
-    free_[row] = filled ? static_cast<uint16_t>(free_[row] & ~bit) : static_cast<uint16_t>(free_[row] | bit);
+    SetRow(row, filled ? static_cast<uint16_t>(Row(row) | bit) : static_cast<uint16_t>(Row(row) & ~bit));
 }
 
 void BoardBits::ClearAll() {
-    free_.fill(0);
-    for (int r = 0; r < size_; ++r) free_[r] = FullRowMask();
+    words_.fill(0);
 }
 
 void BoardBits::FillAll() {
-    free_.fill(0);
+    words_.fill(0);
+    for (int r = 0; r < size_; ++r) SetRow(r, FullRowMask());
 }
 
 int BoardBits::FreeCount() const {
+    if (Packed()) {
+        int n = 0;
+        for (int r = 0; r < kN; ++r) n += CountBits16(~Row(r) & kRow);
+        return n;
+    }
     int n = 0;
-    for (int r = 0; r < size_; ++r) n += __builtin_popcount(free_[r]);
+    for (int r = 0; r < size_; ++r) n += size_ - CountBits16(Row(r));
     return n;
 }
 
 uint16_t BoardBits::RowBits(int row) const {
     if (row < 0 || row >= size_) return FullRowMask();
-    return static_cast<uint16_t>(~free_[row] & FullRowMask());
+    return Row(row);
 }
 
-bool BoardBits::Fits(const PieceMask& piece, int anchorRow, int anchorCol) const {
+void BoardBits::FreeCounts(std::array<uint8_t, kMaxSize>& rows, std::array<uint8_t, kMaxSize>& cols) const {
+    rows.fill(0);
+    cols.fill(0);
+    for (int r = 0; r < size_; ++r) {
+        const uint16_t free = static_cast<uint16_t>(~Row(r) & FullRowMask());
+        rows[r] = static_cast<uint8_t>(CountBits16(free));
+        for (uint32_t bits = free; bits; bits &= bits - 1) ++cols[__builtin_ctz(bits)];
+    }
+}
+
+bool BoardBits::FitsGeneral(const PieceMask& piece, int anchorRow, int anchorCol) const {
     if (piece.Empty()) return false;
-    if (anchorRow < 0 || anchorCol < 0 || anchorRow >= size_ || anchorCol >= size_) return false;
-    const int r0 = anchorRow - piece.anchorRow;
-    const int c0 = anchorCol - piece.anchorCol;
-    if (r0 < 0 || c0 < 0) return false;
+    const long r0 = static_cast<long>(anchorRow) - piece.anchorRow;
+    const long c0 = static_cast<long>(anchorCol) - piece.anchorCol;
+    if (r0 < 0 || c0 < 0 || r0 > size_ - piece.height || c0 > size_ - piece.width) return false;
     for (int i = 0; i < piece.height; ++i) {
-        const uint32_t want = static_cast<uint32_t>(piece.rows[i]) << c0;
-        if (want & ~static_cast<uint32_t>(free_[r0 + i])) return false;
+        if (Row(static_cast<int>(r0) + i) & (piece.rows[i] << c0)) return false;
     }
     return true;
 }
 
-bool BoardBits::FitsAnywhere(const PieceMask& piece) const {
-    if (piece.Empty()) return false;
-    RowVector v;
-    BoxFitVector(free_, piece, v);
-    uint64_t words[4];
-    std::memcpy(words, &v, sizeof words);
-    return (words[0] | words[1] | words[2] | words[3]) != 0;
-}
-
 std::array<uint16_t, BoardBits::kMaxSize> BoardBits::FitMap(const PieceMask& piece) const {
     std::array<uint16_t, kMaxSize> map{};
-    if (piece.Empty()) return map;
-    uint16_t acc[16];
-    BoxFits(free_, piece, acc);
-    // Box origin (R, C) puts the anchor on (R + anchorRow, C + anchorCol).
-    for (int r = 0; r + piece.anchorRow < kMaxSize; ++r) {
-        map[r + piece.anchorRow] = static_cast<uint16_t>(acc[r] << piece.anchorCol);
+    if (piece.Empty() || piece.height > size_ || piece.width > size_) return map;
+    if (Packed()) {
+        U128 acc = OriginFits(Join(words_[0], words_[1]), piece);
+        // Box origin (R, C) puts the anchor on (R + anchorRow, C + anchorCol); origins stop at
+        // row kN - height, so the anchor rows stay on the board.
+        for (int r = 0; r + piece.height <= kN; ++r, acc >>= kS) {
+            const auto bits = static_cast<uint16_t>(static_cast<uint64_t>(acc) & kRow);
+            map[r + piece.anchorRow] = static_cast<uint16_t>(bits << piece.anchorCol);
+        }
+        return map;
+    }
+    const uint16_t full = FullRowMask();
+    const auto origins = static_cast<uint16_t>((1u << (size_ - piece.width + 1)) - 1u);
+    for (int r = 0; r + piece.height <= size_; ++r) {
+        uint16_t acc = origins;
+        for (int b = 0; b < piece.blockCount && acc; ++b) {
+            const auto free = static_cast<uint16_t>(~Row(r + piece.dx[b]) & full);
+            acc = static_cast<uint16_t>(acc & (free >> piece.dy[b]));
+        }
+        map[r + piece.anchorRow] = static_cast<uint16_t>(acc << piece.anchorCol);
     }
     return map;
 }
 
+bool BoardBits::FitsAnywhereGeneral(const PieceMask& piece) const {
+    for (uint16_t row : FitMap(piece)) {
+        if (row) return true;
+    }
+    return false;
+}
+
 std::optional<BoardCell> BoardBits::FirstFit(const PieceMask& piece) const {
-    if (piece.Empty()) return std::nullopt;
-    uint16_t acc[16];
-    BoxFits(free_, piece, acc);
-    // Anchors are box origins shifted by a constant, so row-major order carries over.
-    for (int r = 0; r < 16; ++r) {
-        if (acc[r]) return BoardCell{r + piece.anchorRow, __builtin_ctz(acc[r]) + piece.anchorCol};
+    if (Packed()) {
+        const U128 acc = OriginFits(Join(words_[0], words_[1]), piece);
+        if (acc == 0) return std::nullopt;
+        // Anchors are box origins shifted by a constant, so row-major order carries over.
+        const int at = LowestBit(acc);
+        return BoardCell{at / kS + piece.anchorRow, at % kS + piece.anchorCol};
+    }
+    const auto map = FitMap(piece);
+    for (int r = 0; r < size_; ++r) {
+        if (map[r]) return BoardCell{r, __builtin_ctz(map[r])};
     }
     return std::nullopt;
 }
@@ -132,63 +154,65 @@ std::vector<BoardCell> BoardBits::AllFits(const PieceMask& piece) const {
     return out;
 }
 
-LineSet BoardBits::LinesCompletedBy(const PieceMask& piece, int anchorRow, int anchorCol) const {
+LineSet BoardBits::LinesCompletedByGeneral(const PieceMask& piece, int anchorRow, int anchorCol) const {
     if (!Fits(piece, anchorRow, anchorCol)) return {};
     BoardBits copy = *this;
     copy.Place(piece, anchorRow, anchorCol);
     const int r0 = anchorRow - piece.anchorRow;
     const int c0 = anchorCol - piece.anchorCol;
-    uint16_t touchedCols = 0;
-    for (int i = 0; i < piece.height; ++i) touchedCols = static_cast<uint16_t>(touchedCols | piece.rows[i]);
-    touchedCols = static_cast<uint16_t>(touchedCols << c0);
-    const uint16_t touchedRows = static_cast<uint16_t>(((1u << piece.height) - 1u) << r0);
-    LineSet full = copy.FullLines();
-    return {static_cast<uint16_t>(full.rows & touchedRows), static_cast<uint16_t>(full.cols & touchedCols)};
+    uint16_t touchedRows = 0;
+    for (int i = 0; i < piece.height; ++i) {
+        if (piece.rows[i]) touchedRows = static_cast<uint16_t>(touchedRows | (1u << (r0 + i)));
+    }
+    const LineSet full = copy.FullLines();
+    return {static_cast<uint16_t>(full.rows & touchedRows),
+            static_cast<uint16_t>(full.cols & (piece.cols << c0))};
 }
 
 LineSet BoardBits::FullLines() const {
-    LineSet lines;
-    uint16_t anyFree = 0;
-    for (int r = 0; r < size_; ++r) {
-        anyFree = static_cast<uint16_t>(anyFree | free_[r]);
-        if (free_[r] == 0) lines.rows = static_cast<uint16_t>(lines.rows | (1u << r));
+    if (Packed()) {
+        const uint16_t rows = GatherRows(FullRowGuards(words_[0]), FullRowGuards(words_[1]));
+        return {static_cast<uint16_t>(rows), FullColumns(words_[0], words_[1])};
     }
-    lines.cols = static_cast<uint16_t>(~anyFree & FullRowMask());
+    LineSet lines;
+    const uint16_t full = FullRowMask();
+    uint16_t cols = full;
+    for (int r = 0; r < size_; ++r) {
+        const uint16_t row = Row(r);
+        cols = static_cast<uint16_t>(cols & row);
+        if (row == full) lines.rows = static_cast<uint16_t>(lines.rows | (1u << r));
+    }
+    lines.cols = cols;
     return lines;
 }
 
-bool BoardBits::Place(const PieceMask& piece, int anchorRow, int anchorCol) {
+bool BoardBits::PlaceGeneral(const PieceMask& piece, int anchorRow, int anchorCol) {
     if (!Fits(piece, anchorRow, anchorCol)) return false;
     const int r0 = anchorRow - piece.anchorRow;
     const int c0 = anchorCol - piece.anchorCol;
-    for (int i = 0; i < piece.height; ++i) {
-        free_[r0 + i] = static_cast<uint16_t>(free_[r0 + i] & ~(piece.rows[i] << c0));
-    }
+    for (int i = 0; i < piece.height; ++i)
+        SetRow(r0 + i, static_cast<uint16_t>(Row(r0 + i) | (piece.rows[i] << c0)));
     return true;
 }
 
 void BoardBits::ClearLines(LineSet lines) {
     const uint16_t full = FullRowMask();
-    const uint16_t cols = static_cast<uint16_t>(lines.cols & full);
-    for (int r = 0; r < size_; ++r) {
-        free_[r] = ((lines.rows >> r) & 1u) ? full : static_cast<uint16_t>(free_[r] | cols);
+    if (Packed()) {
+        const uint64_t cols = kStarts * (lines.cols & kRow);
+        const uint64_t top = ScatterRows(lines.rows & 0x1Fu) << kN;
+        const uint64_t bottom = ScatterRows((lines.rows >> kHalfRows) & 0x1Fu) << kN;
+        words_[0] &= ~(RowCells(top) | cols);
+        words_[1] &= ~(RowCells(bottom) | cols);
+        return;
     }
+    const auto keep = static_cast<uint16_t>(~lines.cols & full);
+    for (int r = 0; r < size_; ++r)
+        SetRow(r, ((lines.rows >> r) & 1u) ? uint16_t{0} : static_cast<uint16_t>(Row(r) & keep));
 }
 
-LineSet BoardBits::PlaceAndClear(const PieceMask& piece, int anchorRow, int anchorCol) {
-    if (!Fits(piece, anchorRow, anchorCol)) return {};
-    const int r0 = anchorRow - piece.anchorRow;
-    const int c0 = anchorCol - piece.anchorCol;
-    uint16_t touchedCols = 0;
-    for (int i = 0; i < piece.height; ++i) {
-        free_[r0 + i] = static_cast<uint16_t>(free_[r0 + i] & ~(piece.rows[i] << c0));
-        touchedCols = static_cast<uint16_t>(touchedCols | piece.rows[i]);
-    }
-    touchedCols = static_cast<uint16_t>(touchedCols << c0);
-    const uint16_t touchedRows = static_cast<uint16_t>(((1u << piece.height) - 1u) << r0);
-    LineSet full = FullLines();
-    LineSet done{static_cast<uint16_t>(full.rows & touchedRows),
-                 static_cast<uint16_t>(full.cols & touchedCols)};
+LineSet BoardBits::PlaceAndClearGeneral(const PieceMask& piece, int anchorRow, int anchorCol) {
+    const LineSet done = LinesCompletedBy(piece, anchorRow, anchorCol);
+    if (!Place(piece, anchorRow, anchorCol)) return {};
     if (!done.Empty()) ClearLines(done);
     return done;
 }
@@ -201,5 +225,5 @@ bool BoardBits::AnyFits(const PieceMask* const* pieces, int count) const {
 }
 
 bool BoardBits::operator==(const BoardBits& other) const {
-    return size_ == other.size_ && free_ == other.free_;
+    return size_ == other.size_ && words_ == other.words_;
 }

@@ -1,11 +1,17 @@
 // Occupancy of the square board as one bit per cell, for the fit test, the drop preview's line
 // test and the analysis boards of the difficulty rules. Up to 16 x 16 cells.
+//
+// The game's 10 x 10 board (kFastSize) is packed into two 64-bit words, eleven bits a row: ten
+// cells and a guard bit that always reads empty. A piece is a mask shifted to its place, so a fit
+// is an AND, and adding one to every row start carries into the guard bit of exactly the rows
+// that are full. Other sizes keep one 16-bit word a row and loop over rows.
 #pragma once
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
 
+#include "game/board/model/BoardBitsPacked.h"
 #include "game/foundation/model/ShapeData.h"
 
 struct BoardCell {
@@ -14,14 +20,25 @@ struct BoardCell {
     bool operator==(const BoardCell&) const = default;
 };
 
+// Set bits of a 16-bit word, by bytes from a table: the build targets every x86-64, where the
+// compiler's popcount is a library call.
+inline constexpr std::array<uint8_t, 256> kByteBits = [] {
+    std::array<uint8_t, 256> t{};
+    for (int i = 1; i < 256; ++i) t[i] = static_cast<uint8_t>((i & 1) + t[i >> 1]);
+    return t;
+}();
+constexpr int CountBits16(uint32_t x) {
+    return kByteBits[x & 0xFFu] + kByteBits[(x >> 8) & 0xFFu];
+}
+
 // A set of rows and columns: bit r of rows, bit c of cols.
 struct LineSet {
     uint16_t rows = 0;
     uint16_t cols = 0;
 
-    int RowCount() const { return __builtin_popcount(rows); }
-    int ColCount() const { return __builtin_popcount(cols); }
-    int Count() const { return RowCount() + ColCount(); }
+    int RowCount() const { return CountBits16(rows); }
+    int ColCount() const { return CountBits16(cols); }
+    int Count() const { return CountBits16(rows) + CountBits16(cols); }
     bool Empty() const { return rows == 0 && cols == 0; }
     bool HasRow(int r) const { return r >= 0 && r < 16 && ((rows >> r) & 1u); }
     bool HasCol(int c) const { return c >= 0 && c < 16 && ((cols >> c) & 1u); }
@@ -31,6 +48,8 @@ struct LineSet {
 class BoardBits {
 public:
     static constexpr int kMaxSize = 16;
+    // The size that gets the packed layout (the game's board).
+    static constexpr int kFastSize = PieceMask::kPackedSize;
 
     // size defaults to GameConst::boardSize; a size outside 1..16 is logged and clamped.
     BoardBits();
@@ -50,6 +69,8 @@ public:
 
     // Bit c set = column c of that row is filled.
     uint16_t RowBits(int row) const;
+    // Number of empty cells of each row and each column (entries past Size() are 0).
+    void FreeCounts(std::array<uint8_t, kMaxSize>& rows, std::array<uint8_t, kMaxSize>& cols) const;
 
     // The piece fits with its first block on (anchorRow, anchorCol): every block lands inside the
     // board on an empty cell.
@@ -97,10 +118,65 @@ public:
     bool operator==(const BoardBits& other) const;
 
 private:
-    static constexpr int kPadded = 32;  // rows past the board stay free-less so bit tests need no bounds
+    bool Packed() const { return size_ == kFastSize; }
+    // The row-by-row versions, for every size but kFastSize.
+    bool FitsGeneral(const PieceMask& piece, int anchorRow, int anchorCol) const;
+    bool FitsAnywhereGeneral(const PieceMask& piece) const;
+    LineSet LinesCompletedByGeneral(const PieceMask& piece, int anchorRow, int anchorCol) const;
+    bool PlaceGeneral(const PieceMask& piece, int anchorRow, int anchorCol);
+    LineSet PlaceAndClearGeneral(const PieceMask& piece, int anchorRow, int anchorCol);
+    static LineSet PackedLines(const board_bits_packed::PackedMove& m) {
+        return {board_bits_packed::GatherRows(m.rowGuardsTop, m.rowGuardsBottom), m.cols};
+    }
     uint16_t FullRowMask() const { return static_cast<uint16_t>((1u << size_) - 1u); }
+    // Filled bits of row r (0 <= r < size_).
+    uint16_t Row(int r) const;
+    void SetRow(int r, uint16_t bits);
 
+    // Set = filled. Packed layout (size kFastSize): rows 0..4 in words_[0], rows 5..9 in
+    // words_[1], row r at bit 11 * (r % 5) with a guard bit after its ten cells. General layout:
+    // row r in the 16-bit lane r % 4 of words_[r / 4]. Unused bits are always 0, so boards
+    // compare word by word.
+    alignas(16) std::array<uint64_t, 4> words_{};
     int size_ = 10;
-    // Bit c of free_[r] = cell (r, c) is empty. Rows >= size_ and bits >= size_ are always 0.
-    alignas(32) std::array<uint16_t, kPadded> free_{};
 };
+
+// The game's board takes the packed path inline: these run on every drag event and move.
+
+inline bool BoardBits::Fits(const PieceMask& piece, int anchorRow, int anchorCol) const {
+    if (!Packed()) return FitsGeneral(piece, anchorRow, anchorCol);
+    uint64_t top, bottom;
+    int c0;
+    const bool inside = board_bits_packed::AtAnchor(piece, anchorRow, anchorCol, top, bottom, c0);
+    return inside && ((words_[0] & top) | (words_[1] & bottom)) == 0;
+}
+
+inline bool BoardBits::FitsAnywhere(const PieceMask& piece) const {
+    if (!Packed()) return FitsAnywhereGeneral(piece);
+    return board_bits_packed::OriginFits(board_bits_packed::Join(words_[0], words_[1]), piece) != 0;
+}
+
+inline LineSet BoardBits::LinesCompletedBy(const PieceMask& piece, int anchorRow, int anchorCol) const {
+    if (!Packed()) return LinesCompletedByGeneral(piece, anchorRow, anchorCol);
+    return PackedLines(board_bits_packed::Move(words_[0], words_[1], piece, anchorRow, anchorCol));
+}
+
+inline bool BoardBits::Place(const PieceMask& piece, int anchorRow, int anchorCol) {
+    if (!Packed()) return PlaceGeneral(piece, anchorRow, anchorCol);
+    const auto m = board_bits_packed::Move(words_[0], words_[1], piece, anchorRow, anchorCol);
+    words_[0] = m.top;
+    words_[1] = m.bottom;
+    return m.fits;
+}
+
+inline LineSet BoardBits::PlaceAndClear(const PieceMask& piece, int anchorRow, int anchorCol) {
+    if (!Packed()) return PlaceAndClearGeneral(piece, anchorRow, anchorCol);
+    using namespace board_bits_packed;
+    // Nothing branches on the board past the fit: a piece that does not fit leaves the halves as
+    // they were and completes nothing, so the clear below changes nothing.
+    const PackedMove m = Move(words_[0], words_[1], piece, anchorRow, anchorCol);
+    const uint64_t cols = kStarts * m.cols;
+    words_[0] = m.top & ~(RowCells(m.rowGuardsTop) | cols);
+    words_[1] = m.bottom & ~(RowCells(m.rowGuardsBottom) | cols);
+    return PackedLines(m);
+}

@@ -55,7 +55,7 @@ TrayOutcome DifficultyModel::GenerateShapeByDifficulty(const BoardBits& board,
                                                        engine::RandomSource& random) {
     TrayOutcome outcome;
     board_.Map(board);
-    GenerationRules rules(board_, workingList, random);
+    GenerationRules rules(board_, workingList, random, &pieces_);
     const int cells = board_.Size() * board_.Size();
 
     if (board_.EmptyCount() / cells > 0) {

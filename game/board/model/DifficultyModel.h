@@ -58,5 +58,6 @@ private:
     DifficultySettings adventure_;
     std::vector<const ScriptableShapeData*> emptyBoardShapes_;
     AnalysisBoard board_;
+    AnalysisPieceCache pieces_;
     std::vector<ShapeResult> lstResult_;
 };

@@ -10,10 +10,6 @@ bool Taken(const std::vector<int>& ids, int id) {
 }
 }  // namespace
 
-bool RandomPermutation::IsUsed(int index) const {
-    return std::find(used_.begin(), used_.end(), index) != used_.end();
-}
-
 int RandomPermutation::Draw(int n, engine::RandomSource& random) {
     int index = 0;
     if (static_cast<int>(used_.size()) < n) {
@@ -22,6 +18,10 @@ int RandomPermutation::Draw(int n, engine::RandomSource& random) {
         } while (IsUsed(index));
     }
     used_.push_back(index);
+    if (index >= 0) {
+        if (index >= static_cast<int>(seen_.size())) seen_.resize(static_cast<size_t>(index) + 1, 0);
+        seen_[index] = 1;
+    }
     return index;
 }
 
@@ -34,15 +34,33 @@ bool FitShapeComparer::operator()(const ShapeCandidate& a, const ShapeCandidate&
     return na > nb;
 }
 
+const AnalysisPiece* AnalysisPieceCache::Get(const ShapeData& shape) {
+    if (next_ < entries_.size() && entries_[next_].shape == &shape &&
+        entries_[next_].match == shape.lstMatch) {
+        const Entry& hit = entries_[next_++];
+        return hit.piece ? &*hit.piece : nullptr;
+    }
+    // The list changed from here on: prepare the rest again in the new order.
+    entries_.resize(next_);
+    Entry& entry = entries_.emplace_back();
+    entry.shape = &shape;
+    entry.match = shape.lstMatch;
+    entry.piece = AnalysisPiece::FromShape(shape);
+    ++next_;
+    return entry.piece ? &*entry.piece : nullptr;
+}
+
 GenerationRules::GenerationRules(AnalysisBoard& board, std::span<const ShapeProb> workingList,
-                                 engine::RandomSource& random)
+                                 engine::RandomSource& random, AnalysisPieceCache* cache)
     : board_(board), list_(workingList), random_(random) {
+    AnalysisPieceCache& pieces = cache ? *cache : ownCache_;
+    pieces.Rewind();
     firstRotation_.reserve(list_.size() + 1);
     for (const ShapeProb& entry : list_) {
         firstRotation_.push_back(static_cast<int>(rotations_.size()));
         if (!entry.shapeData) continue;
         for (const ShapeData& shape : entry.shapeData->lstShapeData) {
-            rotations_.push_back({entry.shapeData, &shape, AnalysisPiece::FromShape(shape)});
+            rotations_.push_back({entry.shapeData, &shape, pieces.Get(shape)});
         }
     }
     firstRotation_.push_back(static_cast<int>(rotations_.size()));
@@ -108,6 +126,13 @@ std::vector<ShapeResult> GenerationRules::Generate3ShapesPlacable(bool keepFree)
     return results;
 }
 
+const AnalysisPiece* GenerationRules::PieceOf(const ShapeData* shape) const {
+    for (const Rotation& rot : rotations_) {
+        if (rot.shape == shape) return rot.piece;
+    }
+    return nullptr;
+}
+
 std::vector<ClearCandidate> GenerationRules::SortedClearCandidates() {
     std::vector<ClearCandidate> candidates;
     for (const Rotation& rot : rotations_) {
@@ -140,10 +165,7 @@ std::vector<ShapeResult> GenerationRules::Generate3ShapesClearableSequence() {
         if (candidates.empty()) continue;
         const ClearCandidate& first = candidates.front();
         results.push_back(Result(first.rawData, first.shapeData, first.lineClears));
-        if (results.size() < 3) {
-            auto piece = AnalysisPiece::FromShape(*first.shapeData);
-            board_.Place(*piece, first.row, first.col, true);
-        }
+        if (results.size() < 3) board_.Place(*PieceOf(first.shapeData), first.row, first.col, true);
     }
     return results;
 }
@@ -153,8 +175,7 @@ std::vector<ShapeResult> GenerationRules::Generate3ShapesClearableNonOverlapping
     for (const ClearCandidate& c : SortedClearCandidates()) {
         results.push_back(Result(c.rawData, c.shapeData, c.lineClears));
         if (results.size() >= 3) break;
-        auto piece = AnalysisPiece::FromShape(*c.shapeData);
-        board_.Place(*piece, c.row, c.col, clear);
+        board_.Place(*PieceOf(c.shapeData), c.row, c.col, clear);
     }
     return results;
 }
@@ -203,19 +224,28 @@ std::vector<ShapeResult> GenerationRules::Generate2ShapesNONPlacable() {
             results.push_back(Result(rot->asset, rot->shape));
         }
     }
-    // The rest complete lines: one pass over the list in random order, each
-    // shape at most once and none already offered, so the tray never shows
-    // the same shape twice.
+    // The rest complete lines, in 3 - k rounds of n draws. Only the first round walks a fresh
+    // permutation; after it every draw answers 0, so the later rounds offer the list's first shape
+    // again when it completes lines. Nothing is skipped: a shape offered above may come again.
+    // The board does not change here, so each entry's answer is worked out once.
     permutation_.Reset();
-    for (int draw = 0; draw < n && results.size() < 3; ++draw) {
-        const int entry = permutation_.Draw(n, random_);
-        for (const Rotation& rot : Rotations(entry)) {
-            if (!rot.piece || Taken(taken, rot.asset->staticShapeId)) continue;
-            if (auto clear = board_.FirstClear(*rot.piece)) {
-                taken.push_back(rot.asset->staticShapeId);
-                results.push_back(Result(rot.asset, rot.shape, clear->lineClears));
-                break;
+    std::vector<std::optional<ShapeResult>> clearing(static_cast<size_t>(n));
+    std::vector<bool> known(static_cast<size_t>(n), false);
+    for (int round = 0; round < 3 - k; ++round) {
+        for (int draw = 0; draw < n; ++draw) {
+            const int entry = permutation_.Draw(n, random_);
+            if (!known[entry]) {
+                known[entry] = true;
+                for (const Rotation& rot : Rotations(entry)) {
+                    if (!rot.piece) continue;
+                    if (auto clear = board_.FirstClear(*rot.piece)) {
+                        clearing[entry] = Result(rot.asset, rot.shape, clear->lineClears);
+                        break;
+                    }
+                }
             }
+            if (clearing[entry]) results.push_back(*clearing[entry]);
+            if (results.size() >= 3) return results;
         }
     }
     return results;

@@ -2,9 +2,11 @@
 // empty-board rule and the eight weighted rules the difficulty tables name.
 // Each returns up to three pieces; the difficulty model tops short trays up.
 #pragma once
+#include <deque>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/Random.h"
@@ -27,14 +29,18 @@ struct ShapeResult {
 // comes up; once all n are used it answers 0.
 class RandomPermutation {
 public:
-    void Reset() { used_.clear(); }
+    void Reset() {
+        used_.clear();
+        seen_.clear();
+    }
     // Draws and records the index.
     int Draw(int n, engine::RandomSource& random);
     const std::vector<int>& Used() const { return used_; }
 
 private:
-    bool IsUsed(int index) const;
+    bool IsUsed(int index) const { return index < static_cast<int>(seen_.size()) && seen_[index]; }
     std::vector<int> used_;
+    std::vector<char> seen_;  // seen_[i]: i is in used_
 };
 
 struct ShapeCandidate {
@@ -46,7 +52,7 @@ struct ShapeCandidate {
     int staticShapeId = 0;
     float fit = 0.f;
     int lineClears = 0;
-    std::string shapeName;
+    std::string_view shapeName;  // the asset's engine name
 };
 
 struct ClearCandidate {
@@ -71,13 +77,34 @@ struct FitShapeComparer {
     bool operator()(const ShapeCandidate& a, const ShapeCandidate& b) const;
 };
 
+// Rotations prepared for the analysis board, kept from tray to tray: preparing
+// every rotation of the working list costs more than the rules' scans, and the
+// list's shapes rarely change. A rotation whose blocks changed is prepared again.
+class AnalysisPieceCache {
+public:
+    // Called as a tray starts: rotations are then asked for in the working list's order, which
+    // mostly repeats from tray to tray, so each lookup is a check of the next entry.
+    void Rewind() { next_ = 0; }
+    const AnalysisPiece* Get(const ShapeData& shape);
+
+private:
+    struct Entry {
+        const ShapeData* shape = nullptr;
+        std::vector<Vector2f> match;
+        std::optional<AnalysisPiece> piece;
+    };
+    std::deque<Entry> entries_;  // a deque: the rules keep pointers to the pieces while it grows
+    size_t next_ = 0;
+};
+
 // One tray's worth of rule runs over one analysis board and one working
 // list. Rules that mark or place pieces change the board for the rules that
 // run after them on the same tray (the top-ups).
 class GenerationRules {
 public:
+    // `cache` (kept by the caller between trays) may be null: the rules then prepare their own.
     GenerationRules(AnalysisBoard& board, std::span<const ShapeProb> workingList,
-                    engine::RandomSource& random);
+                    engine::RandomSource& random, AnalysisPieceCache* cache = nullptr);
 
     // Rotation 0 of up to three distinct shapes of `shapes`, in random order.
     std::vector<ShapeResult> Generate3ShapesEmptyBoard(std::span<const ScriptableShapeData* const> shapes);
@@ -104,10 +131,12 @@ private:
     struct Rotation {
         const ScriptableShapeData* asset = nullptr;
         const ShapeData* shape = nullptr;
-        std::optional<AnalysisPiece> piece;
+        const AnalysisPiece* piece = nullptr;  // null when the rotation cannot be packed
     };
     // The prepared rotations of working-list entry i.
     std::span<const Rotation> Rotations(int entry) const;
+    // The prepared rotation of one of the list's shapes.
+    const AnalysisPiece* PieceOf(const ShapeData* shape) const;
     // Rule 1's candidates on the board as it stands, most lines first.
     std::vector<ClearCandidate> SortedClearCandidates();
     static ShapeResult Result(const ScriptableShapeData* asset, const ShapeData* shape, int lineClears = 0);
@@ -116,6 +145,7 @@ private:
     std::span<const ShapeProb> list_;
     engine::RandomSource& random_;
     RandomPermutation permutation_;
+    AnalysisPieceCache ownCache_;
     std::vector<Rotation> rotations_;
     std::vector<int> firstRotation_;  // per entry, index into rotations_ (plus one end marker)
 };

@@ -3,10 +3,15 @@
 #include <algorithm>
 
 bool PieceMask::FromCells(const std::vector<BlockCell>& cells, PieceMask& out) {
+    return FromCells(cells.data(), cells.size(), out);
+}
+
+bool PieceMask::FromCells(const BlockCell* cells, size_t count, PieceMask& out) {
     out = PieceMask{};
-    if (cells.empty() || cells.size() > static_cast<size_t>(kMaxBlocks)) return false;
+    if (count == 0 || count > static_cast<size_t>(kMaxBlocks)) return false;
     int minX = cells[0].x, minY = cells[0].y, maxX = cells[0].x, maxY = cells[0].y;
-    for (const BlockCell& c : cells) {
+    for (size_t i = 0; i < count; ++i) {
+        const BlockCell& c = cells[i];
         if (c.x < 0 || c.y < 0) return false;
         minX = std::min(minX, c.x);
         minY = std::min(minY, c.y);
@@ -15,12 +20,16 @@ bool PieceMask::FromCells(const std::vector<BlockCell>& cells, PieceMask& out) {
     }
     if (maxX - minX >= kMaxExtent || maxY - minY >= kMaxExtent) return false;
     PieceMask m;
-    for (size_t i = 0; i < cells.size(); ++i) {
+    for (size_t i = 0; i < count; ++i) {
         const int dx = cells[i].x - minX;
         const int dy = cells[i].y - minY;
         const uint16_t bit = static_cast<uint16_t>(1u << dy);
         if (m.rows[dx] & bit) return false;  // the same cell twice
         m.rows[dx] = static_cast<uint16_t>(m.rows[dx] | bit);
+        m.cols = static_cast<uint16_t>(m.cols | bit);
+        // At most 7 * 11 + 7 = 84 bits: the packed form always fits its two words.
+        const int at = dx * kPackedStride + dy;
+        m.packed[at >> 6] |= uint64_t{1} << (at & 63);
         m.dx[i] = static_cast<uint8_t>(dx);
         m.dy[i] = static_cast<uint8_t>(dy);
     }
@@ -28,7 +37,15 @@ bool PieceMask::FromCells(const std::vector<BlockCell>& cells, PieceMask& out) {
     m.width = static_cast<uint8_t>(maxY - minY + 1);
     m.anchorRow = m.dx[0];
     m.anchorCol = m.dy[0];
-    m.blockCount = static_cast<uint8_t>(cells.size());
+    m.blockCount = static_cast<uint8_t>(count);
+    constexpr int kHalfRows = kPackedSize / 2;
+    for (int origin = 0; origin < kPackedSize; ++origin) {
+        for (int dx = 0; dx < m.height && origin + dx < kPackedSize; ++dx) {
+            const int row = origin + dx;
+            m.packedAtRow[origin][row / kHalfRows] |= static_cast<uint64_t>(m.rows[dx])
+                                                      << ((row % kHalfRows) * kPackedStride);
+        }
+    }
     out = m;
     return true;
 }

@@ -2,6 +2,7 @@
 // (ScriptableShapeData), and the bit mask the board tests a rotation with (PieceMask).
 #pragma once
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -27,9 +28,21 @@ struct BlockCell {
 struct PieceMask {
     static constexpr int kMaxExtent = 8;
     static constexpr int kMaxBlocks = 32;
+    // The board size whose packed layout `packed` is made for (the game's 10 x 10 board).
+    static constexpr int kPackedSize = 10;
+    // Bits a row takes in that layout: the cells and one guard bit.
+    static constexpr int kPackedStride = kPackedSize + 1;
 
     std::array<uint16_t, kMaxExtent> rows{};  // bit dy of rows[dx] = block at (dx, dy)
-    std::array<uint8_t, kMaxBlocks> dx{};     // per block, in list order
+    // The same blocks in the packed board layout, box origin at bit 0: bit kPackedStride * dx + dy
+    // of the 128-bit number packed[0] | packed[1] << 64.
+    std::array<uint64_t, 2> packed{};
+    // The packed blocks with the box origin on row R, column 0, split as the board splits its
+    // rows (rows 0..4 in the first word, rows 5..9 in the second): moving the piece to column C
+    // is then a shift of each word by C.
+    std::array<std::array<uint64_t, 2>, kPackedSize> packedAtRow{};
+    uint16_t cols = 0;                     // bit dy = some block lies in column dy of the box
+    std::array<uint8_t, kMaxBlocks> dx{};  // per block, in list order
     std::array<uint8_t, kMaxBlocks> dy{};
     uint8_t height = 0;
     uint8_t width = 0;
@@ -41,6 +54,7 @@ struct PieceMask {
     // Packs the blocks; false (and an empty mask) when there are none, a negative offset, a
     // repeated cell, more than kMaxBlocks blocks or an extent above kMaxExtent.
     static bool FromCells(const std::vector<BlockCell>& cells, PieceMask& out);
+    static bool FromCells(const BlockCell* cells, size_t count, PieceMask& out);
 };
 
 // One rotation of a shape, shared by reference from its asset.

@@ -87,8 +87,13 @@ TEST_P(WalCheckpointTrigger, FoldsTheLogInWithoutTheWriter) {
     const std::string last = "K" + std::to_string(c.writes % 8);
 
     // The main file is read while the thread may still be writing it; a torn read just tries again.
+    // The timer folds in the whole log once the writes stop; the page limit only what had grown
+    // past it (the writes after the last full batch stay in the log until the next trigger).
+    const bool byTimer = c.interval < std::chrono::hours(1);
     ASSERT_TRUE(WaitFor([&] {
-        return checkpointer->Completed() >= 1 && ValueInMainFile(file, last) == std::to_string(c.writes);
+        if (checkpointer->Completed() < 1) return false;
+        return byTimer ? ValueInMainFile(file, last) == std::to_string(c.writes)
+                       : ValueInMainFile(file, "K1").has_value();
     })) << "checkpoints: "
         << checkpointer->Completed();
     EXPECT_EQ(store->GetInt(last), c.writes);

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "game/board/model/AnalysisBoard.h"
 #include "tests/game/board/model/TrayRulesFixtures.h"
 
@@ -180,4 +186,202 @@ TEST(AnalysisBoard, FittestPlacementPrefersTightSpotsAndTwoLineClears) {
     const AnalysisBoard full = AnalysisFrom(tray_test::kOneHoleBoard);
     EXPECT_FALSE(full.FittestPlacement(Piece({{0, 0}, {0, 1}})));
     EXPECT_TRUE(full.FittestPlacement(dot));
+}
+
+namespace {
+// The analysis board written out cell by cell, as the rules describe it: an occupancy grid and
+// the anchor list, walked in row-major order.
+struct PlainAnalysis {
+    int n;
+    std::array<std::array<bool, BoardBits::kMaxSize>, BoardBits::kMaxSize> filled{}, anchor{};
+
+    explicit PlainAnalysis(const BoardBits& b) : n(b.Size()) {
+        for (int r = 0; r < n; ++r) {
+            for (int c = 0; c < n; ++c) {
+                filled[r][c] = b.Get(r, c);
+                anchor[r][c] = !filled[r][c];
+            }
+        }
+    }
+    bool Inside(int r, int c) const { return r >= 0 && c >= 0 && r < n && c < n; }
+    bool BlockFits(int r, int c) const { return Inside(r, c) && !filled[r][c]; }
+    bool Fits(const AnalysisPiece& p, int r, int c) const {
+        for (int i = 0; i < p.BlockCount(); ++i) {
+            if (!BlockFits(r + p.RowOffset(i), c + p.ColOffset(i))) return false;
+        }
+        return true;
+    }
+    // Tentative placement: mark block by block, check the block's row and column each time.
+    int LineClearsAt(const AnalysisPiece& p, int r, int c) const {
+        PlainAnalysis copy = *this;
+        std::vector<int> rows, cols;
+        for (int i = 0; i < p.BlockCount(); ++i) {
+            const int rr = r + p.RowOffset(i), cc = c + p.ColOffset(i);
+            if (!copy.BlockFits(rr, cc)) return 0;
+            copy.filled[rr][cc] = true;
+            bool rowFull = true, colFull = true;
+            for (int k = 0; k < n; ++k) {
+                rowFull = rowFull && copy.filled[rr][k];
+                colFull = colFull && copy.filled[k][cc];
+            }
+            if (rowFull && std::find(rows.begin(), rows.end(), rr) == rows.end()) rows.push_back(rr);
+            if (colFull && std::find(cols.begin(), cols.end(), cc) == cols.end()) cols.push_back(cc);
+        }
+        return static_cast<int>(rows.size() + cols.size());
+    }
+    template <class F>
+    void EachAnchor(F&& f) const {
+        for (int r = 0; r < n; ++r) {
+            for (int c = 0; c < n; ++c) {
+                if (anchor[r][c]) f(r, c);
+            }
+        }
+    }
+    std::optional<std::pair<int, int>> FirstFit(const AnalysisPiece& p) const {
+        std::optional<std::pair<int, int>> out;
+        EachAnchor([&](int r, int c) {
+            if (!out && Fits(p, r, c)) out = std::make_pair(r, c);
+        });
+        return out;
+    }
+    std::optional<ClearPlacement> FirstClear(const AnalysisPiece& p) const {
+        std::optional<ClearPlacement> out;
+        EachAnchor([&](int r, int c) {
+            const int lines = LineClearsAt(p, r, c);
+            if (!out && lines > 0) out = ClearPlacement{r, c, lines};
+        });
+        return out;
+    }
+    std::optional<ClearPlacement> BestClear(const AnalysisPiece& p) const {
+        std::optional<ClearPlacement> out;
+        EachAnchor([&](int r, int c) {
+            const int lines = LineClearsAt(p, r, c);
+            if (lines > 0 && (!out || lines > out->lineClears)) out = ClearPlacement{r, c, lines};
+        });
+        return out;
+    }
+    float Blocked(int r, int c) const {
+        float b = 0.f;
+        for (auto [dr, dc] : {std::pair{-1, 0}, std::pair{1, 0}, std::pair{0, -1}, std::pair{0, 1}}) {
+            if (!Inside(r + dr, c + dc) || filled[r + dr][c + dc]) b += 1.f;
+        }
+        return b;
+    }
+    std::optional<FitPlacement> Fittest(const AnalysisPiece& p) const {
+        std::optional<FitPlacement> answer;
+        float bestFit = 0.f;
+        int bestLines = 0;
+        EachAnchor([&](int r, int c) {
+            if (!Fits(p, r, c)) return;
+            float sum = 0.f;
+            for (int i = 0; i < p.BlockCount(); ++i) {
+                const float open = p.OpenSides(i);
+                if (open > 0.f) sum += std::min(open, Blocked(r + p.RowOffset(i), c + p.ColOffset(i))) / open;
+            }
+            const int lines = LineClearsAt(p, r, c);
+            const bool record = lines > 1 && lines > bestLines;
+            const int nextBest = record ? lines : bestLines;
+            const float fit = sum / static_cast<float>(p.BlockCount());
+            if (!answer) answer = FitPlacement{};
+            if (record || (lines >= nextBest && fit > bestFit)) {
+                answer->row = r;
+                answer->col = c;
+                answer->lineClears = nextBest;
+                bestFit = fit;
+            }
+            bestLines = nextBest;
+        });
+        if (answer) answer->fit = bestFit;
+        return answer;
+    }
+    void Mark(const AnalysisPiece& p, int r, int c) {
+        for (int i = 0; i < p.BlockCount(); ++i) {
+            const int rr = r + p.RowOffset(i), cc = c + p.ColOffset(i);
+            if (!Inside(rr, cc)) return;
+            filled[rr][cc] = true;
+            anchor[rr][cc] = false;
+        }
+    }
+    void Place(const AnalysisPiece& p, int r, int c, bool clear) {
+        std::vector<int> rows, cols;
+        for (int i = 0; i < p.BlockCount(); ++i) {
+            const int rr = r + p.RowOffset(i), cc = c + p.ColOffset(i);
+            if (!BlockFits(rr, cc)) break;
+            filled[rr][cc] = true;
+            anchor[rr][cc] = false;
+            bool rowFull = true, colFull = true;
+            for (int k = 0; k < n; ++k) {
+                rowFull = rowFull && filled[rr][k];
+                colFull = colFull && filled[k][cc];
+            }
+            if (rowFull) rows.push_back(rr);
+            if (colFull) cols.push_back(cc);
+        }
+        if (!clear) return;
+        for (int row : rows) {
+            for (int k = 0; k < n; ++k) filled[row][k] = false;
+        }
+        for (int col : cols) {
+            for (int k = 0; k < n; ++k) filled[k][col] = false;
+        }
+    }
+};
+
+}  // namespace
+
+// Every shipped rotation against the plain analysis board on random boards of several sizes, both
+// as mapped and after pieces were marked and placed (with and without clearing) on it.
+TEST(AnalysisBoard, ScansAgreeWithThePlainBoardOnRandomBoards) {
+    const ShapeLibrary& lib = ShapeLibrary::Shipped();
+    std::vector<AnalysisPiece> pieces;
+    for (const ScriptableShapeData& shape : lib.Shapes()) {
+        for (const ShapeData& rotation : shape.lstShapeData)
+            pieces.push_back(*AnalysisPiece::FromShape(rotation));
+    }
+    engine::SeededRandom random(4242);
+    for (int size : {10, 8, 9, 16}) {
+        for (int trial = 0; trial < 8; ++trial) {
+            const BoardBits start = tray_test::RandomMidGameBoard(random, size, 30 + trial * 8);
+            AnalysisBoard board(size);
+            board.Map(start);
+            PlainAnalysis plain(start);
+            for (int step = 0; step < 4; ++step) {
+                for (int r = 0; r < size; ++r) {
+                    for (int c = 0; c < size; ++c) {
+                        ASSERT_EQ(board.IsFilled(r, c), plain.filled[r][c]) << size << " step " << step;
+                        ASSERT_EQ(board.IsAnchor(r, c), plain.anchor[r][c]) << size << " step " << step;
+                    }
+                }
+                for (size_t k = 0; k < pieces.size(); ++k) {
+                    const AnalysisPiece& p = pieces[k];
+                    const std::string what = "size " + std::to_string(size) + " trial " +
+                                             std::to_string(trial) + " step " + std::to_string(step) +
+                                             " piece " + std::to_string(k);
+                    ASSERT_EQ(board.FirstFit(p), plain.FirstFit(p)) << what;
+                    ASSERT_EQ(board.FirstClear(p), plain.FirstClear(p)) << what;
+                    ASSERT_EQ(board.BestClear(p), plain.BestClear(p)) << what;
+                    ASSERT_EQ(board.FittestPlacement(p), plain.Fittest(p)) << what;
+                    for (int r = -2; r <= size + 1; ++r) {
+                        for (int c = -2; c <= size + 1; ++c) {
+                            ASSERT_EQ(board.Fits(p, r, c), plain.Inside(r, c) && plain.Fits(p, r, c)) << what;
+                            ASSERT_EQ(board.LineClearsAt(p, r, c), plain.LineClearsAt(p, r, c)) << what;
+                        }
+                    }
+                }
+                // Change the board the way the rules do: mark, place, place and clear, at anchors
+                // that may not fit (partial placements) or hang over an edge.
+                const AnalysisPiece& p = pieces[random.RangeInt(0, static_cast<int>(pieces.size()))];
+                const int r = random.RangeInt(-1, size + 1), c = random.RangeInt(-1, size + 1);
+                if (step == 0) {
+                    board.Mark(p, r, c);
+                    plain.Mark(p, r, c);
+                } else {
+                    auto best = plain.BestClear(p);
+                    const int pr = best && step != 2 ? best->row : r, pc = best && step != 2 ? best->col : c;
+                    board.Place(p, pr, pc, step != 3);
+                    plain.Place(p, pr, pc, step != 3);
+                }
+            }
+        }
+    }
 }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "game/board/model/BoardBits.h"
 #include "game/foundation/model/ShapeLibrary.h"
@@ -93,25 +96,131 @@ TEST(BoardBits, FirstFitScansAnchorsRowByRow) {
     EXPECT_EQ(b.AllFits(kHook).front(), (BoardCell{1, 5}));
 }
 
-// Every shipped rotation on random boards of several sizes: the bit tests agree with the block rule.
-TEST(BoardBits, BitTestsAgreeWithTheBlockRuleOnRandomBoards) {
+// A plain cell-by-cell board, to check the bit kernels against.
+struct PlainBoard {
+    int n;
+    std::array<std::array<bool, BoardBits::kMaxSize>, BoardBits::kMaxSize> filled{};
+
+    explicit PlainBoard(const BoardBits& b) : n(b.Size()) {
+        for (int r = 0; r < n; ++r) {
+            for (int c = 0; c < n; ++c) filled[r][c] = b.Get(r, c);
+        }
+    }
+    bool Inside(int r, int c) const { return r >= 0 && c >= 0 && r < n && c < n; }
+    bool RowFull(int r) const {
+        for (int c = 0; c < n; ++c) {
+            if (!filled[r][c]) return false;
+        }
+        return true;
+    }
+    bool ColFull(int c) const {
+        for (int r = 0; r < n; ++r) {
+            if (!filled[r][c]) return false;
+        }
+        return true;
+    }
+    template <class F>
+    void EachTarget(const ShapeData& p, int r, int c, F&& f) const {
+        for (const BlockCell& cell : p.cells) f(r + cell.x - p.cells[0].x, c + cell.y - p.cells[0].y);
+    }
+    bool Fits(const ShapeData& p, int r, int c) const {
+        bool fits = true;
+        EachTarget(p, r, c, [&](int row, int col) { fits = fits && Inside(row, col) && !filled[row][col]; });
+        return fits;
+    }
+    // Fills the piece, then notes the full rows and columns through its blocks.
+    LineSet Place(const ShapeData& p, int r, int c) {
+        LineSet lines;
+        EachTarget(p, r, c, [&](int row, int col) { filled[row][col] = true; });
+        EachTarget(p, r, c, [&](int row, int col) {
+            if (RowFull(row)) lines.rows = static_cast<uint16_t>(lines.rows | (1u << row));
+            if (ColFull(col)) lines.cols = static_cast<uint16_t>(lines.cols | (1u << col));
+        });
+        return lines;
+    }
+    void Clear(LineSet lines) {
+        for (int r = 0; r < n; ++r) {
+            for (int c = 0; c < n; ++c) {
+                if (lines.HasRow(r) || lines.HasCol(c)) filled[r][c] = false;
+            }
+        }
+    }
+    LineSet Full() const {
+        LineSet lines;
+        for (int i = 0; i < n; ++i) {
+            if (RowFull(i)) lines.rows = static_cast<uint16_t>(lines.rows | (1u << i));
+            if (ColFull(i)) lines.cols = static_cast<uint16_t>(lines.cols | (1u << i));
+        }
+        return lines;
+    }
+    bool Same(const BoardBits& b) const {
+        for (int r = 0; r < n; ++r) {
+            for (int c = 0; c < n; ++c) {
+                if (b.Get(r, c) != filled[r][c]) return false;
+            }
+        }
+        return true;
+    }
+};
+
+// Random boards from nearly empty to nearly full; some with rows and columns one to three cells
+// short of full, so placements complete lines often.
+BoardBits RandomBoard(int size, int trial, std::mt19937& rng) {
+    BoardBits b(size);
+    const int fillPercent = 5 + (trial * 13) % 91;
+    for (int r = 0; r < size; ++r) {
+        for (int c = 0; c < size; ++c) b.Set(r, c, static_cast<int>(rng() % 100) < fillPercent);
+    }
+    if (trial % 2 == 1) {
+        for (int k = 0; k < 3; ++k) {
+            const int line = static_cast<int>(rng() % size);
+            const bool row = rng() % 2;
+            for (int i = 0; i < size; ++i) b.Set(row ? line : i, row ? i : line, true);
+            const int gaps = 1 + static_cast<int>(rng() % 3);
+            for (int g = 0; g < gaps; ++g) {
+                const int i = static_cast<int>(rng() % size);
+                b.Set(row ? line : i, row ? i : line, false);
+            }
+        }
+    }
+    return b;
+}
+
+std::string Name(const ScriptableShapeData& shape, const ShapeData& p, int size, int r, int c) {
+    return shape.name + " rotation " + std::to_string(p.shapeID) + " on " + std::to_string(size) + " at " +
+           std::to_string(r) + "," + std::to_string(c);
+}
+
+// Every shipped rotation at every anchor (two cells past each edge included) on random boards of
+// the game's size and of others: fit, lines completed and place-and-clear agree with the plain board.
+TEST(BoardBits, KernelsAgreeWithThePlainBoardOnRandomBoards) {
     const ShapeLibrary& lib = ShapeLibrary::Shipped();
     std::mt19937 rng(12345);
-    for (int size : {3, 7, 10, 13, 16}) {
-        for (int trial = 0; trial < 20; ++trial) {
-            BoardBits b(size);
-            const int fillPercent = 20 + trial * 4;
+    for (int size : {10, 8, 9, 16, 3}) {
+        for (int trial = 0; trial < (size == 10 ? 16 : 8); ++trial) {
+            const BoardBits b = RandomBoard(size, trial, rng);
+            const PlainBoard plain(b);
+            ASSERT_EQ(b.FullLines(), plain.Full()) << size;
+            int free = 0;
             for (int r = 0; r < size; ++r) {
-                for (int c = 0; c < size; ++c) b.Set(r, c, static_cast<int>(rng() % 100) < fillPercent);
+                for (int c = 0; c < size; ++c) free += !plain.filled[r][c];
             }
+            ASSERT_EQ(b.FreeCount(), free);
             for (const ScriptableShapeData& shape : lib.Shapes()) {
                 for (const ShapeData& p : shape.lstShapeData) {
                     std::vector<BoardCell> expected;
-                    for (int r = -1; r <= size; ++r) {
-                        for (int c = -1; c <= size; ++c) {
-                            const bool fit = FitsByBlocks(b, p, r, c);
-                            ASSERT_EQ(b.Fits(p, r, c), fit) << shape.name << " at " << r << "," << c;
+                    for (int r = -2; r <= size + 1; ++r) {
+                        for (int c = -2; c <= size + 1; ++c) {
+                            const bool fit = plain.Fits(p, r, c);
+                            ASSERT_EQ(b.Fits(p, r, c), fit) << Name(shape, p, size, r, c);
                             if (fit) expected.push_back({r, c});
+                            PlainBoard after = plain;
+                            const LineSet lines = fit ? after.Place(p, r, c) : LineSet{};
+                            after.Clear(lines);
+                            ASSERT_EQ(b.LinesCompletedBy(p, r, c), lines) << Name(shape, p, size, r, c);
+                            BoardBits moved = b;
+                            ASSERT_EQ(moved.PlaceAndClear(p, r, c), lines) << Name(shape, p, size, r, c);
+                            ASSERT_TRUE(after.Same(moved)) << Name(shape, p, size, r, c);
                         }
                     }
                     ASSERT_EQ(b.AllFits(p.mask), expected) << shape.name;
@@ -120,8 +229,62 @@ TEST(BoardBits, BitTestsAgreeWithTheBlockRuleOnRandomBoards) {
                     if (!expected.empty()) {
                         ASSERT_EQ(*b.FirstFit(p), expected.front()) << shape.name;
                     }
+                    const auto map = b.FitMap(p.mask);
+                    for (int r = 0; r < BoardBits::kMaxSize; ++r) {
+                        uint16_t row = 0;
+                        for (const BoardCell& cell : expected) {
+                            if (cell.row == r) row = static_cast<uint16_t>(row | (1u << cell.col));
+                        }
+                        ASSERT_EQ(map[r], row) << shape.name << " row " << r;
+                    }
                 }
             }
+        }
+    }
+}
+
+// Clearing any set of lines, placing, counting and setting cells, on the same random boards.
+TEST(BoardBits, CellOperationsAgreeWithThePlainBoard) {
+    std::mt19937 rng(777);
+    const ShapeData bar = Piece({{0, 0}, {0, 1}, {1, 1}});
+    for (int size : {10, 8, 9, 16, 1}) {
+        for (int trial = 0; trial < 30; ++trial) {
+            BoardBits b = RandomBoard(size, trial, rng);
+            PlainBoard plain(b);
+            const uint16_t all = static_cast<uint16_t>((1u << size) - 1u);
+            const LineSet lines{static_cast<uint16_t>(rng() & all), static_cast<uint16_t>(rng() & all)};
+            b.ClearLines(lines);
+            plain.Clear(lines);
+            ASSERT_TRUE(plain.Same(b)) << size;
+            std::array<uint8_t, BoardBits::kMaxSize> rows{}, cols{};
+            b.FreeCounts(rows, cols);
+            for (int i = 0; i < BoardBits::kMaxSize; ++i) {
+                int freeRow = 0, freeCol = 0;
+                for (int j = 0; i < size && j < size; ++j) {
+                    freeRow += !plain.filled[i][j];
+                    freeCol += !plain.filled[j][i];
+                }
+                ASSERT_EQ(rows[i], freeRow) << size << " row " << i;
+                ASSERT_EQ(cols[i], freeCol) << size << " col " << i;
+            }
+            const int r = static_cast<int>(rng() % (size + 2)) - 1;
+            const int c = static_cast<int>(rng() % (size + 2)) - 1;
+            const bool fits = plain.Fits(bar, r, c);
+            ASSERT_EQ(b.Place(bar, r, c), fits);
+            if (fits) plain.Place(bar, r, c);
+            ASSERT_TRUE(plain.Same(b));
+            for (int row = 0; row < size; ++row) {
+                uint16_t bits = 0;
+                for (int col = 0; col < size; ++col)
+                    bits = static_cast<uint16_t>(bits | (plain.filled[row][col] << col));
+                ASSERT_EQ(b.RowBits(row), bits);
+            }
+            b.FillAll();
+            EXPECT_EQ(b.FreeCount(), 0);
+            EXPECT_EQ(b.FullLines(), (LineSet{all, all}));
+            b.ClearAll();
+            EXPECT_TRUE(b.IsEmpty());
+            EXPECT_EQ(b, BoardBits(size));
         }
     }
 }

@@ -104,9 +104,8 @@ TEST(GenerationRules, EveryRuleKeepsItsPromiseOnMidGameBoards) {
         ASSERT_EQ(r8.results.size(), 3u);
         EXPECT_TRUE(FitsSomewhere(r8.before, r8.results[0])) << round;
 
-        // Rule 7: pieces that fit nowhere first, then line-completing ones, no shape twice.
+        // Rule 7: pieces that fit nowhere first, then line-completing ones.
         auto r7 = RunRule(board, random, [](GenerationRules& g) { return g.Generate2ShapesNONPlacable(); });
-        EXPECT_EQ(StaticIds(r7.results).size(), r7.results.size());
         bool clearing = false;
         for (const auto& r : r7.results) {
             const bool fits = FitsSomewhere(r7.before, r);
@@ -251,7 +250,49 @@ TEST(GenerationRules, TwoUnplaceableRuleTakesAsManyAsItsDraw) {
                 EXPECT_GT(run.results[i].lineClears, 0);
             }
         }
-        EXPECT_EQ(StaticIds(run.results).size(), run.results.size());
+    }
+}
+
+TEST(GenerationRules, TwoUnplaceableRuleRepeatsTheFirstShapeAfterItsFirstRound) {
+    // Only the dot (shape 0) completes a line; the square fits but completes nothing. The first
+    // round of draws offers the dot once; the later rounds draw index 0 every time and offer the
+    // dot again until the tray holds three.
+    const ShapeLibrary lib = LibraryOf({{"#"}, {"##", "##"}});
+    const auto list = ListOf(lib);
+    const BoardBits board = BoardFrom({
+        "#########.",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+    });
+    struct Case {
+        int k;
+        size_t expected;
+    };
+    // k = 0 leaves three rounds; k = 1 two; k = 2 one round, with nothing unplaceable to take.
+    for (const Case& c : {Case{0, 3}, Case{1, 3}, Case{2, 1}}) {
+        engine::ScriptedRandom random(4);
+        random.PushInt(1);  // unplaceable pass: the square, then the dot
+        random.PushInt(0);
+        random.PushInt(c.k);
+        random.PushInt(1);  // first clearing round: the square (nothing), then the dot
+        random.PushInt(0);
+        AnalysisBoard analysis(10);
+        analysis.Map(board);
+        GenerationRules rules(analysis, list, random);
+        const auto results = rules.Generate2ShapesNONPlacable();
+        ASSERT_EQ(results.size(), c.expected) << c.k;
+        for (const auto& r : results) {
+            EXPECT_EQ(r.rawData->staticShapeId, 0);
+            EXPECT_EQ(r.lineClears, 1);
+        }
+        EXPECT_EQ(random.PendingInts(), 0u) << "the later rounds draw nothing";
     }
 }
 

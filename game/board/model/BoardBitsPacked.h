@@ -1,0 +1,152 @@
+// The packed 10 x 10 layout of BoardBits and the arithmetic on it, kept in a header of its own so
+// the board's hot calls can be inlined. Not for use outside BoardBits.
+#pragma once
+#include <array>
+#include <cstdint>
+
+#include "game/foundation/model/ShapeData.h"
+
+namespace board_bits_packed {
+
+// Eleven bits a row: ten cells and a guard bit that is always 0, so a full row carries into its
+// guard when one is added at its start. Rows 0..4 live in words_[0] and rows 5..9 in words_[1]
+// (bit 11 * (r % 5) + c), so the line tests run on plain 64-bit words. Scans that shift whole
+// pieces across the board join the halves into one 128-bit number, row r at bit 11 * r.
+
+__extension__ typedef unsigned __int128 U128;
+
+inline constexpr int kN = PieceMask::kPackedSize;
+inline constexpr int kS = PieceMask::kPackedStride;
+inline constexpr int kHalfRows = kN / 2;
+inline constexpr int kHalfBits = kHalfRows * kS;  // 55
+static_assert(kS == kN + 1 && kN % 2 == 0 && kHalfBits <= 64 && kS * kN <= 128,
+              "the packed board must fit two words");
+
+constexpr uint64_t MakeHalfStarts() {
+    uint64_t m = 0;
+    for (int r = 0; r < kHalfRows; ++r) m |= uint64_t{1} << (r * kS);
+    return m;
+}
+inline constexpr uint64_t kStarts = MakeHalfStarts();  // bit 11 * r of a half
+inline constexpr uint64_t kGuards = kStarts << kN;     // bit 11 * r + 10
+inline constexpr uint64_t kCells = kGuards - kStarts;  // the ten cells of every row of a half
+inline constexpr uint16_t kRow = (1u << kN) - 1u;
+
+constexpr U128 Join(uint64_t top, uint64_t bottom) {
+    return static_cast<U128>(top) | static_cast<U128>(bottom) << kHalfBits;
+}
+inline constexpr U128 kAllCells = Join(kCells, kCells);
+inline constexpr U128 kAllStarts = Join(kStarts, kStarts);
+
+// Per piece width: the box origins that leave the piece inside the right edge. Origins too low
+// need no mask: the free cells run out below the last row.
+constexpr std::array<U128, 17> MakeOrigins() {
+    std::array<U128, 17> t{};
+    for (int w = 1; w <= kN; ++w) t[w] = kAllStarts * ((U128{1} << (kN - w + 1)) - 1);
+    return t;
+}
+inline constexpr std::array<U128, 17> kOrigins = MakeOrigins();
+
+inline U128 PieceBits(const PieceMask& p) {
+    return static_cast<U128>(p.packed[0]) | static_cast<U128>(p.packed[1]) << 64;
+}
+
+// The guard bits of both halves gathered into a row set (bit r = row r). The bottom half's guards
+// are laid between the top half's, five bits on, and one multiply sends top row r to bit 54 + r
+// and bottom row r to bit 59 + r. Every other product lands on a bit of its own outside
+// 54..63, so nothing carries into the window.
+inline uint16_t GatherRows(uint64_t topGuards, uint64_t bottomGuards) {
+    constexpr uint64_t kMagic = (uint64_t{1} << 54) | (uint64_t{1} << 44) | (uint64_t{1} << 34) |
+                                (uint64_t{1} << 24) | (uint64_t{1} << 14);
+    const uint64_t starts = (topGuards | bottomGuards << kHalfRows) >> kN;
+    return static_cast<uint16_t>(((starts * kMagic) >> 54) & kRow);
+}
+
+// Bit r (r < 5) set = row r of the half is scattered to bit 11 * r; see GatherRows.
+inline uint64_t ScatterRows(uint32_t rows) {
+    uint64_t out = 0;
+    for (int r = 0; r < kHalfRows; ++r) out |= static_cast<uint64_t>((rows >> r) & 1u) << (r * kS);
+    return out;
+}
+
+// The full rows of a half, as guard bits.
+inline uint64_t FullRowGuards(uint64_t half) {
+    return (half + kStarts) & kGuards;
+}
+
+// Bit c = column c is set in all ten rows: the halves ANDed row by row, then the five rows left
+// folded onto row 0 (1 + 1, then 2 + 2, then the fifth).
+inline uint16_t FullColumns(uint64_t top, uint64_t bottom) {
+    const uint64_t both = top & bottom;
+    const uint64_t two = both & (both >> kS);
+    const uint64_t four = two & (two >> (2 * kS));
+    return static_cast<uint16_t>(four & (both >> (4 * kS)) & kRow);
+}
+
+// Every cell of the rows whose guard bit is set.
+inline uint64_t RowCells(uint64_t guards) {
+    return guards - (guards >> kN);
+}
+
+// The piece moved to its anchor, split into the board's two words; false when a block would
+// leave the board (the words are then those of origin (0, 0) and mean nothing).
+inline bool AtAnchor(const PieceMask& p, int anchorRow, int anchorCol, uint64_t& top, uint64_t& bottom,
+                     int& c0) {
+    // Unsigned, so an anchor left of or above the box's own offset wraps round and fails the
+    // same test as one past the far edge.
+    const uint32_t r0 = static_cast<uint32_t>(anchorRow) - p.anchorRow;
+    const uint32_t col0 = static_cast<uint32_t>(anchorCol) - p.anchorCol;
+    const bool inside = (p.blockCount != 0) & (r0 <= static_cast<uint32_t>(kN - p.height)) &
+                        (col0 <= static_cast<uint32_t>(kN - p.width));
+    const auto& at = p.packedAtRow[inside ? r0 : 0];
+    c0 = inside ? static_cast<int>(col0) : 0;
+    top = at[0] << c0;
+    bottom = at[1] << c0;
+    return inside;
+}
+
+// Bit 11 * R + C = the piece fits with its box origin on (R, C).
+inline U128 OriginFits(U128 filled, const PieceMask& p) {
+    if (p.blockCount == 0) return 0;
+    const U128 free = ~filled & kAllCells;
+    U128 acc = kOrigins[p.width];
+    for (int b = 0; b < p.blockCount; ++b) acc &= free >> (p.dx[b] * kS + p.dy[b]);
+    return acc;
+}
+
+inline int LowestBit(U128 v) {
+    const uint64_t low = static_cast<uint64_t>(v);
+    return low ? __builtin_ctzll(low) : 64 + __builtin_ctzll(static_cast<uint64_t>(v >> 64));
+}
+
+// One placement on the packed board: the board halves after placing, the piece's columns, and the
+// rows and columns it completes. `fits` false leaves everything as it was and completes nothing.
+struct PackedMove {
+    uint64_t top = 0, bottom = 0;
+    uint64_t rowGuardsTop = 0, rowGuardsBottom = 0;
+    uint16_t cols = 0;
+    bool fits = false;
+};
+
+inline PackedMove Move(uint64_t top, uint64_t bottom, const PieceMask& p, int anchorRow, int anchorCol) {
+    uint64_t maskTop, maskBottom;
+    int c0;
+    const bool inside = AtAnchor(p, anchorRow, anchorCol, maskTop, maskBottom, c0);
+    PackedMove m;
+    m.fits = inside && ((top & maskTop) | (bottom & maskBottom)) == 0;
+    if (!m.fits) {
+        m.top = top;
+        m.bottom = bottom;
+        return m;
+    }
+    m.top = top | maskTop;
+    m.bottom = bottom | maskBottom;
+    // A full row counts when it holds a block: the piece's rows carry into their guards when the
+    // ten cells' worth of ones is added to them.
+    m.rowGuardsTop = FullRowGuards(m.top) & (maskTop + kCells);
+    m.rowGuardsBottom = FullRowGuards(m.bottom) & (maskBottom + kCells);
+    m.cols = static_cast<uint16_t>(FullColumns(m.top, m.bottom) & (p.cols << c0));
+    return m;
+}
+
+}  // namespace board_bits_packed
