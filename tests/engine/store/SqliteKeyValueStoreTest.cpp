@@ -11,37 +11,16 @@
 #include "engine/base/Log.h"
 #include "engine/store/MemoryKeyValueStore.h"
 #include "engine/store/SqliteKeyValueStore.h"
+#include "tests/engine/store/StoreTestFiles.h"
 
 namespace fs = std::filesystem;
 using engine::SqliteKeyValueStore;
 
 namespace {
 
-class TempDir {
-public:
-    TempDir() {
-        std::string tmpl = (fs::temp_directory_path() / "tessera-store-XXXXXX").string();
-        path_ = mkdtemp(tmpl.data());
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
-
-std::string ReadAll(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteAll(const fs::path& file, const std::string& bytes) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
+using store_test::ReadAll;
+using store_test::TempDir;
+using store_test::WriteAll;
 
 std::vector<fs::path> CorruptCopies(const fs::path& dir) {
     std::vector<fs::path> out;
