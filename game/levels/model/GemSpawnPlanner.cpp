@@ -1,6 +1,7 @@
 #include "game/levels/model/GemSpawnPlanner.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "engine/base/Log.h"
@@ -8,6 +9,12 @@
 using engine::Log;
 
 namespace {
+
+// The exclusive bound of a draw up to a remote maximum. The maximum is outside input, so the
+// largest int must not overflow.
+int PastMax(int max) {
+    return max == std::numeric_limits<int>::max() ? max : max + 1;
+}
 
 // A uniform pick among the cells not yet taken. Removing the pick (instead of drawing again
 // on a repeat) gives the same distribution and always ends.
@@ -36,7 +43,7 @@ std::vector<int> GemSpawnPlanner::FreeCells(const std::vector<DataOnBoard>& boar
 int GemSpawnPlanner::GemCountFromRemote(PlayMode mode, const LevelRemoteValues& remote,
                                         engine::RandomSource& random) {
     const int chance = remote.GemBatchChanceFor(mode);
-    if (random.RangeInt(0, 100) <= chance) return random.RangeInt(2, remote.spawnGemMax + 1);
+    if (random.RangeInt(0, 100) <= chance) return random.RangeInt(2, PastMax(remote.spawnGemMax));
     return 1;
 }
 
@@ -125,7 +132,7 @@ std::vector<WoodPlacement> GemSpawnPlanner::PlanWood(const WoodInput& in, const 
     std::vector<WoodPlacement> blocks;
     if (in.isGameOver || in.isTutorialGame || in.numOfBlockSpawn <= 0) return blocks;
     if (in.freeCells.empty()) return blocks;
-    int count = std::min(in.numOfBlockSpawn, random.RangeInt(1, remote.spawnWoodMax + 1));
+    int count = std::min(in.numOfBlockSpawn, random.RangeInt(1, PastMax(remote.spawnWoodMax)));
     count = std::min(count, static_cast<int>(in.freeCells.size()));
     std::vector<int> free = in.freeCells;
     for (int i = 0; i < count; ++i) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 
 #include "engine/base/Log.h"
@@ -41,6 +42,27 @@ TEST(GemSpawnPlanner, RemoteGemCountAtTheChanceBoundary) {
             << "roll " << c.roll;
         EXPECT_EQ(random.PendingInts(), 0u) << "roll " << c.roll;
     }
+}
+
+// Remote maxima are outside input: the largest int is a maximum like any other, and the draw's
+// exclusive bound must not wrap round to a negative number.
+TEST(GemSpawnPlanner, TheLargestRemoteMaximumDoesNotOverflowTheDraw) {
+    struct Bounds : engine::RandomSource {
+        int RangeInt(int minInclusive, int maxExclusive) override {
+            EXPECT_GE(maxExclusive, minInclusive);
+            return minInclusive;
+        }
+        float RangeFloat(float min, float) override { return min; }
+    };
+    LevelRemoteValues remote;
+    remote.spawnGemMax = std::numeric_limits<int>::max();
+    remote.spawnWoodMax = std::numeric_limits<int>::max();
+    Bounds random;
+    EXPECT_EQ(GemSpawnPlanner::GemCountFromRemote(PlayMode::LevelMode, remote, random), 2);
+    WoodInput in;
+    in.freeCells = AllCells();
+    in.numOfBlockSpawn = 3;
+    GemSpawnPlanner::PlanWood(in, remote, random);
 }
 
 TEST(GemSpawnPlanner, ChanceComesFromTheModePlayed) {
