@@ -21,9 +21,7 @@
 #include "game/board/EffectScore.h"
 #include "game/board/EffectStockUse.h"
 #include "game/board/FakeObjectFly.h"
-#include "game/flow/GameController.h"
 #include "game/board/GamePlayInstaller.h"
-#include "game/board/TutorialInstaller.h"
 #include "game/board/GameUI.h"
 #include "game/board/MissionController.h"
 #include "game/board/PlayScreen.h"
@@ -34,12 +32,14 @@
 #include "game/board/SlotUI.h"
 #include "game/board/SpawnUI.h"
 #include "game/board/SpawnerController.h"
-#include "game/foundation/model/ShapeLibrary.h"
+#include "game/board/TutorialInstaller.h"
+#include "game/flow/GameController.h"
 #include "game/foundation/DBController.h"
 #include "game/foundation/SceneController.h"
 #include "game/foundation/SoundController.h"
 #include "game/foundation/model/GameConst.h"
 #include "game/foundation/model/GameState.h"
+#include "game/foundation/model/ShapeLibrary.h"
 #include "game/services/BannerAds.h"
 #include "game/ui/BackToHome.h"
 #include "game/ui/Cover.h"
@@ -285,7 +285,8 @@ void BuildGamePlay(const GamePlayLayout& L, bool phone, bool tutorial) {
         if (auto* trophy = hud.transform().Find("Trophy")) trophy->gameObject().SetActive(false);
     }
     // Back to the home scene.
-    Image& back = MakeImage("Back", hud.transform(), -L.reference.x * 0.5f + 90.f, 150, 96, 96, "icon_back", kHudText);
+    Image& back =
+        MakeImage("Back", hud.transform(), -L.reference.x * 0.5f + 90.f, 120, 80, 80, "icon_back", kHudText);
     Button& backButton = back.gameObject().AddComponent<Button>();
     backButton.targetGraphic = &back;
     back.gameObject().AddComponent<BackToHome>().btnBack = &backButton;
@@ -382,11 +383,11 @@ void BuildGamePlay(const GamePlayLayout& L, bool phone, bool tutorial) {
     controllerGo.AddComponent<GameController>().gameUI = &gameUI;
 
     if (tutorial)
-        AddInstaller<TutorialInstaller>("TutorialInstaller", L, spawnerGo, boardGo, rotateGo, effectGo, missionGo,
-                                        scoreFx, stockFx, hud);
+        AddInstaller<TutorialInstaller>("TutorialInstaller", L, spawnerGo, boardGo, rotateGo, effectGo,
+                                        missionGo, scoreFx, stockFx, hud);
     else
-        AddInstaller<GamePlayInstaller>("GamePlayInstaller", L, spawnerGo, boardGo, rotateGo, effectGo, missionGo,
-                                        scoreFx, stockFx, hud);
+        AddInstaller<GamePlayInstaller>("GamePlayInstaller", L, spawnerGo, boardGo, rotateGo, effectGo,
+                                        missionGo, scoreFx, stockFx, hud);
 }
 
 }  // namespace

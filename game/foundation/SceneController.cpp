@@ -4,8 +4,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/Injection.h"
-#include "engine/core/Screen.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/UITween.h"
 #include "game/foundation/model/GameState.h"
@@ -42,7 +42,8 @@ void SceneController::Awake() {
 
 void SceneController::OnEnable() {
     if (listening_) return;
-    loadedToken_ = engine::SceneManager::sceneLoaded().Subscribe([this](const std::string&) { OnSceneLoaded(); });
+    loadedToken_ =
+        engine::SceneManager::sceneLoaded().Subscribe([this](const std::string&) { OnSceneLoaded(); });
     listening_ = true;
 }
 

@@ -83,7 +83,8 @@ struct Game {
         return ok;
     }
     void Tap(const engine::Component& target) {
-        const engine::Vector2 at = engine::Camera::main().WorldToScreenPoint(target.transform().position()).xy();
+        const engine::Vector2 at =
+            engine::Camera::main().WorldToScreenPoint(target.transform().position()).xy();
         es.PointerDown(at);
         h.Step();
         es.PointerUp(at);
@@ -172,7 +173,8 @@ TEST_P(HomeToGame, ClassicStartsTheGameAndBackReturnsHome) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, HomeToGame,
                          ::testing::Values(ScreenCase{"Phone", 1080, 1920, "Main", "GamePlay"},
-                                           ScreenCase{"Tablet", 1536, 2048, "Main_Tablet", "GamePlay_Tablet"}),
+                                           ScreenCase{"Tablet", 1536, 2048, "Main_Tablet",
+                                                      "GamePlay_Tablet"}),
                          [](const auto& info) { return std::string(info.param.label); });
 
 TEST(HomeMenu, LevelOneStartsTheFirstLevelOfTheLevelMode) {

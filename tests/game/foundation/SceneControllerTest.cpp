@@ -40,7 +40,8 @@ public:
     engine::Ref<engine::GameObject> banner;
 };
 
-const char* const kScenes[] = {"Main", "Main_Tablet", "GamePlay", "GamePlay_Tablet", "Tutorial", "Tutorial_Tablet"};
+const char* const kScenes[] = {"Main",     "Main_Tablet",    "GamePlay", "GamePlay_Tablet",
+                               "Tutorial", "Tutorial_Tablet"};
 
 struct Flow {
     engine::Harness h;
