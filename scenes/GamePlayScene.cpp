@@ -102,7 +102,7 @@ Prefab SlotTemplate(const GamePlayLayout& layout) {
     const float s = layout.cell;
     const float pitch = Pitch(layout);
     return [s, pitch](Transform* parent) -> GameObject& {
-        GameObject& root = MakeRect("Slot", *parent, 0, 0, pitch, pitch);
+        GameObject& root = MakeRect("Slot", parent, 0, 0, pitch, pitch);
         Slot& slot = root.AddComponent<Slot>();
         SlotUI& ui = root.AddComponent<SlotUI>();
         root.AddComponent<BoxCollider2D>();
@@ -153,7 +153,7 @@ Prefab ClearEffectTemplate(const GamePlayLayout& layout) {
     const float s = layout.cell;
     const float pitch = Pitch(layout);
     return [s, pitch](Transform* parent) -> GameObject& {
-        GameObject& root = MakeRect("ClearEffect", *parent, 0, 0, pitch, pitch);
+        GameObject& root = MakeRect("ClearEffect", parent, 0, 0, pitch, pitch);
         ClearBlockEffect& effect = root.AddComponent<ClearBlockEffect>();
         Image& flash = Invisible(MakeImage("BlockFlash", root.transform(), 0, 0, s * 1.3f, s * 1.3f, "glow",
                                            Color::FromHex(0xFFF6D0)));
