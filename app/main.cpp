@@ -21,8 +21,9 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/AppHost.h"
 #include "engine/ui/UISystem.h"
+#include "game/foundation/SceneController.h"
 #include "game/foundation/model/GameState.h"
-#include "game/foundation/model/LayoutRecords.h"
+#include "game/ui/MainMenu.h"
 #include "platform/EngineQueuePump.h"
 #include "platform/GameServices.h"
 #include "scenes/SceneRegistry.h"
@@ -42,23 +43,6 @@ std::string LanguageFromLocale() {
         break;
     }
     return "en";
-}
-
-// A classic game left unfinished is continued; a missing, empty or unreadable save starts afresh.
-PlayMode ClassicModeFromSave() {
-    const std::string text = engine::PlayerPrefs::GetString("SAVE_BOARD");
-    if (text.empty()) return PlayMode::ClassicNew;
-    try {
-        const SaveBoardModel saved = SaveBoardModelFromJson(engine::Json::parse(text));
-        for (const DataOnBoard& cell : saved.boardData)
-            if (cell.isFill) return PlayMode::ClassicContinue;
-        for (const SavedShapeSpawned& piece : saved.lstShapeSpawned)
-            if (piece.shapeStaticId != -1) return PlayMode::ClassicContinue;
-    } catch (const std::exception& e) {
-        engine::Log::Warning(std::string("The saved classic board cannot be read (") + e.what() +
-                             "); a new game starts");
-    }
-    return PlayMode::ClassicNew;
 }
 
 // The names --scene accepts: the scenes the game registers, read from a
@@ -118,10 +102,11 @@ int main(int argc, char** argv) {
     engine::UISystem::Install(engine);
     engine::TweenManager::Instance().AttachToEngine();
     scenes::RegisterAllScenes(engine);
-    // The game opens on a classic game, in the layout that suits the screen.
+    // The game opens on the home scene in the layout that suits the screen. A game scene asked
+    // for with --scene plays the classic game, continued when a board is saved.
     GameState::playMode = ClassicModeFromSave();
-    const bool tablet = config.width * 10 > config.height * 7;
-    std::string first = options.scene.value_or(tablet ? "GamePlay_Tablet" : "GamePlay");
+    GameState::isPhoneLayout = IsPhoneRatio(config.width, config.height);
+    std::string first = options.scene.value_or(SceneVariantName(SceneName::Main, GameState::isPhoneLayout));
     if (!engine.RequestSceneLoad(first)) return 2;
     int rc = engine::AppHost::Run(engine, config);
     engine::PlayerPrefs::Save();

@@ -21,7 +21,6 @@
 #include "game/board/EffectScore.h"
 #include "game/board/EffectStockUse.h"
 #include "game/board/FakeObjectFly.h"
-#include "game/flow/GameController.h"
 #include "game/board/GamePlayInstaller.h"
 #include "game/board/GameUI.h"
 #include "game/board/MissionController.h"
@@ -33,14 +32,21 @@
 #include "game/board/SlotUI.h"
 #include "game/board/SpawnUI.h"
 #include "game/board/SpawnerController.h"
-#include "game/foundation/model/ShapeLibrary.h"
+#include "game/board/TutorialInstaller.h"
+#include "game/flow/GameController.h"
 #include "game/foundation/DBController.h"
+#include "game/foundation/SceneController.h"
 #include "game/foundation/SoundController.h"
 #include "game/foundation/model/GameConst.h"
 #include "game/foundation/model/GameState.h"
+#include "game/foundation/model/ShapeLibrary.h"
+#include "game/services/BannerAds.h"
+#include "game/ui/BackToHome.h"
+#include "game/ui/Cover.h"
 #include "game/ui/ModeTutoController.h"
 #include "game/ui/PopUpController.h"
 #include "game/ui/ProjectInstaller.h"
+#include "game/ui/ShopController.h"
 #include "scenes/LevelPanels.h"
 #include "scenes/ServiceObjects.h"
 #include "scenes/UIBuilder.h"
@@ -96,7 +102,7 @@ Prefab SlotTemplate(const GamePlayLayout& layout) {
     const float s = layout.cell;
     const float pitch = Pitch(layout);
     return [s, pitch](Transform* parent) -> GameObject& {
-        GameObject& root = MakeRect("Slot", *parent, 0, 0, pitch, pitch);
+        GameObject& root = MakeRect("Slot", parent, 0, 0, pitch, pitch);
         Slot& slot = root.AddComponent<Slot>();
         SlotUI& ui = root.AddComponent<SlotUI>();
         root.AddComponent<BoxCollider2D>();
@@ -147,7 +153,7 @@ Prefab ClearEffectTemplate(const GamePlayLayout& layout) {
     const float s = layout.cell;
     const float pitch = Pitch(layout);
     return [s, pitch](Transform* parent) -> GameObject& {
-        GameObject& root = MakeRect("ClearEffect", *parent, 0, 0, pitch, pitch);
+        GameObject& root = MakeRect("ClearEffect", parent, 0, 0, pitch, pitch);
         ClearBlockEffect& effect = root.AddComponent<ClearBlockEffect>();
         Image& flash = Invisible(MakeImage("BlockFlash", root.transform(), 0, 0, s * 1.3f, s * 1.3f, "glow",
                                            Color::FromHex(0xFFF6D0)));
@@ -235,7 +241,26 @@ Text& HudNumber(const std::string& name, Transform& parent, float x, float y, fl
     return t;
 }
 
-void BuildGamePlay(const GamePlayLayout& L, bool phone) {
+// The scene's ten bindings; the gameplay and the tutorial installers take the same objects.
+template <class InstallerT>
+void AddInstaller(const char* name, const GamePlayLayout& L, GameObject& spawner, GameObject& board,
+                  GameObject& rotate, GameObject& effect, GameObject& missions, GameObject& score,
+                  GameObject& stock, GameObject& hud) {
+    GameObject& installerGo = GameObject::Create(name);
+    InstallerT& installer = installerGo.AddComponent<InstallerT>();
+    installer.spawnerController = &spawner;
+    installer.boardController = &board;
+    installer.rotateController = &rotate;
+    installer.effectController = &effect;
+    installer.gobjMissionController = &missions;
+    installer.gobjEffectScore = &score;
+    installer.gobjEffectStock = &stock;
+    installer.gobjPlayScreen = &hud;
+    installer.slotPrefab = SlotTemplate(L);
+    installer.clearEffectPrefab = ClearEffectTemplate(L);
+}
+
+void BuildGamePlay(const GamePlayLayout& L, bool phone, bool tutorial) {
     GameState::isPhoneLayout = phone;
     GameObject& canvasGo = MakeCanvas("GameCanvas");
     canvasGo.GetComponent<CanvasScaler>()->referenceResolution = L.reference;
@@ -259,6 +284,12 @@ void BuildGamePlay(const GamePlayLayout& L, bool phone) {
         play.txtBest->gameObject().SetActive(false);
         if (auto* trophy = hud.transform().Find("Trophy")) trophy->gameObject().SetActive(false);
     }
+    // Back to the home scene.
+    Image& back =
+        MakeImage("Back", hud.transform(), -L.reference.x * 0.5f + 90.f, 120, 80, 80, "icon_back", kHudText);
+    Button& backButton = back.gameObject().AddComponent<Button>();
+    backButton.targetGraphic = &back;
+    back.gameObject().AddComponent<BackToHome>().btnBack = &backButton;
     Image& coinIcon =
         Invisible(MakeImage("CoinIcon", hud.transform(), L.reference.x * 0.5f - 250.f, 40, 70, 70, "coin"));
     play.txtCoin = &HudNumber("Coins", hud.transform(), L.reference.x * 0.5f - 110.f, 40, 180, 76, 54,
@@ -351,28 +382,30 @@ void BuildGamePlay(const GamePlayLayout& L, bool phone) {
     GameObject& controllerGo = GameObject::Create("GameController");
     controllerGo.AddComponent<GameController>().gameUI = &gameUI;
 
-    GameObject& installerGo = GameObject::Create("GamePlayInstaller");
-    GamePlayInstaller& installer = installerGo.AddComponent<GamePlayInstaller>();
-    installer.spawnerController = &spawnerGo;
-    installer.boardController = &boardGo;
-    installer.rotateController = &rotateGo;
-    installer.effectController = &effectGo;
-    installer.gobjMissionController = &missionGo;
-    installer.gobjEffectScore = &scoreFx;
-    installer.gobjEffectStock = &stockFx;
-    installer.gobjPlayScreen = &hud;
-    installer.slotPrefab = SlotTemplate(L);
-    installer.clearEffectPrefab = ClearEffectTemplate(L);
+    if (tutorial)
+        AddInstaller<TutorialInstaller>("TutorialInstaller", L, spawnerGo, boardGo, rotateGo, effectGo,
+                                        missionGo, scoreFx, stockFx, hud);
+    else
+        AddInstaller<GamePlayInstaller>("GamePlayInstaller", L, spawnerGo, boardGo, rotateGo, effectGo,
+                                        missionGo, scoreFx, stockFx, hud);
 }
 
 }  // namespace
 
 void BuildGamePlayScene(Scene&) {
-    BuildGamePlay(kPhone, true);
+    BuildGamePlay(kPhone, true, false);
 }
 
 void BuildGamePlayTabletScene(Scene&) {
-    BuildGamePlay(kTablet, false);
+    BuildGamePlay(kTablet, false, false);
+}
+
+void BuildTutorialScene(Scene&) {
+    BuildGamePlay(kPhone, true, true);
+}
+
+void BuildTutorialTabletScene(Scene&) {
+    BuildGamePlay(kTablet, false, true);
 }
 
 void BuildProjectContext(Scene&) {
@@ -421,13 +454,32 @@ void BuildProjectContext(Scene&) {
 
     GameObject& howToPlay = GameObject::Create("HowToPlay");
     howToPlay.AddComponent<ModeTutoController>();
+    GameObject& coverGo = GameObject::Create("Cover");
+    coverGo.AddComponent<Cover>();
+    GameObject& shopGo = GameObject::Create("Shop");
+    shopGo.AddComponent<ShopController>();
+
+    // The scene flow's black screen, above every other canvas; it starts black and the first
+    // scene opens out of it. It lets touches through: a change in progress ignores a second one.
+    GameObject& fadeCanvas = MakeCanvas("FadeCanvas", 100);
+    Image& fade = MakeImage("FadeUI", fadeCanvas.transform(), 0, 0, 0, 0, "", Color(0.f, 0.f, 0.f, 1.f));
+    RectOf(fade)->StretchToParent();
+    fade.raycastTarget = false;
+    GameObject& sceneGo = GameObject::Create("SceneController");
+    sceneGo.AddComponent<SceneController>().imgFadeUI = &fade;
+    GameObject& bannerGo = GameObject::Create("BannerAds");
+    bannerGo.AddComponent<BannerAds>();
 
     GameObject& installerGo = GameObject::Create("ProjectInstaller");
     ProjectInstaller& installer = installerGo.AddComponent<ProjectInstaller>();
     installer.gobjSoundControler = &soundGo;
+    installer.gobjSceneController = &sceneGo;
     installer.gobjPopUpController = &popUps;
     installer.gocjEffectCombo = &comboGo;
+    installer.gobjCover = &coverGo;
     installer.gobjHowToPlay = &howToPlay;
+    installer.gobjShop = &shopGo;
+    installer.gobjBannerAds = &bannerGo;
 
     BuildServiceObjects();
 }

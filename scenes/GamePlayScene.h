@@ -9,8 +9,11 @@ namespace scenes {
 
 void BuildGamePlayScene(engine::Scene& scene);
 void BuildGamePlayTabletScene(engine::Scene& scene);
-// The objects that live for the whole run: the popup canvas and its controller, the combo banner
-// and the mode tutorial, with the project installer.
+// The guided first game: the gameplay scene with the tutorial's installer.
+void BuildTutorialScene(engine::Scene& scene);
+void BuildTutorialTabletScene(engine::Scene& scene);
+// The objects that live for the whole run: the popup canvas and its controller, the combo banner,
+// the mode tutorial, the scene controller with its black screen, with the project installer.
 void BuildProjectContext(engine::Scene& scene);
 
 }  // namespace scenes

@@ -3,13 +3,18 @@
 #include "engine/core/Engine.h"
 #include "scenes/DemoScene.h"
 #include "scenes/GamePlayScene.h"
+#include "scenes/MainScene.h"
 
 namespace scenes {
 
 void RegisterAllScenes(engine::Engine& engine) {
     engine.RegisterScene("Demo", BuildDemoScene);
+    engine.RegisterScene("Main", BuildMainScene);
+    engine.RegisterScene("Main_Tablet", BuildMainTabletScene);
     engine.RegisterScene("GamePlay", BuildGamePlayScene);
     engine.RegisterScene("GamePlay_Tablet", BuildGamePlayTabletScene);
+    engine.RegisterScene("Tutorial", BuildTutorialScene);
+    engine.RegisterScene("Tutorial_Tablet", BuildTutorialTabletScene);
     engine.RegisterProjectContext(BuildProjectContext);
 }
 

@@ -11,7 +11,11 @@ GameObject& MakeCanvas(const std::string& name, int sortingOrder) {
 }
 
 GameObject& MakeRect(const std::string& name, Transform& parent, float x, float y, float w, float h) {
-    GameObject& go = CreateUIObject(name, &parent);
+    return MakeRect(name, &parent, x, y, w, h);
+}
+
+GameObject& MakeRect(const std::string& name, Transform* parent, float x, float y, float w, float h) {
+    GameObject& go = CreateUIObject(name, parent);
     RectOf(go)->SetSizeDelta({w, h});
     RectOf(go)->SetAnchoredPosition({x, y});
     return go;
@@ -26,8 +30,8 @@ Image& MakeImage(const std::string& name, Transform& parent, float x, float y, f
     return img;
 }
 
-Text& MakeText(const std::string& name, Transform& parent, float x, float y, float w, float h, const std::string& text,
-               float size, Color color) {
+Text& MakeText(const std::string& name, Transform& parent, float x, float y, float w, float h,
+               const std::string& text, float size, Color color) {
     GameObject& go = MakeRect(name, parent, x, y, w, h);
     Text& t = go.AddComponent<Text>();
     t.text = text;

@@ -1,4 +1,5 @@
-// The bindings of the whole run: the project-wide controllers that exist so far.
+// The bindings of the whole run: the project-wide controllers, and the banner as the scene flow
+// reaches it.
 #pragma once
 #include "engine/core/GameObject.h"
 #include "engine/core/Injection.h"
@@ -9,7 +10,12 @@ public:
     void InstallBindings(engine::DiContainer& container) override;
 
     engine::Ref<engine::GameObject> gobjSoundControler;
+    engine::Ref<engine::GameObject> gobjSceneController;
     engine::Ref<engine::GameObject> gobjPopUpController;
     engine::Ref<engine::GameObject> gocjEffectCombo;
+    engine::Ref<engine::GameObject> gobjCover;
     engine::Ref<engine::GameObject> gobjHowToPlay;
+    engine::Ref<engine::GameObject> gobjShop;
+    // The object whose component carries the banner calls (IBannerAds); none in a run without ads.
+    engine::Ref<engine::GameObject> gobjBannerAds;
 };

@@ -1,0 +1,193 @@
+// The real scenes with the project context: what the installers give the scenes' components, and
+// the way from the home scene into a game and back.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Harness.h"
+#include "engine/core/Injection.h"
+#include "engine/core/SceneManager.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UISystem.h"
+#include "game/board/BoardController.h"
+#include "game/board/GamePlayInstaller.h"
+#include "game/board/Slot.h"
+#include "game/board/TutorialInstaller.h"
+#include "game/foundation/EventHub.h"
+#include "game/foundation/SceneController.h"
+#include "game/foundation/SoundController.h"
+#include "game/foundation/model/GameConst.h"
+#include "game/foundation/model/GameState.h"
+#include "game/ui/BackToHome.h"
+#include "game/ui/MainMenu.h"
+#include "game/ui/ScreenController.h"
+#include "scenes/GamePlayScene.h"
+#include "scenes/MainScene.h"
+#include "scenes/SceneRegistry.h"
+
+namespace {
+
+// A component of a scene that takes what the containers offer it.
+class Probe : public engine::Behaviour {
+public:
+    void Inject(engine::DiContainer& container) override {
+        sound = container.TryResolve<SoundController>();
+        board = container.TryResolve<BoardController>();
+        screens = container.TryResolve<ScreenController>();
+        slots = container.TryResolve<engine::Factory<Slot>>();
+    }
+    SoundController* sound = nullptr;
+    BoardController* board = nullptr;
+    ScreenController* screens = nullptr;
+    engine::Factory<Slot>* slots = nullptr;
+};
+
+template <void (*Build)(engine::Scene&)>
+void WithProbe(engine::Scene& scene) {
+    Build(scene);
+    engine::GameObject::Create("Probe").AddComponent<Probe>();
+}
+
+struct Game {
+    engine::Harness h;
+    engine::EventSystem& es = engine::EventSystem::current();
+
+    Game(int width = 1080, int height = 1920) : h(width, height) {
+        GameConst::Reset();
+        GameState::Reset();
+        EventHub::Clear();
+        engine::UISystem::Install(h.engine());
+        engine::TweenManager::Instance().AttachToEngine();
+        es.Reset();
+        scenes::RegisterAllScenes(h.engine());
+    }
+    ~Game() {
+        GameConst::Reset();
+        GameState::Reset();
+    }
+    void WithProbes() {
+        h.engine().RegisterScene("Main", WithProbe<scenes::BuildMainScene>);
+        h.engine().RegisterScene("GamePlay", WithProbe<scenes::BuildGamePlayScene>);
+        h.engine().RegisterScene("Tutorial", WithProbe<scenes::BuildTutorialScene>);
+    }
+    SceneController& Flow() const { return *engine::FindObjectOfType<SceneController>(); }
+    Probe& ProbeOf() const { return *engine::FindObjectOfType<Probe>(); }
+    std::string Active() const { return engine::SceneManager::GetActiveSceneName(); }
+    bool ChangeTo(SceneName scene, const std::string& loaded) {
+        Flow().ChangeScene(scene);
+        const bool ok = h.RunUntil([&] { return Active() == loaded; }, 3.f);
+        h.RunFor(0.8f);  // the new scene starts and the black screen fades out
+        return ok;
+    }
+    void Tap(const engine::Component& target) {
+        const engine::Vector2 at =
+            engine::Camera::main().WorldToScreenPoint(target.transform().position()).xy();
+        es.PointerDown(at);
+        h.Step();
+        es.PointerUp(at);
+        h.Step();
+    }
+};
+
+TEST(Installers, AMainComponentGetsTheProjectsSoundControllerBeforeAndAfterASceneChange) {
+    Game g;
+    g.WithProbes();
+    ASSERT_TRUE(g.h.LoadScene("Main"));
+    g.h.RunFor(1.1f);
+    SoundController* project = engine::FindObjectOfType<SoundController>();
+    ASSERT_NE(project, nullptr);
+    EXPECT_EQ(g.ProbeOf().sound, project);
+    EXPECT_EQ(g.ProbeOf().screens, engine::FindObjectOfType<ScreenController>());
+    EXPECT_NE(g.ProbeOf().screens, nullptr);
+
+    ASSERT_TRUE(g.ChangeTo(SceneName::GamePlay, "GamePlay"));
+    EXPECT_EQ(g.ProbeOf().sound, project);
+    ASSERT_TRUE(g.ChangeTo(SceneName::Main, "Main"));
+    EXPECT_EQ(g.ProbeOf().sound, project);
+}
+
+class GameScenes : public ::testing::TestWithParam<SceneName> {};
+
+TEST_P(GameScenes, TheBoardResolvesToTheScenesOwnAndSlotsAreMadeAfresh) {
+    Game g;
+    g.WithProbes();
+    GameState::playMode = PlayMode::ClassicNew;
+    ASSERT_TRUE(g.h.LoadScene("Main"));
+    g.h.RunFor(1.1f);
+    const std::string name = SceneNameText(GetParam());
+    ASSERT_TRUE(g.ChangeTo(GetParam(), name));
+
+    Probe& probe = g.ProbeOf();
+    BoardController* board = engine::FindObjectOfType<BoardController>();
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(probe.board, board);
+    EXPECT_EQ(engine::FindObjectOfType<TutorialInstaller>() != nullptr, GetParam() == SceneName::Tutorial);
+
+    ASSERT_NE(probe.slots, nullptr);
+    Slot* first = probe.slots->Create();
+    Slot* second = probe.slots->Create();
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(first, second);
+    EXPECT_NE(&first->gameObject(), &second->gameObject());
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, GameScenes, ::testing::Values(SceneName::GamePlay, SceneName::Tutorial),
+                         [](const auto& info) { return SceneNameText(info.param); });
+
+struct ScreenCase {
+    const char* label;
+    int width, height;
+    const char* main;
+    const char* gamePlay;
+};
+
+class HomeToGame : public ::testing::TestWithParam<ScreenCase> {};
+
+TEST_P(HomeToGame, ClassicStartsTheGameAndBackReturnsHome) {
+    const ScreenCase c = GetParam();
+    Game g(c.width, c.height);
+    ASSERT_TRUE(g.h.LoadScene(c.main));
+    g.h.RunFor(1.1f);  // out of the opening black screen
+    MainMenu* menu = engine::FindObjectOfType<MainMenu>();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->txtCoin->text, "100");
+
+    g.Tap(*menu->btnClassic);
+    ASSERT_TRUE(g.h.RunUntil([&] { return g.Active() == c.gamePlay; }, 3.f));
+    g.h.RunFor(1.f);
+    EXPECT_EQ(GameState::playMode, PlayMode::ClassicNew);
+    EXPECT_NE(engine::FindObjectOfType<BoardController>(), nullptr);
+    EXPECT_EQ(g.Flow().CurrentScene(), SceneName::GamePlay);
+
+    BackToHome* back = engine::FindObjectOfType<BackToHome>();
+    ASSERT_NE(back, nullptr);
+    g.Tap(*back->btnBack);
+    ASSERT_TRUE(g.h.RunUntil([&] { return g.Active() == c.main; }, 3.f));
+    EXPECT_EQ(g.Flow().PreviousScene(), SceneName::GamePlay);
+    EXPECT_EQ(engine::FindObjectOfType<BoardController>(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, HomeToGame,
+                         ::testing::Values(ScreenCase{"Phone", 1080, 1920, "Main", "GamePlay"},
+                                           ScreenCase{"Tablet", 1536, 2048, "Main_Tablet",
+                                                      "GamePlay_Tablet"}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST(HomeMenu, LevelOneStartsTheFirstLevelOfTheLevelMode) {
+    Game g;
+    ASSERT_TRUE(g.h.LoadScene("Main"));
+    g.h.RunFor(1.1f);
+    MainMenu* menu = engine::FindObjectOfType<MainMenu>();
+    ASSERT_NE(menu, nullptr);
+    GameState::currentLevel = 7;
+    g.Tap(*menu->btnLevelOne);
+    ASSERT_TRUE(g.h.RunUntil([&] { return g.Active() == "GamePlay"; }, 3.f));
+    EXPECT_EQ(GameState::playMode, PlayMode::LevelMode);
+    EXPECT_EQ(GameState::currentLevel, 1);
+}
+
+}  // namespace
