@@ -18,14 +18,18 @@ void TranslateButton::Start() {
     const LocalizedPicture* pressed = translateController_->SprButtonPressed(_btnId);
     if (!imgSelect || !btn) {
         if (imgSelect) {
-            if (normal) TranslateController::ShowPicture(*imgSelect, *normal);
-            else imgSelect->ClearSprite();
+            if (normal)
+                TranslateController::ShowPicture(*imgSelect, *normal);
+            else
+                imgSelect->ClearSprite();
         }
         engine::Log::Error("The game object " + gameObject().name() + " : image = null!!!");
         return;
     }
-    if (normal) TranslateController::ShowPicture(*imgSelect, *normal);
-    else imgSelect->ClearSprite();
+    if (normal)
+        TranslateController::ShowPicture(*imgSelect, *normal);
+    else
+        imgSelect->ClearSprite();
     // The button's picture states: only the pressed one; highlighted, selected and disabled none.
     btn->transition = engine::Selectable::Transition::SpriteSwap;
     btn->pressedSprite = pressed ? TranslateController::AtlasNameFor(*pressed) : std::string();

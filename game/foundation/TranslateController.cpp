@@ -87,7 +87,8 @@ const LocalizedPicture* TranslateController::SprButtonPressed(BtnId id) const {
 }
 
 const std::string& TranslateController::AtlasNameFor(const LocalizedPicture& picture) {
-    if (!picture.words.empty() && engine::UISystem::Sprites().Has(picture.atlasName)) return picture.atlasName;
+    if (!picture.words.empty() && engine::UISystem::Sprites().Has(picture.atlasName))
+        return picture.atlasName;
     return picture.sprite;
 }
 

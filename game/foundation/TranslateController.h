@@ -32,10 +32,10 @@ public:
     int Language() const { return language_; }
 
     // Look-ups in the chosen language: the first entry whose id matches.
-    std::string StrText(TextId id) const;                       // "" when none
-    std::vector<std::string> LstStrText(ListTextId id) const;   // empty when none
+    std::string StrText(TextId id) const;                      // "" when none
+    std::vector<std::string> LstStrText(ListTextId id) const;  // empty when none
     std::vector<std::string> LstStrItem(ListTextId id) const { return LstStrText(id); }
-    const LocalizedPicture* SprSprite(SpriteId id) const;       // none when none
+    const LocalizedPicture* SprSprite(SpriteId id) const;  // none when none
     const std::vector<LocalizedPicture>* LstSprite(ListSpriteId id) const;
     const LocalizedPicture* SprButtonNormal(BtnId id) const;
     const LocalizedPicture* SprButtonPressed(BtnId id) const;

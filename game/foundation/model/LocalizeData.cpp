@@ -37,7 +37,8 @@ std::optional<std::string> ReadText(const Json& j, Why& why) {
 std::optional<std::vector<std::string>> ReadTextList(const Json& j, int length, Why& why) {
     if (!j.is_array()) return why = "is not a list", std::nullopt;
     if (static_cast<int>(j.size()) != length) {
-        return why = "holds " + std::to_string(j.size()) + " entries (" + std::to_string(length) + " expected)",
+        return why =
+                   "holds " + std::to_string(j.size()) + " entries (" + std::to_string(length) + " expected)",
                std::nullopt;
     }
     std::vector<std::string> out;
@@ -56,7 +57,8 @@ std::optional<LocalizedPicture> ReadPicture(const Json& j, const std::string& at
         return why = "has no \"sprite\" name", std::nullopt;
     }
     auto words = j.find("words");
-    if (words != j.end() && !words->is_string()) return why = "has \"words\" that are not a string", std::nullopt;
+    if (words != j.end() && !words->is_string())
+        return why = "has \"words\" that are not a string", std::nullopt;
     LocalizedPicture p;
     p.sprite = sprite->get<std::string>();
     p.words = words == j.end() ? "" : words->get<std::string>();
@@ -64,11 +66,12 @@ std::optional<LocalizedPicture> ReadPicture(const Json& j, const std::string& at
     return p;
 }
 
-std::optional<std::vector<LocalizedPicture>> ReadPictureList(const Json& j, int length, const std::string& atlasName,
-                                                             Why& why) {
+std::optional<std::vector<LocalizedPicture>> ReadPictureList(const Json& j, int length,
+                                                             const std::string& atlasName, Why& why) {
     if (!j.is_array()) return why = "is not a list", std::nullopt;
     if (static_cast<int>(j.size()) != length) {
-        return why = "holds " + std::to_string(j.size()) + " entries (" + std::to_string(length) + " expected)",
+        return why =
+                   "holds " + std::to_string(j.size()) + " entries (" + std::to_string(length) + " expected)",
                std::nullopt;
     }
     std::vector<LocalizedPicture> out;
@@ -124,22 +127,26 @@ public:
                 b.sprPressed.pressed = true;
                 return set_.buttons.data.push_back(std::move(b)), true;
             }
-            if (auto* e = english_ ? FindButton(english_->buttons, id) : nullptr) set_.buttons.data.push_back(*e);
+            if (auto* e = english_ ? FindButton(english_->buttons, id) : nullptr)
+                set_.buttons.data.push_back(*e);
             return false;
         });
-        ReadSection<ListSpriteId>("spriteLists", kListSpriteIdCount, [&](ListSpriteId id, const Json* j, Why& why) {
-            auto p = j ? ReadPictureList(*j, RequiredLength(id), Atlas(IdName(id)), why) : std::nullopt;
-            if (p) return set_.spriteLists.data.push_back({id, *p}), true;
-            if (auto* e = english_ ? FindListSprite(english_->spriteLists, id) : nullptr) {
-                set_.spriteLists.data.push_back({id, *e});
-            }
-            return false;
-        });
+        ReadSection<ListSpriteId>(
+            "spriteLists", kListSpriteIdCount, [&](ListSpriteId id, const Json* j, Why& why) {
+                auto p = j ? ReadPictureList(*j, RequiredLength(id), Atlas(IdName(id)), why) : std::nullopt;
+                if (p) return set_.spriteLists.data.push_back({id, *p}), true;
+                if (auto* e = english_ ? FindListSprite(english_->spriteLists, id) : nullptr) {
+                    set_.spriteLists.data.push_back({id, *e});
+                }
+                return false;
+            });
         return std::move(set_);
     }
 
 private:
-    std::string Atlas(std::string_view id) const { return "loc/" + std::string(code_) + "/" + std::string(id); }
+    std::string Atlas(std::string_view id) const {
+        return "loc/" + std::string(code_) + "/" + std::string(id);
+    }
 
     void Error(const std::string& message) {
         errors_.push_back(message);
@@ -249,7 +256,8 @@ LocalizeTables LocalizeTables::FromFolder(const std::filesystem::path& folder) {
     return tables;
 }
 
-LocalizeTables LocalizeTables::FromJson(const std::vector<Json>& files, const std::vector<std::string>& names) {
+LocalizeTables LocalizeTables::FromJson(const std::vector<Json>& files,
+                                        const std::vector<std::string>& names) {
     LocalizeTables tables;
     for (int i = 0; i < kLanguageCount; ++i) {
         const std::string name =
@@ -264,8 +272,9 @@ LocalizeTables LocalizeTables::FromJson(const std::vector<Json>& files, const st
             continue;
         }
         if (!file->is_object()) {
-            const std::string line = "Localisation: " + name + " is not a JSON object" +
-                                     (english ? "; English is used for every entry" : "; its texts are left out");
+            const std::string line =
+                "Localisation: " + name + " is not a JSON object" +
+                (english ? "; English is used for every entry" : "; its texts are left out");
             tables.errors_.push_back(line);
             engine::Log::Error(line);
             LocalizeSet set = english ? *english : LocalizeSet{};

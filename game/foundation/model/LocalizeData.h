@@ -96,7 +96,8 @@ public:
     static LocalizeTables FromFolder(const std::filesystem::path& folder);
     // From parsed files (index = language); `names` name the files in log lines. A null JSON
     // stands for a file that could not be read or parsed (already logged by the caller).
-    static LocalizeTables FromJson(const std::vector<engine::Json>& files, const std::vector<std::string>& names);
+    static LocalizeTables FromJson(const std::vector<engine::Json>& files,
+                                   const std::vector<std::string>& names);
 
     const LocalizeSet& Language(int language) const;
     const std::vector<LocalizeSet>& Languages() const { return sets_; }

@@ -6,7 +6,16 @@
 #include <string_view>
 
 // Languages by index; every per-language list is in this order.
-enum class LanguageIndex { English = 0, Russian, Japanese, German, French, Italian, ChineseTraditional, Korean };
+enum class LanguageIndex {
+    English = 0,
+    Russian,
+    Japanese,
+    German,
+    French,
+    Italian,
+    ChineseTraditional,
+    Korean
+};
 inline constexpr int kLanguageCount = 8;
 
 enum class TextId {
@@ -76,7 +85,14 @@ enum class SpriteId {
 };
 inline constexpr int kSpriteIdCount = 28;
 
-enum class ListTextId { LT_TutorialGuide = 0, LT_ModeName, LT_Month, LT_DirHowToPlay, LT_TitleHowToPlay, LT_NameCollection };
+enum class ListTextId {
+    LT_TutorialGuide = 0,
+    LT_ModeName,
+    LT_Month,
+    LT_DirHowToPlay,
+    LT_TitleHowToPlay,
+    LT_NameCollection
+};
 inline constexpr int kListTextIdCount = 6;
 
 enum class ListSpriteId { LS_Combo = 0, LS_Congrats, LS_BarMode };

@@ -34,8 +34,9 @@ int LanguageFromLocale(std::string_view locale) {
         std::string rest = name.substr(lang.size());
         for (char& c : rest) c = c == '-' ? '_' : c;
         rest += '_';
-        const bool traditional = rest.find("_hant_") != std::string::npos || rest.find("_tw_") != std::string::npos ||
-                                 rest.find("_hk_") != std::string::npos || rest.find("_mo_") != std::string::npos;
+        const bool traditional =
+            rest.find("_hant_") != std::string::npos || rest.find("_tw_") != std::string::npos ||
+            rest.find("_hk_") != std::string::npos || rest.find("_mo_") != std::string::npos;
         const bool simplified = rest.find("_hans_") != std::string::npos;
         if (traditional && !simplified) return static_cast<int>(LanguageIndex::ChineseTraditional);
     }
