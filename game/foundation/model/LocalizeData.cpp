@@ -148,6 +148,12 @@ private:
         return "loc/" + std::string(code_) + "/" + std::string(id);
     }
 
+    bool EnglishHas(TextId id) const { return english_ && FindText(english_->texts, id); }
+    bool EnglishHas(ListTextId id) const { return english_ && FindListText(english_->textLists, id); }
+    bool EnglishHas(SpriteId id) const { return english_ && FindSprite(english_->sprites, id); }
+    bool EnglishHas(BtnId id) const { return english_ && FindButton(english_->buttons, id); }
+    bool EnglishHas(ListSpriteId id) const { return english_ && FindListSprite(english_->spriteLists, id); }
+
     void Error(const std::string& message) {
         errors_.push_back(message);
         engine::Log::Error(message);
@@ -160,7 +166,6 @@ private:
         const Json* body = nullptr;
         auto it = file_.find(section);
         if (it != file_.end() && it->is_object()) body = &*it;
-        const std::string fallback = english_ ? "; the English entry is used" : "; it is left out";
         if (!body) {
             Error("Localisation: " + name_ + ": section \"" + section + "\" is " +
                   (it == file_.end() ? "missing" : "not an object") +
@@ -178,7 +183,8 @@ private:
             }
             Why why = "is missing";
             if (!read(id, entry, why) && body) {
-                Error("Localisation: " + name_ + ": " + section + "." + key + " " + why + fallback);
+                Error("Localisation: " + name_ + ": " + section + "." + key + " " + why +
+                      (EnglishHas(id) ? "; the English entry is used" : "; it is left out"));
             }
         }
         if (!body) return;

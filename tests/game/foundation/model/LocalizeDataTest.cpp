@@ -290,6 +290,8 @@ TEST(LocalizeTables, BrokenEnglishLeavesTheEntryOutSoLookUpsAnswerEmpty) {
     const LocalizeTables tables = LocalizeTables::FromJson(files, FileNames());
     EXPECT_EQ(log.Count("Localisation: en.json: texts.T_Offer is missing; it is left out", LogLevel::Error),
               1);
+    EXPECT_EQ(log.Count("Localisation: ja.json: texts.T_Offer is missing; it is left out", LogLevel::Error),
+              1);
     EXPECT_EQ(FindText(tables.Language(0).texts, TextId::T_Offer), nullptr);
     EXPECT_EQ(FindText(tables.Language(2).texts, TextId::T_Offer), nullptr);
     EXPECT_EQ(*FindText(tables.Language(1).texts, TextId::T_Offer), "Специальное предложение");
