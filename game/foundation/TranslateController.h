@@ -31,7 +31,8 @@ public:
     void ChangeLanguage();
     int Language() const { return language_; }
 
-    // Look-ups in the chosen language: the first entry whose id matches.
+    // Look-ups in the chosen language: the first entry whose id matches. Pictures are answered by
+    // address into the current assets, valid until the next ChangeLanguage: copy what is kept.
     std::string StrText(TextId id) const;                      // "" when none
     std::vector<std::string> LstStrText(ListTextId id) const;  // empty when none
     std::vector<std::string> LstStrItem(ListTextId id) const { return LstStrText(id); }
