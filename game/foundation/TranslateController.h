@@ -1,0 +1,56 @@
+// Serves the player's language: texts, text lists, pictures, picture lists and button picture
+// pairs by id. The language is chosen from the system language when the controller is created.
+// One instance lives with the project-wide objects and reaches its users by injection.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "game/foundation/model/LocalizeData.h"
+
+namespace engine {
+class Image;
+}
+
+class TranslateController : public engine::Behaviour {
+public:
+    // By language index; set in the scene. Left empty, they are filled from the shipped tables.
+    std::vector<DataLocalizeText> lstDatalocalNormalText;
+    std::vector<DataLocalizeSprite> lstDataLocalizeSprite;
+    std::vector<DataLocalizeButton> lstDataLocalizeButton;
+    std::vector<DataLocalizeListText> lstDataLocalizeListText;
+    std::vector<DataLocalizeListSprite> lstDataLocalizeListSprite;
+
+    // Fills the five lists from loaded tables, one entry per language.
+    void SetTables(const LocalizeTables& tables);
+
+    void Awake() override;
+
+    // Chooses the language again from the system language and takes that language's assets.
+    // Widgets already showing keep their content until they are set again.
+    void ChangeLanguage();
+    int Language() const { return language_; }
+
+    // Look-ups in the chosen language: the first entry whose id matches. Pictures are answered by
+    // address into the current assets, valid until the next ChangeLanguage: copy what is kept.
+    std::string StrText(TextId id) const;                      // "" when none
+    std::vector<std::string> LstStrText(ListTextId id) const;  // empty when none
+    std::vector<std::string> LstStrItem(ListTextId id) const { return LstStrText(id); }
+    const LocalizedPicture* SprSprite(SpriteId id) const;  // none when none
+    const std::vector<LocalizedPicture>* LstSprite(ListSpriteId id) const;
+    const LocalizedPicture* SprButtonNormal(BtnId id) const;
+    const LocalizedPicture* SprButtonPressed(BtnId id) const;
+
+    // Puts a picture on an image: the worded picture when the atlas holds it, else its base sprite
+    // (so a picture whose words were not drawn still shows its shape, not a white box).
+    static void ShowPicture(engine::Image& image, const LocalizedPicture& picture);
+    static const std::string& AtlasNameFor(const LocalizedPicture& picture);
+
+private:
+    int language_ = 0;
+    DataLocalizeText text_;
+    DataLocalizeSprite sprite_;
+    DataLocalizeButton button_;
+    DataLocalizeListText listText_;
+    DataLocalizeListSprite listSprite_;
+};
