@@ -23,27 +23,14 @@
 #include "engine/ui/UISystem.h"
 #include "game/foundation/SceneController.h"
 #include "game/foundation/model/GameState.h"
+#include "game/foundation/model/LocalizeIds.h"
+#include "game/foundation/model/SystemLanguage.h"
 #include "game/ui/MainMenu.h"
 #include "platform/EngineQueuePump.h"
 #include "platform/GameServices.h"
 #include "scenes/SceneRegistry.h"
 
 namespace {
-
-std::string LanguageFromLocale() {
-    const char* vars[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
-    for (const char* v : vars) {
-        const char* value = std::getenv(v);
-        if (!value || !*value) continue;
-        std::string s(value);
-        if (s.rfind("zh_TW", 0) == 0 || s.rfind("zh_HK", 0) == 0) return "zh-TW";
-        std::string two = s.substr(0, 2);
-        for (const std::string& l : app::Languages())
-            if (two == l) return l;
-        break;
-    }
-    return "en";
-}
 
 // The names --scene accepts: the scenes the game registers, read from a
 // throwaway engine so that the list cannot drift from the registry.
@@ -80,9 +67,9 @@ int main(int argc, char** argv) {
         }
     }
 
-    // --lang was checked by the parser; the locale gives a known language or en.
-    const std::string language = options.lang.value_or(LanguageFromLocale());
-    engine::FontLibrary::Shared().SetLanguage(language);
+    // --lang was checked by the parser; without it the locale decides (English when unknown).
+    if (options.lang) SystemLanguage::SetOverride(LanguageFromCode(*options.lang));
+    engine::FontLibrary::Shared().SetLanguage(std::string(LanguageCode(SystemLanguage::Current())));
 
     if (dataDir) engine::DataFolder::SetOverride(*dataDir);
     engine::PlayerPrefs::OpenDefault(engine::DataFolder::Path());

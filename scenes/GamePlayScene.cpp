@@ -37,6 +37,7 @@
 #include "game/foundation/DBController.h"
 #include "game/foundation/SceneController.h"
 #include "game/foundation/SoundController.h"
+#include "game/foundation/TranslateController.h"
 #include "game/foundation/model/GameConst.h"
 #include "game/foundation/model/GameState.h"
 #include "game/foundation/model/ShapeLibrary.h"
@@ -467,6 +468,8 @@ void BuildProjectContext(Scene&) {
     fade.raycastTarget = false;
     GameObject& sceneGo = GameObject::Create("SceneController");
     sceneGo.AddComponent<SceneController>().imgFadeUI = &fade;
+    GameObject& translateGo = GameObject::Create("TranslateController");
+    translateGo.AddComponent<TranslateController>();
     GameObject& bannerGo = GameObject::Create("BannerAds");
     bannerGo.AddComponent<BannerAds>();
 
@@ -474,6 +477,7 @@ void BuildProjectContext(Scene&) {
     ProjectInstaller& installer = installerGo.AddComponent<ProjectInstaller>();
     installer.gobjSoundControler = &soundGo;
     installer.gobjSceneController = &sceneGo;
+    installer.gobjTranslateController = &translateGo;
     installer.gobjPopUpController = &popUps;
     installer.gocjEffectCombo = &comboGo;
     installer.gobjCover = &coverGo;

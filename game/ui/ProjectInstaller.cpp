@@ -5,6 +5,7 @@
 #include "game/foundation/IBannerAds.h"
 #include "game/foundation/SceneController.h"
 #include "game/foundation/SoundController.h"
+#include "game/foundation/TranslateController.h"
 #include "game/services/BannerAds.h"
 #include "game/ui/Cover.h"
 #include "game/ui/ModeTutoController.h"
@@ -14,6 +15,8 @@
 void ProjectInstaller::InstallBindings(engine::DiContainer& container) {
     if (gobjSoundControler) container.BindComponentOn<SoundController>(gobjSoundControler.Get());
     if (gobjSceneController) container.BindComponentOn<SceneController>(gobjSceneController.Get());
+    if (gobjTranslateController)
+        container.BindComponentOn<TranslateController>(gobjTranslateController.Get());
     if (gobjPopUpController) {
         container.BindComponentOn<PopUpController>(gobjPopUpController.Get());
         container.BindComponentAs<IPopUpOpener, PopUpController>(gobjPopUpController.Get());

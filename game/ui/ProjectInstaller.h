@@ -11,6 +11,7 @@ public:
 
     engine::Ref<engine::GameObject> gobjSoundControler;
     engine::Ref<engine::GameObject> gobjSceneController;
+    engine::Ref<engine::GameObject> gobjTranslateController;
     engine::Ref<engine::GameObject> gobjPopUpController;
     engine::Ref<engine::GameObject> gocjEffectCombo;
     engine::Ref<engine::GameObject> gobjCover;
