@@ -147,13 +147,19 @@ void EventSystem::RefreshTargets(Pointer& p) {
     p.data.pointerCurrentRaycast = nullptr;
 }
 
-void EventSystem::HandleMove(const Input& in) {
+std::shared_ptr<EventSystem::Pointer> EventSystem::Follow(const Input& in) const {
     std::shared_ptr<Pointer> p = Find(in.pointerId);
+    if (!p) return nullptr;
+    p->data.delta = in.position - p->data.position;
+    p->data.position = in.position;
+    RefreshTargets(*p);
+    return p;
+}
+
+void EventSystem::HandleMove(const Input& in) {
+    std::shared_ptr<Pointer> p = Follow(in);
     if (!p) return;
     PointerEventData& data = p->data;
-    data.delta = in.position - data.position;
-    data.position = in.position;
-    RefreshTargets(*p);
     GameObject* dragObj = p->drag.Get();
     if (!dragObj) return;
     if (!data.dragging) {
@@ -174,12 +180,9 @@ void EventSystem::HandleMove(const Input& in) {
 }
 
 void EventSystem::HandleUp(const Input& in) {
-    std::shared_ptr<Pointer> p = Find(in.pointerId);
+    std::shared_ptr<Pointer> p = Follow(in);
     if (!p) return;
     PointerEventData& data = p->data;
-    data.delta = in.position - data.position;
-    data.position = in.position;
-    RefreshTargets(*p);
     GameObject* hit = RaycastTop(in.position);
     data.pointerCurrentRaycast = hit;
     GameObject* pressObj = p->press.Get();

@@ -122,6 +122,9 @@ private:
     void Forget(const std::shared_ptr<Pointer>& p);
     bool IsDraggedByAnother(const GameObject* go, const Pointer* self) const;
     static void RefreshTargets(Pointer& p);
+    // The event's pointer moved to the event's position, targets refreshed; none when that
+    // pointer is not down.
+    std::shared_ptr<Pointer> Follow(const Input& in) const;
 
     std::deque<Input> queue_;
     std::vector<std::shared_ptr<Pointer>> pointers_;
