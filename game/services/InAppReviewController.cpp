@@ -1,0 +1,3 @@
+#include "game/services/InAppReviewController.h"
+
+void InAppReviewController::ReviewRequest() { ++requests_; }
