@@ -5,6 +5,7 @@
 #include "engine/base/AssetFolder.h"
 #include "engine/base/Log.h"
 #include "platform/EngineAdPresenter.h"
+#include "platform/EnginePurchaseSheet.h"
 
 namespace platform {
 
@@ -24,8 +25,11 @@ void GameServices::EnsureSettingsFile(const std::filesystem::path& dataFolder) {
 GameServices::GameServices(const std::filesystem::path& dataFolder, bool onScreenAds,
                            MainThreadQueue& queue) {
     EnsureSettingsFile(dataFolder);
-    if (onScreenAds) presenter_ = std::make_unique<EngineAdPresenter>();
-    local_ = std::make_unique<LocalServices>(dataFolder, queue, presenter_.get());
+    if (onScreenAds) {
+        presenter_ = std::make_unique<EngineAdPresenter>();
+        sheet_ = std::make_unique<EnginePurchaseSheet>();
+    }
+    local_ = std::make_unique<LocalServices>(dataFolder, queue, presenter_.get(), sheet_.get());
     installed_ = std::make_unique<ScopedServices>(local_->View());
 }
 
@@ -34,6 +38,7 @@ GameServices::~GameServices() {
     installed_.reset();
     local_.reset();
     presenter_.reset();
+    sheet_.reset();
 }
 
 }  // namespace platform

@@ -14,6 +14,7 @@
 namespace platform {
 
 class EngineAdPresenter;
+class EnginePurchaseSheet;
 
 class GameServices {
 public:
@@ -33,6 +34,7 @@ public:
 
 private:
     std::unique_ptr<EngineAdPresenter> presenter_;
+    std::unique_ptr<EnginePurchaseSheet> sheet_;
     std::unique_ptr<LocalServices> local_;
     std::unique_ptr<ScopedServices> installed_;
 };

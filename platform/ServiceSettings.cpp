@@ -62,6 +62,29 @@ void ReadSimulation(const engine::Json& object, AdSimulation& sim, const std::st
     ReadNumber(object, "showSeconds", sim.showSeconds, 0.0, 3600.0, where);
 }
 
+void ReadStore(const engine::Json& object, StoreSimulation& store) {
+    if (object.contains("outcomes")) {
+        engine::Json list =
+            object["outcomes"].is_string() ? engine::Json::array({object["outcomes"]}) : object["outcomes"];
+        std::vector<std::string> outcomes;
+        for (const auto& v : list.is_array() ? list : engine::Json::array()) {
+            const std::string o = v.is_string() ? v.get<std::string>() : v.dump();
+            if (o == "sheet" || o == "success" || o == "failure" || o == "cancel") {
+                outcomes.push_back(o);
+            } else {
+                engine::Log::Warning("services.json: store.outcomes holds \"" + o + "\"; left out");
+            }
+        }
+        if (outcomes.empty()) {
+            engine::Log::Warning("services.json: store.outcomes names no outcome; using the default");
+        } else {
+            store.outcomes = std::move(outcomes);
+        }
+    }
+    ReadNumber(object, "delay", store.delaySeconds, 0.0, 3600.0, "store");
+    ReadText(object, "failureMessage", store.failureMessage, "store");
+}
+
 }  // namespace
 
 ServiceSettings ServiceSettings::FromJson(const engine::Json& json) {
@@ -119,6 +142,9 @@ ServiceSettings ServiceSettings::FromJson(const engine::Json& json) {
         ReadBool(*consent, "formAvailable", s.consentFormAvailable, w);
         ReadText(*consent, "updateError", s.consentUpdateError, w);
         ReadText(*consent, "formError", s.consentFormError, w);
+    }
+    if (const auto* store = Section(json, "store")) {
+        ReadStore(*store, s.store);
     }
     if (const auto* app = Section(json, "appAnalytics")) {
         ReadText(*app, "dependencyStatus", s.appAnalyticsDependency, "appAnalytics");

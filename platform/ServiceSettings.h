@@ -6,6 +6,7 @@
 #include <array>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/base/Json.h"
 #include "platform/AdMediation.h"
@@ -18,6 +19,15 @@ struct AdSimulation {
     double loadDelaySeconds = 0.5;
     double displayFailRate = 0.0;  // share of shows that fail to display, 0..1
     double showSeconds = 3.0;      // how long a full-screen ad stays up when nobody closes it
+};
+
+// How the local store answers purchases: each purchase takes the next outcome of
+// the list, in turn ("sheet" asks the player; "success", "failure", "cancel"),
+// after the delay.
+struct StoreSimulation {
+    std::vector<std::string> outcomes{"sheet"};
+    double delaySeconds = 0.3;
+    std::string failureMessage = "The payment was declined";
 };
 
 struct ServiceSettings {
@@ -44,6 +54,8 @@ struct ServiceSettings {
     bool consentFormAvailable = true;
     std::string consentUpdateError;  // non-empty: the update answers with this error
     std::string consentFormError;    // non-empty: loading the form answers with this error
+
+    StoreSimulation store{};
 
     // App analytics dependency check.
     std::string appAnalyticsDependency = "Available";

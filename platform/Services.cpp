@@ -1,10 +1,12 @@
 #include "platform/Services.h"
 
+#include "engine/base/AssetFolder.h"
 #include "platform/LocalAdMediation.h"
 #include "platform/LocalAppAnalytics.h"
 #include "platform/LocalAttribution.h"
 #include "platform/LocalConsentService.h"
 #include "platform/LocalGameAnalytics.h"
+#include "platform/LocalPurchaseStore.h"
 #include "platform/LocalSecondAdNetwork.h"
 
 namespace platform {
@@ -28,7 +30,7 @@ MainThreadQueue& Services::Queue() {
 }
 
 LocalServices::LocalServices(const std::filesystem::path& dataFolder, MainThreadQueue& queue,
-                             AdPresenter* presenter)
+                             AdPresenter* presenter, PurchaseSheet* sheet)
     : queue_(queue),
       settings_(ServiceSettings::Load(dataFolder / "services.json")),
       analyticsFile_(std::make_shared<JsonLinesFile>(dataFolder / "analytics.jsonl")) {
@@ -44,6 +46,10 @@ LocalServices::LocalServices(const std::filesystem::path& dataFolder, MainThread
     appAnalytics_ = std::make_unique<LocalAppAnalytics>(
         analyticsFile_, DependencyStatusFromName(settings_.appAnalyticsDependency));
     attribution_ = std::make_unique<LocalAttribution>(analyticsFile_);
+    store_ = std::make_unique<LocalPurchaseStore>(
+        settings_.store,
+        ReadStoreCatalogue(engine::AssetFolder::Path() / "Data" / "Catalogue" / "StoreCatalogue.json"),
+        dataFolder / "purchases.json", queue, sheet);
 }
 
 LocalServices::~LocalServices() = default;
@@ -58,6 +64,7 @@ Services LocalServices::View() {
     s.gameAnalytics = gameAnalytics_.get();
     s.appAnalytics = appAnalytics_.get();
     s.attribution = attribution_.get();
+    s.store = store_.get();
     return s;
 }
 

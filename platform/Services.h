@@ -14,6 +14,7 @@
 #include "platform/GameAnalyticsService.h"
 #include "platform/JsonLinesFile.h"
 #include "platform/MainThreadQueue.h"
+#include "platform/PurchaseStore.h"
 #include "platform/SecondAdNetwork.h"
 #include "platform/ServiceSettings.h"
 
@@ -28,6 +29,7 @@ struct Services {
     GameAnalyticsService* gameAnalytics = nullptr;
     AppAnalyticsService* appAnalytics = nullptr;
     AttributionService* attribution = nullptr;
+    PurchaseStore* store = nullptr;
 
     static const Services& Current();
     static void Install(const Services& services);
@@ -55,8 +57,9 @@ private:
 class LocalServices {
 public:
     // presenter: how ads appear on screen; null uses a TimedAdPresenter.
+    // sheet: the store's confirmation sheet; null buys without asking.
     LocalServices(const std::filesystem::path& dataFolder, MainThreadQueue& queue = MainThreadQueue::Main(),
-                  AdPresenter* presenter = nullptr);
+                  AdPresenter* presenter = nullptr, PurchaseSheet* sheet = nullptr);
     ~LocalServices();
 
     Services View();
@@ -74,6 +77,7 @@ private:
     std::unique_ptr<GameAnalyticsService> gameAnalytics_;
     std::unique_ptr<AppAnalyticsService> appAnalytics_;
     std::unique_ptr<AttributionService> attribution_;
+    std::unique_ptr<PurchaseStore> store_;
 };
 
 }  // namespace platform

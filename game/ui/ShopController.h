@@ -1,5 +1,75 @@
-// The shop of coins, boosters and ad removal; an empty shell until the shop itself is built.
+// The shop's rules and purchases: boosters bought with coins, coin packs,
+// bundles and the daily offer bought through the store, and the removal of ads.
+// It lives with the project's objects, so at every start it delivers purchases
+// the store paid for but the game never granted, and restores the removal of
+// ads from the subscriptions the player owns. The shop's panel calls it.
 #pragma once
-#include "engine/core/Behaviour.h"
+#include <functional>
+#include <optional>
+#include <string>
 
-class ShopController : public engine::Behaviour {};
+#include "engine/base/Event.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "game/foundation/model/ShopCatalogue.h"
+#include "game/ui/model/ShopRules.h"
+#include "platform/PurchaseStore.h"
+
+class Cover;
+class DBController;
+
+class ShopController : public engine::Behaviour {
+public:
+    enum class Location { Shop, Daily };
+
+    // What the shop sells; the shipped catalogue unless a test sets another.
+    ShopCatalogue catalogue = ShopCatalogue::Shipped();
+    engine::Ref<Cover> cover;
+    // Raised by ChangeUINoads for the shop's panel, which moves its list and banner block.
+    engine::Event<> onChangeUINoads;
+
+    void Inject(engine::DiContainer& container) override;
+    void Start() override;
+
+    // Boosters bought with coins.
+    bool CanBuyBooster(const DataItemShop& item) const;
+    // Adds the boosters and takes the price; false (and nothing changes) without enough coins.
+    bool BuyBooster(const DataItemShop& item);
+
+    // A coin pack or bundle of the catalogue through the store. done(success) runs at the end.
+    void BuyProduct(const std::string& productId, std::function<void(bool success)> done = {});
+    // The daily offer: sells `productId` and grants the drawn bundle's contents.
+    void BuyOffer(const std::string& productId, const BundleInfo& drawn,
+                  std::function<void(bool success)> done = {});
+    // An ad-removal subscription through the store.
+    void BuyNoAds(const std::string& productId, std::function<void(bool success)> done = {});
+    bool IsPurchaseRunning() const { return running_; }
+
+    // The store's price text of a product, empty when the store does not sell it.
+    std::string PriceText(const std::string& productId) const;
+    void ChangeUINoads();
+
+    // Delivers the store's unfinished purchases and restores the removal of ads
+    // when a subscription is owned; Start runs it.
+    void RestorePurchases();
+
+private:
+    struct Order {
+        std::string productId;
+        Location location = Location::Shop;
+        shop_rules::PurchaseGrant grant;
+        bool noAds = false;
+        std::function<void(bool)> done;
+    };
+    void StartPurchase(Order order);
+    void Finish(const Order& order, const platform::PurchaseResult& result);
+    // Grants, saves and then finishes the purchase with the store; then reports it.
+    void Deliver(const Order& order, const platform::StorePurchase& purchase);
+    void Report(const Order& order);
+    void GrantNoAds();
+    void ShowCover();
+    void HideCover();
+    static platform::PurchaseStore* Store();
+
+    bool running_ = false;
+};

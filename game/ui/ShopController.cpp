@@ -1,0 +1,214 @@
+#include "game/ui/ShopController.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "engine/base/Log.h"
+#include "engine/core/Injection.h"
+#include "game/foundation/DBController.h"
+#include "game/foundation/EventHub.h"
+#include "game/foundation/model/GameState.h"
+#include "game/services/AnalyticsEventSender.h"
+#include "game/services/ApplovinMaxController.h"
+#include "game/services/FirebaseAnalyticController.h"
+#include "game/ui/Cover.h"
+#include "platform/Services.h"
+
+namespace {
+
+std::string PriceNumber(double price) {
+    std::ostringstream out;
+    out << price;
+    return out.str();
+}
+
+}  // namespace
+
+platform::PurchaseStore* ShopController::Store() {
+    return platform::Services::Current().store;
+}
+
+void ShopController::Inject(engine::DiContainer& container) {
+    if (!cover) cover = container.TryResolveRef<Cover>();
+}
+
+void ShopController::Start() {
+    RestorePurchases();
+}
+
+bool ShopController::CanBuyBooster(const DataItemShop& item) const {
+    auto db = DBController::Instance();
+    return db && shop_rules::CanBuyBooster(db->COIN.Get(), item.price);
+}
+
+bool ShopController::BuyBooster(const DataItemShop& item) {
+    auto db = DBController::Instance();
+    if (!db || !shop_rules::CanBuyBooster(db->COIN.Get(), item.price)) return false;
+    if (item.itemType == ShopItemType::Shuffer)
+        db->SUFFLE_STOCK += item.amount;
+    else
+        db->ROTATE_STOCK += item.amount;
+    if (GameState::currentScene == SceneKind::GamePlay) {
+        // The play screen takes the coins and shows them.
+        EventHub::PushEvent(EventId::UpdateUIItem);
+        EventHub::PushEvent(EventId::CoinChange, -item.price);
+    } else {
+        db->COIN -= item.price;
+        EventHub::PushEvent(EventId::LoadUIBuyOffer);
+    }
+    EventHub::PushEvent(EventId::UpdateUIBuyItemWithCoin);
+    return true;
+}
+
+void ShopController::BuyProduct(const std::string& productId, std::function<void(bool)> done) {
+    auto grant = shop_rules::GrantFor(catalogue, productId);
+    if (!grant) {
+        engine::Log::Error("The shop sells no coin pack or bundle " + productId);
+        if (done) done(false);
+        return;
+    }
+    StartPurchase({productId, Location::Shop, *grant, false, std::move(done)});
+}
+
+void ShopController::BuyOffer(const std::string& productId, const BundleInfo& drawn,
+                              std::function<void(bool)> done) {
+    StartPurchase({productId, Location::Daily, shop_rules::GrantOf(drawn), false, std::move(done)});
+}
+
+void ShopController::BuyNoAds(const std::string& productId, std::function<void(bool)> done) {
+    AnalyticsEventSender::TrackDesignEvent("NO_ADS");
+    engine::Log::Info("111111");
+    StartPurchase({productId, Location::Shop, {}, true, std::move(done)});
+    ChangeUINoads();
+}
+
+void ShopController::StartPurchase(Order order) {
+    auto* store = Store();
+    if (!store) {
+        engine::Log::Error("No store; the purchase of " + order.productId + " can not start");
+        if (order.done) order.done(false);
+        return;
+    }
+    if (running_) {
+        engine::Log::Warning("A purchase is running; " + order.productId + " waits for it to end");
+        if (order.done) order.done(false);
+        return;
+    }
+    running_ = true;
+    ShowCover();
+    engine::Ref<ShopController> self(this);
+    const std::string productId = order.productId;
+    store->Purchase(productId, [self, order = std::move(order)](const platform::PurchaseResult& result) {
+        // The shop went with its scene: the purchase stays unfinished and the next start delivers it.
+        if (!self) return;
+        self->Finish(order, result);
+    });
+}
+
+void ShopController::Finish(const Order& order, const platform::PurchaseResult& result) {
+    running_ = false;
+    const bool success = result.status == platform::PurchaseStatus::Success;
+    if (result.status == platform::PurchaseStatus::Failed) {
+        engine::Log::Warning("Purchase of " + order.productId + " failed: " + result.message);
+    } else {
+        engine::Log::Info(std::string("success: ") + (success ? "True" : "False"));
+    }
+    HideCover();
+    if (success) {
+        if (order.noAds) {
+            GrantNoAds();
+        } else {
+            Deliver(order, result.purchase);
+        }
+    }
+    if (order.done) order.done(success);
+}
+
+void ShopController::Deliver(const Order& order, const platform::StorePurchase& purchase) {
+    auto db = DBController::Instance();
+    if (!db) {
+        // Nothing can be saved: the purchase stays unfinished for a start that has the data store.
+        engine::Log::Error("No data store; the purchase " + purchase.transactionId + " is delivered later");
+        return;
+    }
+    // Every setter commits at once, so the grant is saved before the store forgets the purchase.
+    if (order.grant.rotate != 0) db->ROTATE_STOCK += order.grant.rotate;
+    if (order.grant.shuffle != 0) db->SUFFLE_STOCK += order.grant.shuffle;
+    db->COIN += order.grant.coin;
+    if (auto* store = Store(); store && !purchase.transactionId.empty())
+        store->FinishPurchase(purchase.transactionId);
+    // The coins are in COIN already; screens only refresh what they show.
+    EventHub::PushEvent(GameState::currentScene == SceneKind::GamePlay ? EventId::UpdateUIItem
+                                                                       : EventId::LoadUIBuyOffer);
+    Report(order);
+}
+
+void ShopController::Report(const Order& order) {
+    auto* store = Store();
+    const auto product = store ? store->Product(order.productId) : std::nullopt;
+    engine::OrderedJson fields = engine::OrderedJson::object();
+    fields["ITEMID"] = order.productId;
+    fields["AMOUNT"] = product ? PriceNumber(product->price) : "0";
+    fields["CURRENCY"] = product ? product->currency : "";
+    fields["LOCATION"] = order.location == Location::Daily ? "DAILY" : "SHOP";
+    AnalyticsEventSender::TrackDesignEventFields("IAP", fields);
+    if (order.location == Location::Daily) return;  // the daily offer is not counted
+    EventHub::PushEvent(EventId::UpdateUIBuyItemWithCoin);
+    FirebaseAnalyticController::TrackingIAPLite();
+    auto db = DBController::Instance();
+    if (!db) return;
+    IapItemCount counts = db->IAP_ITEM_COUNT.Get();
+    const bool hadTrack = std::any_of(counts.lstIapItemTracks.begin(), counts.lstIapItemTracks.end(),
+                                      [&](const IapItemTrack& t) { return t.itemNam == order.productId; });
+    const auto count = shop_rules::CountPurchase(counts, order.productId);
+    if (!count) return;
+    if (!hadTrack) engine::Log::Info("Purchase count of " + order.productId + " started");
+    db->IAP_ITEM_COUNT = counts;
+    const auto event = shop_rules::AttributionEvent(order.productId, *count);
+    if (!event) return;
+    if (auto* attribution = platform::Services::Current().attribution)
+        attribution->TrackEvent(*event, nullptr);
+}
+
+void ShopController::GrantNoAds() {
+    if (auto ads = Kel::Ad::ApplovinMaxController::Instance()) ads->SetIsNoAd(true);
+    GameConst::isShowAds = false;
+    GameState::isNoAdsOwned = true;
+    EventHub::PushEvent(EventId::ChangeUIRemoveAds);
+}
+
+void ShopController::RestorePurchases() {
+    auto* store = Store();
+    if (!store) return;
+    for (const auto& purchase : store->UnfinishedPurchases()) {
+        auto grant = shop_rules::GrantFor(catalogue, purchase.productId);
+        if (!grant) {
+            engine::Log::Error("Unfinished purchase " + purchase.transactionId + " of " + purchase.productId +
+                               " is not in the catalogue; kept for a later version");
+            continue;
+        }
+        engine::Log::Info("Delivering the unfinished purchase " + purchase.transactionId + " of " +
+                          purchase.productId);
+        Deliver({purchase.productId, Location::Shop, *grant, false, {}}, purchase);
+    }
+    if (!store->OwnedSubscriptions().empty()) GrantNoAds();
+}
+
+std::string ShopController::PriceText(const std::string& productId) const {
+    auto* store = Store();
+    if (!store) return {};
+    auto product = store->Product(productId);
+    return product ? product->priceText : std::string{};
+}
+
+void ShopController::ChangeUINoads() {
+    onChangeUINoads.Invoke();
+}
+
+void ShopController::ShowCover() {
+    if (cover) cover->ShowCover();
+}
+
+void ShopController::HideCover() {
+    if (cover) cover->HideCover();
+}

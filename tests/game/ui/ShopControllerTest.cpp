@@ -1,0 +1,316 @@
+// The shop's purchases through a scripted store: boosters for coins, coin packs
+// and bundles, the order of the grant and its reports, purchases that fail, the
+// removal of ads after a restart, and a kill between the store's success and the grant.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Harness.h"
+#include "engine/store/MemoryKeyValueStore.h"
+#include "engine/store/PlayerPrefs.h"
+#include "engine/store/SqliteKeyValueStore.h"
+#include "game/foundation/DBController.h"
+#include "game/foundation/EventHub.h"
+#include "game/foundation/model/GameState.h"
+#include "game/services/FirebaseAnalyticController.h"
+#include "game/ui/Cover.h"
+#include "game/ui/ShopController.h"
+#include "platform/EngineQueuePump.h"
+#include "platform/LocalPurchaseStore.h"
+#include "platform/Services.h"
+#include "platform/fakes/FakeAnalytics.h"
+#include "platform/fakes/FakePurchaseStore.h"
+
+namespace fs = std::filesystem;
+using platform::PurchaseStatus;
+
+namespace {
+
+// Every report of a purchase, in the one order they were made.
+std::vector<std::string>* orderLog = nullptr;
+void Note(const std::string& what) {
+    if (orderLog) orderLog->push_back(what);
+}
+
+struct LoggedGameAnalytics : platform::FakeGameAnalytics {
+    void NewDesignEvent(const std::string& id, const engine::OrderedJson& fields) override {
+        Note("design:" + id);
+        FakeGameAnalytics::NewDesignEvent(id, fields);
+    }
+};
+struct LoggedAppAnalytics : platform::FakeAppAnalytics {
+    void LogEvent(const std::string& name, const engine::OrderedJson& parameters) override {
+        Note("app:" + name);
+        FakeAppAnalytics::LogEvent(name, parameters);
+    }
+};
+struct LoggedAttribution : platform::FakeAttribution {
+    void TrackEvent(const std::string& name, const engine::OrderedJson& parameters) override {
+        Note("attribution:" + name);
+        FakeAttribution::TrackEvent(name, parameters);
+    }
+};
+
+// The shop with the data store and a cover, over the services given.
+struct ShopRig {
+    explicit ShopRig(platform::PurchaseStore& store, engine::KeyValueStore* prefs = nullptr) {
+        GameState::Reset();
+        GameConst::Reset();
+        EventHub::Clear();
+        FirebaseAnalyticController::ResetForTests();
+        if (prefs) engine::PlayerPrefs::SetStore(prefs);
+        pumpToken = platform::PumpWithEngine(harness.engine(), queue);
+        platform::Services s;
+        s.queue = &queue;
+        s.gameAnalytics = &analytics;
+        s.appAnalytics = &app;
+        s.attribution = &attribution;
+        s.store = &store;
+        scoped = std::make_unique<platform::ScopedServices>(s);
+        for (EventId id : {EventId::CoinChange, EventId::ChangeUIRemoveAds, EventId::LoadUIBuyOffer,
+                           EventId::UpdateUIItem, EventId::UpdateUIBuyItemWithCoin}) {
+            EventHub::AddListener(id, [id](const std::any&) { Note("hub:" + std::string(EventIdName(id))); });
+        }
+        db = Make<DBController>("Data");
+        cover = Make<Cover>("Cover");
+        shop = Make<ShopController>("Shop", [this](ShopController& s) { s.cover = cover; });
+        harness.Step();
+    }
+    ~ShopRig() {
+        harness.engine().onFrameStart.Unsubscribe(pumpToken);
+        EventHub::Clear();
+        GameState::Reset();
+        GameConst::Reset();
+        FirebaseAnalyticController::ResetForTests();
+        engine::PlayerPrefs::SetStore(&harness.store());
+    }
+    template <class T>
+    T* Make(const char* name, const std::function<void(T&)>& configure = {}) {
+        engine::GameObject& o = harness.engine().BuildObject(
+            [&]() -> engine::GameObject& {
+                engine::GameObject& go = engine::GameObject::Create(name);
+                T& c = go.AddComponent<T>();
+                if (configure) configure(c);
+                return go;
+            },
+            nullptr);
+        return o.GetComponent<T>();
+    }
+
+    platform::MainThreadQueue queue;
+    engine::EventToken pumpToken = 0;
+    LoggedGameAnalytics analytics;
+    LoggedAppAnalytics app;
+    LoggedAttribution attribution;
+    std::unique_ptr<platform::ScopedServices> scoped;
+    engine::Harness harness;
+    DBController* db = nullptr;
+    Cover* cover = nullptr;
+    ShopController* shop = nullptr;
+};
+
+class ShopControllerTest : public ::testing::Test {
+protected:
+    ShopControllerTest() {
+        rig->db->COIN = 0;
+        rig->db->ROTATE_STOCK = 0;
+        rig->db->SUFFLE_STOCK = 0;
+        orderLog = &log;
+    }
+    ~ShopControllerTest() override { orderLog = nullptr; }
+
+    // Buys through the fake store and answers with `status`.
+    bool Buy(const std::string& productId, PurchaseStatus status, const std::string& message = {}) {
+        bool success = false;
+        rig->shop->BuyProduct(productId, [&](bool ok) { success = ok; });
+        EXPECT_TRUE(rig->cover->IsShown()) << "the cover blocks input while the store works";
+        store.Answer(status, message);
+        EXPECT_FALSE(rig->cover->IsShown());
+        return success;
+    }
+
+    std::vector<std::string> log;
+    platform::FakePurchaseStore store;
+    std::unique_ptr<ShopRig> rig = std::make_unique<ShopRig>(store);
+};
+
+}  // namespace
+
+TEST_F(ShopControllerTest, BoosterIsBoughtOnlyWithEnoughCoinsAndACoinPackEnablesIt) {
+    const DataItemShop booster{1, ShopItemType::Shuffer, 200, 3};
+    rig->db->COIN = 150;
+    int refreshes = 0;
+    bool enabled = rig->shop->CanBuyBooster(booster);
+    EventHub::AddListener(EventId::UpdateUIBuyItemWithCoin, [&](const std::any&) {
+        ++refreshes;
+        enabled = rig->shop->CanBuyBooster(booster);
+    });
+    EXPECT_FALSE(enabled);
+    EXPECT_FALSE(rig->shop->BuyBooster(booster));
+    EXPECT_EQ(rig->db->COIN.Get(), 150);
+    EXPECT_EQ(rig->db->SUFFLE_STOCK.Get(), 0);
+
+    ASSERT_TRUE(Buy("coin_pack_1500", PurchaseStatus::Success));
+    EXPECT_EQ(refreshes, 1);
+    EXPECT_TRUE(enabled);
+    EXPECT_EQ(rig->db->COIN.Get(), 1650);
+
+    ASSERT_TRUE(rig->shop->BuyBooster(booster));
+    EXPECT_EQ(rig->db->COIN.Get(), 1450);
+    EXPECT_EQ(rig->db->SUFFLE_STOCK.Get(), 3);
+
+    // In a game the play screen takes the price through CoinChange.
+    GameState::currentScene = SceneKind::GamePlay;
+    log.clear();
+    ASSERT_TRUE(rig->shop->BuyBooster({2, ShopItemType::Rotate, 200, 2}));
+    EXPECT_EQ(rig->db->COIN.Get(), 1450);
+    EXPECT_EQ(rig->db->ROTATE_STOCK.Get(), 2);
+    EXPECT_EQ(
+        log, (std::vector<std::string>{"hub:UpdateUIItem", "hub:CoinChange", "hub:UpdateUIBuyItemWithCoin"}));
+}
+
+TEST_F(ShopControllerTest, APurchaseIsGrantedSavedFinishedThenReportedInOrder) {
+    ASSERT_TRUE(Buy("coin_pack_1500", PurchaseStatus::Success));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"hub:LoadUIBuyOffer", "design:IAP", "hub:UpdateUIBuyItemWithCoin",
+                                        "app:iap_sdk", "attribution:IAP_1500_COIN_1_TIME"}));
+    EXPECT_EQ(store.calls, (std::vector<std::string>{"Purchase:coin_pack_1500", "Finish:fake-1"}));
+    ASSERT_EQ(rig->analytics.events.size(), 1u);
+    EXPECT_EQ(rig->analytics.events[0]["fields"].dump(),
+              R"({"ITEMID":"coin_pack_1500","AMOUNT":"0.99","CURRENCY":"USD","LOCATION":"SHOP"})");
+
+    // A bundle grants its boosters and coins; its row rule hides nothing it grants.
+    const BundleInfo bundle = rig->shop->catalogue.dataBundle.lstBundle[0];
+    ASSERT_TRUE(Buy(bundle.id, PurchaseStatus::Success));
+    EXPECT_EQ(rig->db->COIN.Get(), 1500 + bundle.coin);
+    EXPECT_EQ(rig->db->ROTATE_STOCK.Get(), bundle.itemRotate);
+    EXPECT_EQ(rig->db->SUFFLE_STOCK.Get(), bundle.itemSuffle);
+    EXPECT_EQ(rig->attribution.Names().back(), "IAP_BUNDLE1_1_TIME");
+}
+
+TEST_F(ShopControllerTest, TheFourthCoinPackIsGrantedButNotReportedToAttribution) {
+    for (int i = 0; i < 4; ++i) ASSERT_TRUE(Buy("coin_pack_1500", PurchaseStatus::Success));
+    EXPECT_EQ(rig->db->COIN.Get(), 4 * 1500);
+    EXPECT_EQ(
+        rig->attribution.Names(),
+        (std::vector<std::string>{"IAP_1500_COIN_1_TIME", "IAP_1500_COIN_2_TIME", "IAP_1500_COIN_3_TIME"}));
+    EXPECT_EQ(rig->analytics.DesignIds().size(), 4u);
+}
+
+TEST_F(ShopControllerTest, AProductWithoutATrackIsGrantedAndGetsOne) {
+    rig->db->IAP_ITEM_COUNT = IapItemCount{};
+    ASSERT_TRUE(Buy("coin_pack_3200", PurchaseStatus::Success));
+    EXPECT_EQ(rig->db->COIN.Get(), 3200);
+    ASSERT_EQ(rig->db->IAP_ITEM_COUNT->lstIapItemTracks.size(), 1u);
+    EXPECT_EQ(rig->db->IAP_ITEM_COUNT->lstIapItemTracks[0].currentCount, 1);
+    EXPECT_EQ(rig->attribution.Names(), (std::vector<std::string>{"IAP_3200_COIN_1_TIME"}));
+}
+
+TEST_F(ShopControllerTest, AFailedOrCancelledPurchaseGrantsAndCountsNothing) {
+    rig->db->COIN = 40;
+    for (PurchaseStatus status : {PurchaseStatus::Failed, PurchaseStatus::Cancelled}) {
+        EXPECT_FALSE(Buy("coin_pack_7000", status, "The payment was declined"));
+    }
+    EXPECT_EQ(rig->db->COIN.Get(), 40);
+    EXPECT_EQ(rig->db->IAP_ITEM_COUNT.Get(), IapItemCount::Default());
+    EXPECT_TRUE(log.empty());
+    EXPECT_FALSE(rig->shop->IsPurchaseRunning());
+}
+
+TEST_F(ShopControllerTest, TheDailyOfferGrantsTheDrawnBundleAndIsNotCounted) {
+    const BundleInfo drawn{"daily_bundle_3", 1, 2, 0};
+    bool success = false;
+    rig->shop->BuyOffer("daily_bundle_1", drawn, [&](bool ok) { success = ok; });
+    store.Answer(PurchaseStatus::Success);
+    EXPECT_TRUE(success);
+    EXPECT_EQ(rig->db->COIN.Get(), 0);
+    EXPECT_EQ(rig->db->ROTATE_STOCK.Get(), 2);
+    EXPECT_EQ(rig->db->SUFFLE_STOCK.Get(), 1);
+    EXPECT_EQ(rig->analytics.events.at(0)["fields"]["LOCATION"], "DAILY");
+    EXPECT_EQ(rig->analytics.events[0]["fields"]["ITEMID"], "daily_bundle_1");
+    EXPECT_TRUE(rig->attribution.Names().empty());
+    EXPECT_EQ(rig->db->IAP_ITEM_COUNT.Get(), IapItemCount::Default());
+}
+
+TEST_F(ShopControllerTest, NoAdsIsOwnedAgainAfterARestart) {
+    bool changed = false;
+    rig->shop->onChangeUINoads.Subscribe([&] { changed = true; });
+    rig->shop->BuyNoAds("no_ads_monthly");
+    EXPECT_TRUE(changed);
+    store.Answer(PurchaseStatus::Success);
+    EXPECT_TRUE(GameState::isNoAdsOwned);
+    EXPECT_FALSE(GameConst::isShowAds);
+    EXPECT_EQ(rig->analytics.DesignIds(), (std::vector<std::string>{"NO_ADS"}));
+
+    // A new start: the session state is back to its launch values, the store still owns it.
+    GameState::Reset();
+    GameConst::Reset();
+    rig.reset();
+    log.clear();
+    rig = std::make_unique<ShopRig>(store);
+    EXPECT_TRUE(GameState::isNoAdsOwned);
+    EXPECT_FALSE(GameConst::isShowAds);
+    EXPECT_EQ(log, (std::vector<std::string>{"hub:ChangeUIRemoveAds"}));
+}
+
+// The game is killed after the store recorded a paid coin pack and before the
+// shop granted it: the next start delivers the coins once, and the one after adds nothing.
+TEST(ShopKill, APurchaseInterruptedBeforeTheGrantIsDeliveredOnceAtTheNextStart) {
+    std::string tmpl = (fs::temp_directory_path() / "tessera-shopkill-XXXXXX").string();
+    const fs::path dir = mkdtemp(tmpl.data());
+    platform::StoreSimulation sim;
+    sim.outcomes = {"success"};
+    sim.delaySeconds = 0;
+    const std::vector<platform::StoreProduct> catalogue = platform::FakePurchaseStore().products;
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(fds[0]);
+        engine::Log::SetConsoleEnabled(false);
+        auto prefs = engine::SqliteKeyValueStore::Open(dir / "prefs.db");
+        if (!prefs) _exit(2);
+        platform::MainThreadQueue queue;
+        platform::LocalPurchaseStore store(sim, catalogue, dir / "purchases.json", queue);
+        {
+            ShopRig rig(store, prefs.get());
+            rig.db->COIN = 70;
+        }
+        // The store's success arrives; the process dies before the shop hears of it.
+        store.Purchase("coin_pack_1500", [&](const platform::PurchaseResult& r) {
+            const char ok = r.status == PurchaseStatus::Success ? 'y' : 'n';
+            if (write(fds[1], &ok, 1) != 1) _exit(3);
+            pause();
+        });
+        for (;;) queue.Pump();
+    }
+    close(fds[1]);
+    char ok = 0;
+    ASSERT_EQ(read(fds[0], &ok, 1), 1);
+    close(fds[0]);
+    ASSERT_EQ(kill(child, SIGKILL), 0);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_EQ(ok, 'y');
+
+    for (int start = 0; start < 2; ++start) {
+        auto prefs = engine::SqliteKeyValueStore::Open(dir / "prefs.db");
+        ASSERT_NE(prefs, nullptr);
+        platform::MainThreadQueue queue;
+        platform::LocalPurchaseStore store(sim, catalogue, dir / "purchases.json", queue);
+        EXPECT_EQ(store.UnfinishedPurchases().size(), start == 0 ? 1u : 0u);
+        ShopRig rig(store, prefs.get());
+        EXPECT_EQ(rig.db->COIN.Get(), 70 + 1500) << "start " << start;
+        EXPECT_TRUE(store.UnfinishedPurchases().empty());
+    }
+    fs::remove_all(dir);
+}
