@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/core/Injection.h"
 #include "game/foundation/DBController.h"
 #include "game/foundation/EventHub.h"
@@ -192,6 +193,18 @@ void ShopController::RestorePurchases() {
         Deliver({purchase.productId, Location::Shop, *grant, false, {}}, purchase);
     }
     if (!store->OwnedSubscriptions().empty()) GrantNoAds();
+}
+
+std::optional<BundleInfo> ShopController::DrawDailyOffer(const std::function<int(int)>& pick) {
+    auto db = DBController::Instance();
+    const auto& bundles = catalogue.dataBundle.lstBundle;
+    if (!db || bundles.empty()) return std::nullopt;
+    RandomOfferBundle offers = db->RANDOM_OFFER_BUNDLE.Get();
+    const int count = std::min<int>(static_cast<int>(bundles.size()), ScriptableBundle::kShopSlots);
+    const int index = shop_rules::DrawOfferBundle(
+        offers, pick ? pick : [](int n) { return engine::Random::Range(0, n); }, count);
+    db->RANDOM_OFFER_BUNDLE = offers;
+    return bundles[static_cast<size_t>(index)];
 }
 
 std::string ShopController::PriceText(const std::string& productId) const {

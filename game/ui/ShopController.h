@@ -45,6 +45,10 @@ public:
     void BuyNoAds(const std::string& productId, std::function<void(bool success)> done = {});
     bool IsPurchaseRunning() const { return running_; }
 
+    // The daily offer's bundle: drawn from RANDOM_OFFER_BUNDLE without repeats, what remains
+    // saved at once. pick(count) chooses the position (the game's random source when empty).
+    std::optional<BundleInfo> DrawDailyOffer(const std::function<int(int count)>& pick = {});
+
     // The store's price text of a product, empty when the store does not sell it.
     std::string PriceText(const std::string& productId) const;
     void ChangeUINoads();

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Harness.h"
@@ -237,6 +238,24 @@ TEST_F(ShopControllerTest, TheDailyOfferGrantsTheDrawnBundleAndIsNotCounted) {
     EXPECT_EQ(rig->analytics.events[0]["fields"]["ITEMID"], "daily_bundle_1");
     EXPECT_TRUE(rig->attribution.Names().empty());
     EXPECT_EQ(rig->db->IAP_ITEM_COUNT.Get(), IapItemCount::Default());
+}
+
+TEST_F(ShopControllerTest, TheDailyOfferDrawIsSavedAtOnceAndCoversEveryBundleInFourOpenings) {
+    std::set<std::string> offered;
+    std::vector<size_t> saved;
+    for (int opening = 0; opening < 4; ++opening) {
+        auto bundle = rig->shop->DrawDailyOffer();
+        ASSERT_TRUE(bundle);
+        offered.insert(bundle->id);
+        // What the data store holds now, read back as the next start would.
+        saved.push_back(
+            rig->db->LoadDataByKey<RandomOfferBundle>("RANDOM_OFFER_BUNDLE")->lstOfferBundleAvailable.size());
+    }
+    EXPECT_EQ(offered, (std::set<std::string>{"daily_bundle_1", "daily_bundle_2", "daily_bundle_3",
+                                              "daily_bundle_4"}));
+    EXPECT_EQ(saved, (std::vector<size_t>{3, 2, 1, 0}));
+    EXPECT_TRUE(rig->shop->DrawDailyOffer());
+    EXPECT_EQ(rig->db->RANDOM_OFFER_BUNDLE->lstOfferBundleAvailable.size(), 3u);
 }
 
 TEST_F(ShopControllerTest, NoAdsIsOwnedAgainAfterARestart) {
