@@ -139,8 +139,7 @@ void ShopController::Deliver(const Order& order, const platform::StorePurchase& 
     if (auto* store = Store(); store && !purchase.transactionId.empty())
         store->FinishPurchase(purchase.transactionId);
     // The coins are in COIN already; screens only refresh what they show.
-    EventHub::PushEvent(GameState::currentScene == SceneKind::GamePlay ? EventId::UpdateUIItem
-                                                                       : EventId::LoadUIBuyOffer);
+    Push(GameState::currentScene == SceneKind::GamePlay ? EventId::UpdateUIItem : EventId::LoadUIBuyOffer);
     Report(order);
 }
 
@@ -154,7 +153,7 @@ void ShopController::Report(const Order& order) {
     fields["LOCATION"] = order.location == Location::Daily ? "DAILY" : "SHOP";
     AnalyticsEventSender::TrackDesignEventFields("IAP", fields);
     if (order.location == Location::Daily) return;  // the daily offer is not counted
-    EventHub::PushEvent(EventId::UpdateUIBuyItemWithCoin);
+    Push(EventId::UpdateUIBuyItemWithCoin);
     FirebaseAnalyticController::TrackingIAPLite();
     auto db = DBController::Instance();
     if (!db) return;
@@ -175,12 +174,19 @@ void ShopController::GrantNoAds() {
     if (auto ads = Kel::Ad::ApplovinMaxController::Instance()) ads->SetIsNoAd(true);
     GameConst::isShowAds = false;
     GameState::isNoAdsOwned = true;
-    EventHub::PushEvent(EventId::ChangeUIRemoveAds);
+    Push(EventId::ChangeUIRemoveAds);
+}
+
+void ShopController::Push(EventId id) {
+    // At start-up no screen listens yet, and there is nothing to refresh.
+    if (restoring_ && !EventHub::HasEvent(id)) return;
+    EventHub::PushEvent(id);
 }
 
 void ShopController::RestorePurchases() {
     auto* store = Store();
     if (!store) return;
+    restoring_ = true;
     for (const auto& purchase : store->UnfinishedPurchases()) {
         auto grant = shop_rules::GrantFor(catalogue, purchase.productId);
         if (!grant) {
@@ -193,6 +199,7 @@ void ShopController::RestorePurchases() {
         Deliver({purchase.productId, Location::Shop, *grant, false, {}}, purchase);
     }
     if (!store->OwnedSubscriptions().empty()) GrantNoAds();
+    restoring_ = false;
 }
 
 std::optional<BundleInfo> ShopController::DrawDailyOffer(const std::function<int(int)>& pick) {

@@ -11,6 +11,7 @@
 #include "engine/base/Event.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "game/foundation/EventHub.h"
 #include "game/foundation/model/ShopCatalogue.h"
 #include "game/ui/model/ShopRules.h"
 #include "platform/PurchaseStore.h"
@@ -73,7 +74,9 @@ private:
     void GrantNoAds();
     void ShowCover();
     void HideCover();
+    void Push(EventId id);
     static platform::PurchaseStore* Store();
 
     bool running_ = false;
+    bool restoring_ = false;
 };
