@@ -91,7 +91,7 @@ void ShopController::StartPurchase(Order order) {
         return;
     }
     if (running_) {
-        engine::Log::Warning("A purchase is running; " + order.productId + " waits for it to end");
+        engine::Log::Warning("A purchase is running; " + order.productId + " is refused");
         if (order.done) order.done(false);
         return;
     }
