@@ -22,7 +22,9 @@
 #include "game/board/EffectStockUse.h"
 #include "game/board/FakeObjectFly.h"
 #include "game/board/GamePlayInstaller.h"
+#include "game/board/GamePlayUI.h"
 #include "game/board/GameUI.h"
+#include "game/board/MSItemUI.h"
 #include "game/board/MissionController.h"
 #include "game/board/PlayScreen.h"
 #include "game/board/RotateController.h"
@@ -38,11 +40,12 @@
 #include "game/foundation/SceneController.h"
 #include "game/foundation/SoundController.h"
 #include "game/foundation/TranslateController.h"
+#include "game/foundation/TranslateText.h"
 #include "game/foundation/model/GameConst.h"
 #include "game/foundation/model/GameState.h"
 #include "game/foundation/model/ShapeLibrary.h"
+#include "game/modes/TutorialController.h"
 #include "game/services/BannerAds.h"
-#include "game/ui/BackToHome.h"
 #include "game/ui/Cover.h"
 #include "game/ui/ModeTutoController.h"
 #include "game/ui/PopUpController.h"
@@ -242,6 +245,104 @@ Text& HudNumber(const std::string& name, Transform& parent, float x, float y, fl
     return t;
 }
 
+// A round icon button of the HUD.
+Button& HudButton(const std::string& name, Transform& parent, float x, float y, const std::string& icon) {
+    Image& image = MakeImage(name, parent, x, y, 88, 88, icon, kHudText);
+    Button& button = image.gameObject().AddComponent<Button>();
+    button.targetGraphic = &image;
+    // The tint replaces the picture's colour: keep the HUD's light tone, darker while pressed.
+    button.colors.normalColor = kHudText;
+    button.colors.highlightedColor = kHudText;
+    button.colors.pressedColor = Color::FromHex(0xB8B4AA);
+    return button;
+}
+
+// The HUD: back and settings along the top, the coins on the right, the endless game's score box
+// (best score on the left, the score in the middle) and the developers' score button.
+PlayScreen& BuildHud(GameObject& hud, const GamePlayLayout& L) {
+    PlayScreen& play = hud.AddComponent<PlayScreen>();
+    Transform& t = hud.transform();
+    const float left = -L.reference.x * 0.5f;
+    const float right = L.reference.x * 0.5f;
+    play.btnBack = &HudButton("Back", t, left + 90.f, 120, "icon_back");
+    play.btnSetting = &HudButton("Setting", t, right - 90.f, 120, "icon_settings");
+
+    GameObject& box = MakeRect("BoxScore", t, 0, 0, L.reference.x, 220);
+    Transform& b = box.transform();
+    Invisible(MakeImage("Trophy", b, left + 90.f, 40, 64, 64, "icon_trophy", kGold));
+    // The number boxes are a line of their font tall (1.36 em), so a short number keeps its size.
+    play._txtBestScore = &HudNumber("Best", b, left + 240.f, 40, 220, 76, 54, kGold, TextAnchor::MiddleLeft);
+    play._txtCurScore = &HudNumber("Score", b, 0, -40, 500, 152, 110, kHudText);
+    play._gobjBoxScore = &box;
+
+    Invisible(MakeImage("CoinIcon", t, right - 290.f, 40, 70, 70, "coin"));
+    play.txtCoin = &HudNumber("Coins", t, right - 150.f, 40, 200, 76, 54, kHudText, TextAnchor::MiddleLeft);
+
+    // Shown only while the debug log is on.
+    GameObject& cheat = MakeRect("Cheat", t, left + 90.f, -60, 120, 64);
+    Image& plus = Sliced(
+        MakeImage("AddScore", cheat.transform(), 0, 0, 120, 64, "panel_white", Color::FromHex(0x3A4A80)));
+    plus.raycastTarget = true;
+    Button& plusButton = plus.gameObject().AddComponent<Button>();
+    plusButton.targetGraphic = &plus;
+    plusButton.colors.normalColor = Color::FromHex(0x3A4A80);
+    plusButton.colors.highlightedColor = Color::FromHex(0x3A4A80);
+    plusButton.colors.pressedColor = Color::FromHex(0x2A3560);
+    HudNumber("Label", plus.transform(), 0, 0, 110, 56, 36, kHudText).SetText("+50");
+    play.gobjCheat = &cheat;
+    play.btnCheatScore = &plusButton;
+
+    // The booster buttons' price texts; the buttons' own builder fills them.
+    hud.AddComponent<GamePlayUI>();
+    return play;
+}
+
+// The start-of-level goal preview: a dark panel over the whole screen (it takes every touch while
+// it shows) and the card of goal items, which starts above the screen.
+GameUI& BuildGoalPreview(Transform& root, const GamePlayLayout& L) {
+    GameObject& gameUiGo = GameObject::Create("GameUI");
+    GameUI& gameUI = gameUiGo.AddComponent<GameUI>();
+
+    Image& panel = MakeImage("PreviewPanel", root, 0, 0, 0, 0, "", Color(0.f, 0.f, 0.f, 0.f));
+    RectOf(panel)->StretchToParent();
+    panel.gameObject().SetActive(false);
+
+    const float cardW = std::min(960.f, L.reference.x - 80.f);
+    Image& card = MakeImage("MsPreview", panel.transform(), 0, 1500, cardW, 460, "panel");
+    card.type = Image::Type::Sliced;
+    card.raycastTarget = false;
+    Text& title =
+        HudText("Title", card.transform(), 0, 150, cardW - 80.f, 90, "Target", 64, Color::FromHex(0x5a3a1e));
+    title.ShrinkToFit(28.f);
+    TranslateText& titleWords = title.gameObject().AddComponent<TranslateText>();
+    titleWords.txtSelect = &title;
+    titleWords.type = TextId::T_Target;
+
+    GameObject& items = MakeRect("Items", card.transform(), 0, -40, cardW - 60.f, 240);
+    HorizontalLayoutGroup& row = items.AddComponent<HorizontalLayoutGroup>();
+    row.childAlignment = TextAnchor::MiddleCenter;
+    row.spacing = 24.f;
+    // Up to four colours and the score.
+    for (int i = 0; i < 5; ++i) {
+        GameObject& item = MakeRect("Item " + std::to_string(i), items.transform(), 0, 0, 160, 230);
+        MSItemUI& ui = item.AddComponent<MSItemUI>();
+        Image& glow = Invisible(MakeImage("Effect", item.transform(), 0, 30, 200, 200, "glow", kGold));
+        glow.gameObject().SetActive(false);
+        ui.gobjEffect = &glow.gameObject();
+        ui.imgItem = &Invisible(MakeImage("Img", item.transform(), 0, 30, 130, 130, "gem_0"));
+        ui.txtMission = &HudNumber("Count", item.transform(), 0, -80, 160, 70, 52, Color::FromHex(0x5a3a1e));
+        item.SetActive(i == 0);
+        gameUI.lstMsItem.push_back(&ui);
+    }
+    gameUI.imgBlackPanel = &panel;
+    gameUI.tfmMsPreview = &card.transform();
+    gameUI.hrzGroup = &row;
+    gameUI.lstSprGem = Numbered("gem_", 4);
+    gameUI.sprCollectGem = "gem_0";  // as the collect-total badge shows it
+    gameUI.scoreSpr = "star_gold";
+    return gameUI;
+}
+
 // The scene's ten bindings; the gameplay and the tutorial installers take the same objects.
 template <class InstallerT>
 void AddInstaller(const char* name, const GamePlayLayout& L, GameObject& spawner, GameObject& board,
@@ -270,31 +371,9 @@ void BuildGamePlay(const GamePlayLayout& L, bool phone, bool tutorial) {
     RectOf(bg)->StretchToParent();
     bg.color = kBackground;
 
-    // HUD: best score on the left, the score in the middle, the coins on the right.
     GameObject& hud = MakeRect("PlayScreen", root, 0, L.hudY, L.reference.x, 220);
-    PlayScreen& play = hud.AddComponent<PlayScreen>();
-    Invisible(
-        MakeImage("Trophy", hud.transform(), -L.reference.x * 0.5f + 90.f, 40, 64, 64, "icon_trophy", kGold));
-    // The number boxes are a line of their font tall (1.36 em), so a short number keeps its size.
-    play.txtBest = &HudNumber("Best", hud.transform(), -L.reference.x * 0.5f + 240.f, 40, 220, 76, 54, kGold,
-                              TextAnchor::MiddleLeft);
-    play.txtScore = &HudNumber("Score", hud.transform(), 0, -40, 500, 152, 110, kHudText);
-    // The classic score and best score belong to the endless game; a level shows its goals there instead.
-    if (GameState::playMode != PlayMode::ClassicNew && GameState::playMode != PlayMode::ClassicContinue) {
-        play.txtScore->gameObject().SetActive(false);
-        play.txtBest->gameObject().SetActive(false);
-        if (auto* trophy = hud.transform().Find("Trophy")) trophy->gameObject().SetActive(false);
-    }
-    // Back to the home scene.
-    Image& back =
-        MakeImage("Back", hud.transform(), -L.reference.x * 0.5f + 90.f, 120, 80, 80, "icon_back", kHudText);
-    Button& backButton = back.gameObject().AddComponent<Button>();
-    backButton.targetGraphic = &back;
-    back.gameObject().AddComponent<BackToHome>().btnBack = &backButton;
-    Image& coinIcon =
-        Invisible(MakeImage("CoinIcon", hud.transform(), L.reference.x * 0.5f - 250.f, 40, 70, 70, "coin"));
-    play.txtCoin = &HudNumber("Coins", hud.transform(), L.reference.x * 0.5f - 110.f, 40, 180, 76, 54,
-                              kHudText, TextAnchor::MiddleLeft);
+    PlayScreen& play = BuildHud(hud, L);
+    Transform& coinIcon = *hud.transform().Find("CoinIcon");
 
     // The board: frame, grid of slots, clear effects over it and the score pop-ups over those.
     // The grid's cells are laid out a pitch apart with no spacing: each cell object is a whole
@@ -351,7 +430,7 @@ void BuildGamePlay(const GamePlayLayout& L, bool phone, bool tutorial) {
     board.lstSprtDiamond = Numbered("gem_block_", 4);  // a gem cell: a block with its gem
     board.lstSprHasShadow = Numbered("block_", 9);
     board.lstTfmBoardMs = gemTargets;
-    board.tfmBoardCoin = &coinIcon.transform();
+    board.tfmBoardCoin = &coinIcon;
     board.gobjBoardBG = &boardBg.gameObject();
     board.lstShape = shapeObjects;
     GameObject& expGo = GameObject::Create("ClassicExp");
@@ -369,19 +448,26 @@ void BuildGamePlay(const GamePlayLayout& L, bool phone, bool tutorial) {
     effectGo.AddComponent<EffectController>().effectParent = &effectsGo.transform();
     GameObject& missionGo = GameObject::Create("MissionController");
     MissionController& missions = missionGo.AddComponent<MissionController>();
-    missions.TfmBlockTotal = &coinIcon.transform();
+    missions.TfmBlockTotal = &coinIcon;
     // The level's goal badges and score bar (they show only in the level modes).
     BuildMissionPanels(missions, root, phone);
-    // The level's number is shown in the numbered levels only; the endless and daily games have
-    // no level, and in the endless game the score sits where the label would.
-    if (GameState::playMode != PlayMode::LevelMode && GameState::playMode != PlayMode::Journey) {
-        if (Transform* label = root.Find("LevelLabel")) label->gameObject().SetActive(false);
+    // The level label sits with the goal panels; the HUD writes it and shows it in the numbered
+    // levels only (the endless game's score sits where it would be).
+    if (Transform* label = root.Find("LevelLabel")) {
+        play.txtLevel = label->GetComponent<Text>();
+        // "Level 100" in the longest language stays on one line inside its box.
+        if (play.txtLevel) play.txtLevel->ShrinkToFit(play.txtLevel->fontSize * 0.4f);
+        play.gobjBoxlevel = &label->gameObject();
+        label->gameObject().SetActive(false);
     }
     AddDataCondition();
-    GameObject& gameUiGo = GameObject::Create("GameUI");
-    GameUI& gameUI = gameUiGo.AddComponent<GameUI>();
+    // The goal preview covers the whole game screen, so it is the canvas's last child.
+    GameUI& gameUI = BuildGoalPreview(root, L);
     GameObject& controllerGo = GameObject::Create("GameController");
     controllerGo.AddComponent<GameController>().gameUI = &gameUI;
+
+    // The guided first game's driver, which the start-up hands the game to.
+    if (tutorial) GameObject::Create("TutorialController").AddComponent<TutorialController>();
 
     if (tutorial)
         AddInstaller<TutorialInstaller>("TutorialInstaller", L, spawnerGo, boardGo, rotateGo, effectGo,

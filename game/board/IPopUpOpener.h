@@ -1,6 +1,6 @@
-// What the board and the tray ask of the popups: the end-of-game popups and the booster reward
-// popup. PopUpController implements it; the project installer binds it, so the board needs no
-// knowledge of the popups themselves.
+// What the board, the tray and the game screen ask of the popups: the end-of-game popups, the
+// booster reward popup, the daily offer and the settings. PopUpController implements it; the project
+// installer binds it, so the board needs no knowledge of the popups themselves.
 #pragma once
 #include <vector>
 
@@ -17,4 +17,7 @@ public:
     // type 0 rotate, 1 shuffle.
     virtual void ShowRewardPopUp(int type) = 0;
     virtual void HideRewardPopUp() = 0;
+    // The one-a-day offer at the start of a game; whether it opens is the offer's own rule.
+    virtual void ShowDailyOffer() {}
+    virtual void ShowSettingPopUp() {}
 };

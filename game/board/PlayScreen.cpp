@@ -2,108 +2,201 @@
 
 #include <string>
 
-#include "engine/tween/Tween.h"
+#include "engine/base/Log.h"
+#include "game/board/BoardController.h"
+#include "game/board/IPopUpOpener.h"
+#include "game/board/RotateController.h"
+#include "game/board/model/HudRules.h"
 #include "game/foundation/DBController.h"
 #include "game/foundation/EventHub.h"
+#include "game/foundation/SceneController.h"
+#include "game/foundation/SoundController.h"
+#include "game/foundation/TranslateController.h"
 #include "game/foundation/model/GameConst.h"
 #include "game/foundation/model/GameState.h"
 
-namespace {
-// "n0": thousands separators, no decimals.
-std::string N0(long long v) {
-    bool negative = v < 0;
-    std::string digits = std::to_string(negative ? -v : v);
-    std::string out;
-    int n = static_cast<int>(digits.size());
-    for (int i = 0; i < n; ++i) {
-        out += digits[i];
-        if ((n - i - 1) % 3 == 0 && i != n - 1) out += ',';
-    }
-    return negative ? "-" + out : out;
+PlayScreen::~PlayScreen() {
+    // A HUD torn down without its OnDestroy (an engine shut down mid-build) still leaves the hub.
+    if (listening_ && EventHub::HasEvent(EventId::CoinChange))
+        EventHub::RemoveListener(EventId::CoinChange, coinToken_);
 }
-}  // namespace
 
-void PlayScreen::OnEnable() {
+void PlayScreen::Inject(engine::DiContainer& container) {
+    if (!soundController) soundController = container.TryResolve<SoundController>();
+    if (!sceneController) sceneController = container.TryResolve<SceneController>();
+    if (!popUpController) popUpController = container.TryResolveRef<IPopUpOpener>();
+    if (!rotateController) rotateController = container.TryResolve<RotateController>();
+    if (!translateController) translateController = container.TryResolve<TranslateController>();
+    if (!board) board = container.TryResolve<BoardController>();
+}
+
+void PlayScreen::Awake() {
+    // The coin listener lives as long as the HUD, not only while it is shown: a change made while
+    // the HUD is hidden still reaches the saved balance, and the counter shows it on return.
     if (listening_) return;
-    coinToken_ = EventHub::AddListener(EventId::CoinChange, [this](const std::any& arg) {
-        AddCoin(EventHub::Arg<int>(arg, EventId::CoinChange, 0));
+    engine::Ref<PlayScreen> self(this);
+    coinToken_ = EventHub::AddListener(EventId::CoinChange, [self](const std::any& arg) {
+        if (self) self->AddCoin(EventHub::Arg<int>(arg, EventId::CoinChange, 0));
     });
     listening_ = true;
 }
 
-void PlayScreen::OnDisable() {
+void PlayScreen::OnEnable() {
+    // Whatever changed while hidden, the counter starts from the saved balance.
+    coinTween_.Kill();
+    if (auto db = DBController::Instance()) ShowCoin(db->COIN.Get());
+}
+
+void PlayScreen::OnDestroy() {
     if (!listening_) return;
-    EventHub::RemoveListener(EventId::CoinChange, coinToken_);
+    if (EventHub::HasEvent(EventId::CoinChange)) EventHub::RemoveListener(EventId::CoinChange, coinToken_);
     listening_ = false;
 }
 
 void PlayScreen::Start() {
+    if (!buttonsBound_) {
+        buttonsBound_ = true;
+        engine::Ref<PlayScreen> self(this);
+        if (btnBack)
+            btnBack->onClick.Subscribe([self] {
+                if (self) self->OnBackTolevelMapClick();
+            });
+        if (btnSetting)
+            btnSetting->onClick.Subscribe([self] {
+                if (self) self->OnSettingClick();
+            });
+        if (btnCheatScore)
+            btnCheatScore->onClick.Subscribe([self] {
+                if (self) self->AddScore();
+            });
+    }
+    StartRoutine(StartScreen(), "PlayScreen.Start");
+}
+
+engine::Routine PlayScreen::StartScreen() {
+    if (translateController) translateController->ChangeLanguage();
     GameState::currentScene = SceneKind::GamePlay;
-    ShowCoin(Coin());
-    AddScore(0);
+    if (!GameConst::isTutorialGame) {
+        if (gobjCheat) gobjCheat->SetActive(engine::Log::IsEnabled());
+        if (auto db = DBController::Instance()) ShowCoin(db->COIN.Get());
+        ShowLevelLabel();
+        co_await engine::WaitForEndOfFrame();
+        AddScore(0);
+        ShowUIWithGameMode();
+    }
+    co_await engine::WaitForEndOfFrame();
+    if (GameState::playMode == PlayMode::DailyMode) {
+        if (auto db = DBController::Instance())
+            db->DAILY_GAME_PLAY_COUNT = db->DAILY_GAME_PLAY_COUNT.Get() + 1;
+    }
 }
 
-int PlayScreen::Score() const {
+void PlayScreen::ShowLevelLabel() {
+    if (!txtLevel) return;
+    const std::string word = translateController ? translateController->StrText(TextId::T_Level) : "";
+    const int level = hud::LabelLevel(GameState::playMode, GameState::currentLevel, GameState::journeyLevel);
+    txtLevel->SetText(hud::LevelLabelText(word.empty() ? "Level" : word, level));
+}
+
+void PlayScreen::ShowCoin(long long value) {
+    if (txtCoin) txtCoin->SetText(hud::FormatN0(value));
+}
+
+void PlayScreen::ShowUIWithGameMode() {
+    const hud::HudBoxes boxes = hud::BoxesFor(GameState::playMode);
+    if (gobjBoxlevel) gobjBoxlevel->SetActive(boxes.levelBox);
+    if (_gobjBoxScore) _gobjBoxScore->SetActive(boxes.scoreBox);
+    if (gobjProgressClassic) gobjProgressClassic->SetActive(boxes.classicProgress);
+}
+
+void PlayScreen::AddCoin(int change) {
     auto db = DBController::Instance();
-    return db ? db->CUR_SCORE_CLASSIC.Get() : 0;
-}
-
-int PlayScreen::Best() const {
-    auto db = DBController::Instance();
-    return db ? db->BEST_SCORE.Get() : 0;
-}
-
-int PlayScreen::Coin() const {
-    auto db = DBController::Instance();
-    return db ? db->COIN.Get() : 0;
-}
-
-void PlayScreen::ShowCoin(int value) {
-    if (txtCoin) txtCoin->SetText(N0(value));
-}
-
-void PlayScreen::AddCoin(int coins) {
-    auto db = DBController::Instance();
-    if (!db) return;
-    int gain = GameConst::ApplyNoAdsRatio(coins, GameState::isNoAdsOwned);
-    int start = db->COIN.Get();
-    db->COIN = start + gain;
-    int end = db->COIN.Get();
+    if (!db) {
+        engine::Log::Error("PlayScreen: no data store; a coin change of " + std::to_string(change) +
+                           " is lost");
+        return;
+    }
+    const int applied = hud::CoinChangeApplied(change, GameState::isNoAdsOwned, GameConst::noAdsCoinRatio);
+    const int start = db->COIN.Get();
+    const hud::CoinBalance after = hud::BalanceAfter(start, applied);
+    if (after.clamped)
+        engine::Log::Error("PlayScreen: a coin change of " + std::to_string(applied) + " on " +
+                           std::to_string(start) + " leaves the balance's range; it is kept at " +
+                           std::to_string(after.value));
+    db->COIN = after.value;
+    const int end = db->COIN.Get();
+    // Hidden, the HUD only keeps the balance; OnEnable shows it.
+    if (!isActiveAndEnabled()) return;
+    coinTween_.Kill();
     engine::Ref<PlayScreen> self(this);
-    engine::Tween::Value(static_cast<float>(start), static_cast<float>(end), 1.f,
-                         [self](float v) {
-                             if (self) self->ShowCoin(static_cast<int>(v));
-                         })
-        .SetEase(engine::Ease::Linear)
-        .SetLink(self)
-        .OnComplete([self, end] {
-            if (self) self->ShowCoin(end);
-        });
+    coinTween_ = engine::Tween::Value(static_cast<float>(start), static_cast<float>(end), kCoinCountUp,
+                                      [self](float v) {
+                                          if (self) self->ShowCoin(static_cast<long long>(v));
+                                      })
+                     .SetEase(engine::Ease::Linear)
+                     .SetLink(self)
+                     .OnComplete([self, end] {
+                         if (self) self->ShowCoin(end);
+                     });
+}
+
+void PlayScreen::AddScore() {
+    AddScore(50);
 }
 
 void PlayScreen::AddScore(int gain) {
     auto db = DBController::Instance();
     if (!db) return;
-    if (txtBest) txtBest->SetText(N0(db->BEST_SCORE.Get()));
-    int start = db->CUR_SCORE_CLASSIC.Get();
-    if (txtScore) txtScore->SetText(N0(start));
+    if (_txtBestScore) _txtBestScore->SetText(hud::FormatN0(db->BEST_SCORE.Get()));
+    const int start = db->CUR_SCORE_CLASSIC.Get();
+    if (_txtCurScore) _txtCurScore->SetText(hud::FormatN0(start));
+    // The setter raises the saved best score at once; its text waits for the count-up's end.
     db->CUR_SCORE_CLASSIC = start + gain;
-    int end = db->CUR_SCORE_CLASSIC.Get();
+    const int end = db->CUR_SCORE_CLASSIC.Get();
     GameState::currentScore = end;
+    // A count-up still running would later write its older end over this one.
+    scoreTween_.Kill();
     engine::Ref<PlayScreen> self(this);
-    engine::Tween::Value(static_cast<float>(start), static_cast<float>(end), 0.5f,
-                         [self](float v) {
-                             if (self && self->txtScore)
-                                 self->txtScore->SetText(std::to_string(static_cast<int>(v)));
-                         })
-        .SetEase(engine::Ease::Linear)
-        .SetLink(self)
-        .OnComplete([self, end] {
-            if (!self) return;
-            auto store = DBController::Instance();
-            if (!store) return;
-            if (store->BEST_SCORE.Get() < end) store->BEST_SCORE = end;
-            if (self->txtScore) self->txtScore->SetText(N0(end));
-            if (self->txtBest) self->txtBest->SetText(N0(store->BEST_SCORE.Get()));
-        });
+    scoreTween_ =
+        engine::Tween::Value(static_cast<float>(start), static_cast<float>(end), kScoreCountUp,
+                             [self](float v) {
+                                 if (self && self->_txtCurScore)
+                                     self->_txtCurScore->SetText(std::to_string(static_cast<int>(v)));
+                             })
+            .SetEase(engine::Ease::Linear)
+            .SetLink(self)
+            .OnComplete([self] {
+                if (!self) return;
+                auto store = DBController::Instance();
+                if (!store) return;
+                const int score = store->CUR_SCORE_CLASSIC.Get();
+                if (store->BEST_SCORE.Get() < score) store->BEST_SCORE = score;
+                if (self->_txtCurScore) self->_txtCurScore->SetText(hud::FormatN0(score));
+                if (self->_txtBestScore) self->_txtBestScore->SetText(hud::FormatN0(store->BEST_SCORE.Get()));
+            });
+}
+
+bool PlayScreen::ButtonsAnswer() {
+    if (board && board->IsGameOver()) return false;
+    if (GameConst::isRotateMode && rotateController) rotateController->DeActiveRotateMode();
+    GameConst::isRotateMode = false;
+    if (soundController) soundController->PlaySound(SoundId::Click, false);
+    return true;
+}
+
+void PlayScreen::OnBackTolevelMapClick() {
+    if (!ButtonsAnswer()) return;
+    GameState::isBackToHome = false;
+    GameState::isBackFromJourney = GameState::playMode == PlayMode::Journey;
+    ++GameState::gamePlayCount;
+    if (!sceneController) {
+        engine::Log::Error("PlayScreen: no SceneController; the game screen stays");
+        return;
+    }
+    sceneController->ChangeScene(SceneName::Main);
+}
+
+void PlayScreen::OnSettingClick() {
+    if (!ButtonsAnswer()) return;
+    if (popUpController) popUpController->ShowSettingPopUp();
 }

@@ -4,15 +4,17 @@
 #include "engine/ui/EventSystem.h"
 #include "game/board/BoardController.h"
 #include "game/board/GameUI.h"
+#include "game/board/IPopUpOpener.h"
 #include "game/board/SpawnerController.h"
+#include "game/board/model/HudRules.h"
 #include "game/foundation/model/GameConst.h"
 #include "game/foundation/model/GameState.h"
 #include "game/levels/DataCondition.h"
+#include "game/modes/TutorialController.h"
 #include "game/ui/ModeTutoController.h"
-#include "game/ui/PopUpController.h"
 
 void GameController::Inject(engine::DiContainer& container) {
-    if (!popUpController) popUpController = container.TryResolve<PopUpController>();
+    if (!popUpController) popUpController = container.TryResolveRef<IPopUpOpener>();
     if (!boardController) boardController = container.TryResolve<BoardController>();
     if (!spawnerController) spawnerController = container.TryResolve<SpawnerController>();
     if (!modeTutoController) modeTutoController = container.TryResolve<ModeTutoController>();
@@ -30,7 +32,7 @@ bool GameController::IsModeTutoDone() const {
 }
 
 bool GameController::IsPreviewOff() const {
-    return !gameUI || gameUI->turnOffPreview;
+    return !gameUI || gameUI->TurnOffPreview();
 }
 
 engine::Routine GameController::StartGame() {
@@ -42,8 +44,13 @@ engine::Routine GameController::StartGame() {
     }
     if (boardController) boardController->CreateGrid(GameConst::boardSize, GameConst::boardSize);
     if (GameConst::isTutorialGame) {
-        // The guided first game lays out its own board and tray.
-        co_await engine::WaitForSeconds(0.2f);
+        // The guided first game lays out its own board and tray, step by step.
+        co_await engine::WaitForSeconds(kGuidedGameDelay);
+        if (auto tutorial = TutorialController::Instance())
+            tutorial->DoNextAction();
+        else
+            engine::Log::Error(
+                "GameController: the guided game has no TutorialController; nothing starts it");
         co_return;
     }
     if (DataCondition* conditions = dataCondition.Get()) {
@@ -60,12 +67,14 @@ engine::Routine GameController::StartGame() {
     co_await tutoDone;
 
     const PlayMode mode = GameState::playMode;
-    if (mode == PlayMode::LevelMode || mode == PlayMode::DailyMode || mode == PlayMode::Journey) {
-        if (gameUI) {
+    if (hud::ShowsGoalPreview(mode)) {
+        if (gameUI)
             gameUI->SetUpPreview(boardData);
-            auto previewOff = engine::WaitUntil([this] { return IsPreviewOff(); });
-            co_await previewOff;
-        }
+        else
+            engine::Log::Error(
+                "GameController: the scene has no GameUI; the level starts without its preview");
+        auto previewOff = engine::WaitUntil([this] { return IsPreviewOff(); });
+        co_await previewOff;
         if (popUpController) popUpController->ShowDailyOffer();
         if (dataCondition) dataCondition->SetUpGem();
         if (spawnerController) spawnerController->SpawnShapeWithCondition();

@@ -10,7 +10,7 @@
 
 class BoardController;
 class SpawnerController;
-class PopUpController;
+class IPopUpOpener;
 class ModeTutoController;
 class GameUI;
 class DataCondition;
@@ -23,11 +23,15 @@ public:
     // The start-up routine; runs once per opening of the scene.
     engine::Routine StartGame();
 
-    // What the routine waits for.
-    bool IsModeTutoDone() const;
-    bool IsPreviewOff() const;
+    // What the routine waits for, each tested once per frame.
+    virtual bool IsModeTutoDone() const;
+    virtual bool IsPreviewOff() const;
 
-    engine::Ref<PopUpController> popUpController;
+    // Game time between the scene's opening and the guided game's first step.
+    static constexpr float kGuidedGameDelay = 0.2f;
+
+    // The daily offer is asked through the popups' interface.
+    engine::Ref<IPopUpOpener> popUpController;
     engine::Ref<BoardController> boardController;
     engine::Ref<SpawnerController> spawnerController;
     engine::Ref<ModeTutoController> modeTutoController;

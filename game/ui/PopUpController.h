@@ -14,7 +14,7 @@ public:
     void ShowFailPopUp(engine::Ref<engine::GameObject> grid, engine::Ref<engine::GameObject> boardBG,
                        const std::vector<engine::Ref<engine::GameObject>>& shapes) override;
     void ShowWinPopUp() override;
-    void ShowDailyOffer();
+    void ShowDailyOffer() override;
     // type 0 rotate, 1 shuffle.
     void ShowRewardPopUp(int type) override;
     void HideRewardPopUp() override;

@@ -27,7 +27,7 @@ TEST(LevelScene, ShowsTheLayoutAndItsGoals) {
     engine::EventSystem::current().Reset();
     scenes::RegisterAllScenes(h.engine());
     ASSERT_TRUE(h.LoadScene("GamePlay"));
-    h.RunFor(2.f);
+    h.RunFor(9.f);  // past the goal preview: its goals have flown into their panels
     auto* board = engine::FindObjectOfType<BoardController>();
     ASSERT_NE(board, nullptr);
     int filled = 0;

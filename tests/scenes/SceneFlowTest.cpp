@@ -14,6 +14,7 @@
 #include "engine/ui/UISystem.h"
 #include "game/board/BoardController.h"
 #include "game/board/GamePlayInstaller.h"
+#include "game/board/PlayScreen.h"
 #include "game/board/Slot.h"
 #include "game/board/TutorialInstaller.h"
 #include "game/foundation/EventHub.h"
@@ -21,7 +22,6 @@
 #include "game/foundation/SoundController.h"
 #include "game/foundation/model/GameConst.h"
 #include "game/foundation/model/GameState.h"
-#include "game/ui/BackToHome.h"
 #include "game/ui/MainMenu.h"
 #include "game/ui/ScreenController.h"
 #include "scenes/GamePlayScene.h"
@@ -163,9 +163,9 @@ TEST_P(HomeToGame, ClassicStartsTheGameAndBackReturnsHome) {
     EXPECT_NE(engine::FindObjectOfType<BoardController>(), nullptr);
     EXPECT_EQ(g.Flow().CurrentScene(), SceneName::GamePlay);
 
-    BackToHome* back = engine::FindObjectOfType<BackToHome>();
-    ASSERT_NE(back, nullptr);
-    g.Tap(*back->btnBack);
+    PlayScreen* hud = engine::FindObjectOfType<PlayScreen>();
+    ASSERT_NE(hud, nullptr);
+    g.Tap(*hud->btnBack);
     ASSERT_TRUE(g.h.RunUntil([&] { return g.Active() == c.main; }, 3.f));
     EXPECT_EQ(g.Flow().PreviousScene(), SceneName::GamePlay);
     EXPECT_EQ(engine::FindObjectOfType<BoardController>(), nullptr);

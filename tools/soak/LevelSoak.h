@@ -22,6 +22,7 @@
 #include "engine/ui/UISystem.h"
 #include "game/board/BoardController.h"
 #include "game/board/DraggableComponent.h"
+#include "game/board/GameUI.h"
 #include "game/board/LevelGoals.h"
 #include "game/board/ShapeSpawnByData.h"
 #include "game/board/Slot.h"
@@ -186,6 +187,13 @@ private:
         bot_.Seed(seed ^ 0x5bd1e995u);
         engine::SceneManager::LoadScene("GamePlay");
         h_->Step(options_.dt);
+        // The first tray comes once the goal preview is over.
+        h_->RunUntil(
+            [] {
+                const GameUI* preview = engine::FindObjectOfType<GameUI>();
+                return !preview || preview->TurnOffPreview();
+            },
+            20.f, options_.dt);
         Settle(1.f);
 
         for (int made = 0; made < options_.maxMoves; ++made) {
