@@ -49,6 +49,9 @@ const Color kTitle = Color::FromHex(0xF4F1E8);
 const Color kGold = Color::FromHex(0xFFC83D);
 const Color kMuted = Color::FromHex(0xAEB8DE);
 
+// The bottom ad banner's height in canvas units.
+constexpr float kBannerHeight = 150.f;
+
 // Seconds of the panels' fade in and out; the screens wait 0.6 s before they go on.
 constexpr float kFadeSeconds = 0.3f;
 
@@ -220,8 +223,6 @@ void BuildMain(const MainLayout& L) {
     Text& name = Label("Title", *panel, 0, L.titleY - 80.f, L.reference.x - 100.f, L.homeTitleSize * 1.4f,
                        "Tessera", L.homeTitleSize);
     name.raycastTarget = false;
-    Label("Subtitle", *panel, 0, L.titleY - 260.f, L.reference.x - 160.f, 70, "Block puzzle", 46, kGold,
-          false);
     OnClick(BigButton("Play", *panel, 0, L.playY, L.button, "button_green", BtnId::B_Play, "PLAY"),
             call(&ScreenController::OnPlayClick));
     OnClick(IconButton("Settings", *panel, left + 90.f, L.topBarY, "icon_settings"),
@@ -300,8 +301,15 @@ void BuildMain(const MainLayout& L) {
     barRect.SetAnchors({0.5f, 0.f}, {0.5f, 0.f});
     barRect.SetPivot({0.5f, 0.f});
     barRect.SetAnchoredPosition({0.f, 0.f});
-    Image& barBg = bar.AddComponent<Image>();
-    barBg.SetSprite("panel_dark");
+    // The bar's colour reaches down past the screen's edge, so the strip under a lifted bar
+    // (where the banner stands) is never bare.
+    Image& foot = MakeImage("Foot", bar.transform(), 0, -ScreenController::kMenuHeight * 0.5f - 150.f,
+                            L.reference.x + 8.f, ScreenController::kMenuHeight + 300.f, "white",
+                            Color::FromHex(0x1C244A));
+    foot.raycastTarget = false;
+    Image& barBg = MakeImage("Bar", bar.transform(), 0, 0, L.reference.x + 8.f, ScreenController::kMenuHeight,
+                             "panel_dark");
+    RectOf(barBg)->StretchToParent(-4.f, 0.f, -4.f, 0.f);
     barBg.type = Image::Type::Sliced;
     GameObject& tabs = MakeRect("Tabs", bar.transform(), 0, 0, L.reference.x, ScreenController::kMenuHeight);
     RectOf(tabs)->StretchToParent();
@@ -313,9 +321,9 @@ void BuildMain(const MainLayout& L) {
     OnClick(*dailyTab.button, call(&ScreenController::OnDailyClick));
     ChangeUINonBanner& banner = bar.AddComponent<ChangeUINonBanner>();
     banner.lstRctUI = {&barRect};
-    // The home scene shows no banner: the bar keeps the bottom edge either way.
+    // With ads the banner takes the bottom strip and the bar stands on it.
     banner.lstPosUI = {{0.f, 0.f}};
-    banner.lstPosUIUseAds = {{0.f, 0.f}};
+    banner.lstPosUIUseAds = {{0.f, kBannerHeight}};
 
     controller.mainScreen = &home;
     controller.modeScreen = &modes;

@@ -5,4 +5,9 @@
 class DailyScreen : public ScreenBase {
 public:
     DailyScreen() { screen = ScreenId::DailyScreen; }
+    // Refreshes the balance, then shows as every screen does.
+    void ShowScreen(std::function<void()> onComplete = {}) override {
+        LoadUI();
+        ScreenBase::ShowScreen(std::move(onComplete));
+    }
 };

@@ -6,4 +6,9 @@
 class ModeScreen : public ScreenBase {
 public:
     ModeScreen() { screen = ScreenId::ModeScreen; }
+    // Refreshes the balance, then shows as every screen does.
+    void ShowScreen(std::function<void()> onComplete = {}) override {
+        LoadUI();
+        ScreenBase::ShowScreen(std::move(onComplete));
+    }
 };
