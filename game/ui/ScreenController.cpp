@@ -63,7 +63,6 @@ void ScreenController::OnDestroy() {
 }
 
 engine::Routine ScreenController::OpenMainScene() {
-    engine::Ref<ScreenController> self(this);
     if (mainScreen) {
         engine::Ref<MainScreen> home = mainScreen;
         claimCoinToken_ = EventHub::AddListener(EventId::DailyRewardClaimCoin, [home](const std::any&) {
@@ -82,13 +81,15 @@ engine::Routine ScreenController::OpenMainScene() {
     for (const auto& button : lstButtonMenu)
         if (button) button->SetInteractable(false);
     ChangeUINonBanner();
-    engine::WaitForSeconds settle(0.5f);
+    // Real-time waits: a game left from a paused popup may bring the time scale 0 along, and the
+    // home screens must open all the same.
+    engine::WaitForSecondsRealtime settle(0.5f);
     co_await settle;
 
     for (ScreenBase* s : {static_cast<ScreenBase*>(mainScreen.Get()), modeScreen.Get(), levelMapScreen.Get(),
                           dailyScreen.Get(), static_cast<ScreenBase*>(classicScreen.Get())})
         if (s && s->GobjPanel()) s->GobjPanel()->SetActive(false);
-    engine::WaitForSeconds beforeShow(0.1f);
+    engine::WaitForSecondsRealtime beforeShow(0.1f);
     co_await beforeShow;
 
     // The screen's own show: the mode the game was played in stays as it is.

@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Harness.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/EventSystem.h"
@@ -39,6 +40,7 @@ struct Home {
         scenes::RegisterAllScenes(h.engine());
     }
     ~Home() {
+        engine::Time::SetTimeScale(1.f);
         GameConst::Reset();
         GameState::Reset();
     }
@@ -114,6 +116,13 @@ TEST_P(OpeningAfterAGame, TheSceneOpensOnTheScreenOfTheLastGame) {
     const int button = MenuButtonForScreen(c.expected);
     for (int b = 0; b < kMenuButtonCount; ++b)
         EXPECT_EQ(home.Screens()->lstButtonMenu[static_cast<size_t>(b)]->interactable(), b != button) << b;
+}
+
+TEST(HomeOpening, APausedGameClockDoesNotHoldTheHomeScreensBack) {
+    Home home;
+    engine::Time::SetTimeScale(0.f);
+    home.Open();
+    EXPECT_EQ(home.OpenPanels(), "HomeScreen");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -293,17 +302,38 @@ TEST(HomeScreens, TheBottomMenuBouncesAndComesBackToItsHeight) {
     EXPECT_FLOAT_EQ(sc.rctBottomMenu->sizeDelta().y, ScreenController::kMenuHeight);
 }
 
-TEST(HomeScreens, ASecondChangeWhileOneRunsIsIgnored) {
+TEST(HomeScreens, AChangeHidesThenShowsOnRealTimeAndIgnoresASecondOne) {
     Home home;
     home.Open();
-    home.Db().UNLOCK_CLASSIC = true;
     ScreenController& sc = *home.Screens();
+    ScreenBase& from = *sc.ScreenFor(ScreenId::HomeScreen);
+    ScreenBase& to = *sc.ScreenFor(ScreenId::ModeScreen);
+    // A paused game clock does not hold the screens back.
+    engine::Time::SetTimeScale(0.f);
     sc.ChangeScreen(ScreenId::ModeScreen);
-    sc.ChangeScreen(ScreenId::ClassicScreen);
-    ASSERT_TRUE(home.Settled());
+    sc.ChangeScreen(ScreenId::DailyScreen);
+    EXPECT_FALSE(from.anim->GetBool("isShow"));
+    home.h.RunFor(0.5f);
+    EXPECT_EQ(home.OpenPanels(), "HomeScreen") << "hiding takes 0.6 s";
+    home.h.RunFor(0.2f);
+    EXPECT_EQ(home.OpenPanels(), "ModeScreen");
+    EXPECT_TRUE(to.anim->GetBool("isShow"));
+    home.h.RunFor(0.7f);
+    engine::Time::SetTimeScale(1.f);
     EXPECT_EQ(sc.CurScreen(), ScreenId::ModeScreen);
     EXPECT_EQ(sc.PreScreen(), ScreenId::HomeScreen);
+    EXPECT_TRUE(sc.lstButtonMenu[kMenuClassic]->interactable()) << "the show has finished";
+
+    // From a screen the controller does not hold, nothing hides and nothing shows.
+    sc.curScreen = ScreenId::ShopScreen;
+    sc.ChangeScreen(ScreenId::HomeScreen);
+    home.h.RunFor(1.5f);
     EXPECT_EQ(home.OpenPanels(), "ModeScreen");
+    EXPECT_FALSE(sc.IsChanging());
+    // The mode screen only comes from the home screen or the level map.
+    sc.curScreen = ScreenId::DailyScreen;
+    sc.LoadModeScreen();
+    EXPECT_FALSE(sc.IsChanging());
 }
 
 TEST(HomeScreens, TheScenesListenersGoWithIt) {
