@@ -25,7 +25,7 @@
 #include "game/foundation/model/GameState.h"
 #include "game/foundation/model/LocalizeIds.h"
 #include "game/foundation/model/SystemLanguage.h"
-#include "game/ui/MainMenu.h"
+#include "game/ui/ClassicScreen.h"
 #include "platform/EngineQueuePump.h"
 #include "platform/GameServices.h"
 #include "scenes/SceneRegistry.h"
@@ -90,8 +90,9 @@ int main(int argc, char** argv) {
     engine::TweenManager::Instance().AttachToEngine();
     scenes::RegisterAllScenes(engine);
     // The game opens on the home scene in the layout that suits the screen. A game scene asked
-    // for with --scene plays the classic game, continued when a board is saved.
-    GameState::playMode = ClassicModeFromSave();
+    // for with --scene plays the classic game, continued when a board is saved; the home scene
+    // opens on the home screen.
+    if (options.scene && options.scene->rfind("Main", 0) != 0) GameState::playMode = ClassicModeFromSave();
     GameState::isPhoneLayout = IsPhoneRatio(config.width, config.height);
     std::string first = options.scene.value_or(SceneVariantName(SceneName::Main, GameState::isPhoneLayout));
     if (!engine.RequestSceneLoad(first)) return 2;

@@ -1,5 +1,4 @@
-// The home scene (phone and tablet layouts): for now a placeholder menu with the coin balance and
-// the ways into a game.
+// The home scene (phone and tablet layouts): the home screens over the bottom menu.
 #pragma once
 
 namespace engine {

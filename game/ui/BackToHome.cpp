@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Injection.h"
 #include "game/foundation/SceneController.h"
+#include "game/foundation/model/GameState.h"
 
 void BackToHome::Inject(engine::DiContainer& container) {
     sceneController_ = engine::Ref<SceneController>(container.Resolve<SceneController>());
@@ -22,5 +23,7 @@ void BackToHome::OnBack() {
         engine::Log::Error("BackToHome: no SceneController; the game screen stays");
         return;
     }
+    // The home scene opens on the home screen (a classic or daily game on its own screen).
+    GameState::isBackToHome = true;
     sceneController_->ChangeScene(SceneName::Main);
 }

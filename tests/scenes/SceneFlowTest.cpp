@@ -8,6 +8,7 @@
 #include "engine/core/Harness.h"
 #include "engine/core/Injection.h"
 #include "engine/core/SceneManager.h"
+#include "engine/store/MemoryKeyValueStore.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/EventSystem.h"
@@ -17,12 +18,14 @@
 #include "game/board/PlayScreen.h"
 #include "game/board/Slot.h"
 #include "game/board/TutorialInstaller.h"
+#include "game/foundation/DBController.h"
 #include "game/foundation/EventHub.h"
 #include "game/foundation/SceneController.h"
 #include "game/foundation/SoundController.h"
 #include "game/foundation/model/GameConst.h"
 #include "game/foundation/model/GameState.h"
-#include "game/ui/MainMenu.h"
+#include "game/ui/ClassicScreen.h"
+#include "game/ui/MainScreen.h"
 #include "game/ui/ScreenController.h"
 #include "scenes/GamePlayScene.h"
 #include "scenes/MainScene.h"
@@ -147,16 +150,31 @@ struct ScreenCase {
 
 class HomeToGame : public ::testing::TestWithParam<ScreenCase> {};
 
+// Taps the button called `name` on the panel of `screen`.
+void TapButton(Game& g, ScreenBase& screen, const std::string& name) {
+    engine::Transform* t = screen.GobjPanel()->transform().Find(name);
+    ASSERT_NE(t, nullptr) << name;
+    g.Tap(*t->gameObject().GetComponent<engine::Button>());
+}
+
 TEST_P(HomeToGame, ClassicStartsTheGameAndBackReturnsHome) {
     const ScreenCase c = GetParam();
     Game g(c.width, c.height);
+    // A player who has seen the guided game and reached the classic mode.
+    g.h.store().SetBool("UNLOCK_CLASSIC", true);
+    g.h.store().SetBool("IS_SHOW_TUTORIAL", true);
     ASSERT_TRUE(g.h.LoadScene(c.main));
-    g.h.RunFor(1.1f);  // out of the opening black screen
-    MainMenu* menu = engine::FindObjectOfType<MainMenu>();
-    ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(menu->txtCoin->text, "100");
+    g.h.RunFor(1.5f);  // out of the opening black screen, the home screen shown
+    ScreenController* screens = engine::FindObjectOfType<ScreenController>();
+    ASSERT_NE(screens, nullptr);
+    EXPECT_EQ(screens->CurScreen(), ScreenId::HomeScreen);
+    EXPECT_EQ(screens->mainScreen->txtCoin->text, "100");
+    ASSERT_TRUE(DBController::Instance()->UNLOCK_CLASSIC.Get());
 
-    g.Tap(*menu->btnClassic);
+    g.Tap(*screens->lstButtonMenu[kMenuClassic]);
+    g.h.RunFor(1.5f);
+    ASSERT_EQ(screens->CurScreen(), ScreenId::ClassicScreen);
+    TapButton(g, *screens->classicScreen, "NewGame");
     ASSERT_TRUE(g.h.RunUntil([&] { return g.Active() == c.gamePlay; }, 3.f));
     g.h.RunFor(1.f);
     EXPECT_EQ(GameState::playMode, PlayMode::ClassicNew);
@@ -169,6 +187,13 @@ TEST_P(HomeToGame, ClassicStartsTheGameAndBackReturnsHome) {
     ASSERT_TRUE(g.h.RunUntil([&] { return g.Active() == c.main; }, 3.f));
     EXPECT_EQ(g.Flow().PreviousScene(), SceneName::GamePlay);
     EXPECT_EQ(engine::FindObjectOfType<BoardController>(), nullptr);
+    // Back on the classic screen, where the game was started.
+    ASSERT_TRUE(g.h.RunUntil(
+        [&] {
+            auto* again = engine::FindObjectOfType<ScreenController>();
+            return again && again->classicScreen->GobjPanel()->activeSelf();
+        },
+        3.f));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HomeToGame,
@@ -177,14 +202,20 @@ INSTANTIATE_TEST_SUITE_P(Screens, HomeToGame,
                                                       "GamePlay_Tablet"}),
                          [](const auto& info) { return std::string(info.param.label); });
 
-TEST(HomeMenu, LevelOneStartsTheFirstLevelOfTheLevelMode) {
+TEST(HomeMenu, PlayLeadsThroughTheModesToTheFirstLevel) {
     Game g;
     ASSERT_TRUE(g.h.LoadScene("Main"));
-    g.h.RunFor(1.1f);
-    MainMenu* menu = engine::FindObjectOfType<MainMenu>();
-    ASSERT_NE(menu, nullptr);
+    g.h.RunFor(1.5f);
+    ScreenController* screens = engine::FindObjectOfType<ScreenController>();
+    ASSERT_NE(screens, nullptr);
     GameState::currentLevel = 7;
-    g.Tap(*menu->btnLevelOne);
+    TapButton(g, *screens->mainScreen, "Play");
+    g.h.RunFor(1.5f);
+    ASSERT_EQ(screens->CurScreen(), ScreenId::ModeScreen);
+    TapButton(g, *screens->modeScreen, "Play");
+    g.h.RunFor(1.5f);
+    ASSERT_EQ(screens->CurScreen(), ScreenId::LevelMapScreen);
+    TapButton(g, *screens->levelMapScreen, "Play");
     ASSERT_TRUE(g.h.RunUntil([&] { return g.Active() == "GamePlay"; }, 3.f));
     EXPECT_EQ(GameState::playMode, PlayMode::LevelMode);
     EXPECT_EQ(GameState::currentLevel, 1);
