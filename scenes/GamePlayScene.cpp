@@ -49,6 +49,7 @@
 #include "game/ui/ProjectInstaller.h"
 #include "game/ui/ShopController.h"
 #include "scenes/LevelPanels.h"
+#include "scenes/NetworkPanel.h"
 #include "scenes/ServiceObjects.h"
 #include "scenes/UIBuilder.h"
 
@@ -486,6 +487,7 @@ void BuildProjectContext(Scene&) {
     installer.gobjBannerAds = &bannerGo;
 
     BuildServiceObjects();
+    BuildNetworkPanel();
 }
 
 }  // namespace scenes
