@@ -68,7 +68,8 @@ std::optional<NtpReply> parseNtp(const uint8_t* data, size_t size, uint64_t expe
 
 NetTime NtpFirstEraTime(const NtpReply& reply) {
     using namespace std::chrono;
-    return NetTime(milliseconds(static_cast<int64_t>(reply.millisSince1900) - kNtpToUnixSeconds * 1000));
+    const uint64_t millis = uint64_t(reply.seconds) * 1000u + ((uint64_t(reply.fraction) * 1000u) >> 32);
+    return NetTime(milliseconds(static_cast<int64_t>(millis) - kNtpToUnixSeconds * 1000));
 }
 
 NetTime NtpToTime(const NtpReply& reply) {
