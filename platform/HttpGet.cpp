@@ -56,26 +56,30 @@ HttpResponse HttpGet::Fetch(const std::string& url, double timeoutSeconds) {
 
 void HttpGet::Start(std::string url, double timeoutSeconds, MainThreadQueue& queue, Callback callback) {
     Cancel();
-    if (worker_.joinable()) worker_.join();
-    auto cancelled = std::make_shared<std::atomic<bool>>(false);
-    cancelled_ = cancelled;
-    worker_ = std::thread(
-        [url = std::move(url), timeoutSeconds, &queue, cancelled, callback = std::move(callback)]() mutable {
-            HttpResponse response = Fetch(url, timeoutSeconds);
-            if (cancelled->load()) return;
-            queue.Post([cancelled, callback = std::move(callback), response = std::move(response)] {
-                if (!cancelled->load() && callback) callback(response);
-            });
+    auto shared = std::make_shared<Shared>();
+    shared_ = shared;
+    // The worker is detached: it never outlives its owner's interest, because
+    // it posts only under the lock while the owner has not cancelled, and the
+    // owner cancels under the same lock before it (or the queue) goes.
+    std::thread([url = std::move(url), timeoutSeconds, &queue, shared,
+                 callback = std::move(callback)]() mutable {
+        HttpResponse response = Fetch(url, timeoutSeconds);
+        std::lock_guard lock(shared->mutex);
+        if (shared->cancelled) return;
+        queue.Post([shared, callback = std::move(callback), response = std::move(response)] {
+            if (!shared->Cancelled() && callback) callback(response);
         });
+    }).detach();
 }
 
 void HttpGet::Cancel() {
-    if (cancelled_) cancelled_->store(true);
+    if (!shared_) return;
+    std::lock_guard lock(shared_->mutex);
+    shared_->cancelled = true;
 }
 
 HttpGet::~HttpGet() {
     Cancel();
-    if (worker_.joinable()) worker_.join();
 }
 
 }  // namespace platform

@@ -1,10 +1,12 @@
 // One HTTP GET through libcurl on a thread of its own, with a bounded time for
 // the connection and the whole transfer; the answer is posted to the main
-// thread's queue. The object joins its thread when it goes.
+// thread's queue. Going away (or Cancel) never waits for the thread: the
+// answer is dropped instead. The queue must outlive this object.
 #pragma once
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -36,8 +38,15 @@ public:
     static HttpResponse Fetch(const std::string& url, double timeoutSeconds);
 
 private:
-    std::thread worker_;
-    std::shared_ptr<std::atomic<bool>> cancelled_;
+    struct Shared {
+        std::mutex mutex;
+        bool cancelled = false;
+        bool Cancelled() {
+            std::lock_guard lock(mutex);
+            return cancelled;
+        }
+    };
+    std::shared_ptr<Shared> shared_;
 };
 
 }  // namespace platform

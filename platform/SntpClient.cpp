@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <mutex>
 #include <random>
 
 namespace platform {
@@ -150,26 +151,30 @@ NtpResult SntpQuery::Exchange(const std::string& host, int port, double timeoutS
 void SntpQuery::Start(std::string host, int port, double timeoutSeconds, MainThreadQueue& queue,
                       Callback callback) {
     Cancel();
-    if (worker_.joinable()) worker_.join();
-    auto cancelled = std::make_shared<std::atomic<bool>>(false);
-    cancelled_ = cancelled;
-    worker_ = std::thread([host = std::move(host), port, timeoutSeconds, &queue, cancelled,
-                           callback = std::move(callback)]() mutable {
+    auto shared = std::make_shared<Shared>();
+    shared_ = shared;
+    // The worker is detached: it never outlives its owner's interest, because
+    // it posts only under the lock while the owner has not cancelled, and the
+    // owner cancels under the same lock before it (or the queue) goes.
+    std::thread([host = std::move(host), port, timeoutSeconds, &queue, shared,
+                 callback = std::move(callback)]() mutable {
         NtpResult result = Exchange(host, port, timeoutSeconds);
-        if (cancelled->load()) return;
-        queue.Post([cancelled, callback = std::move(callback), result = std::move(result)] {
-            if (!cancelled->load() && callback) callback(result);
+        std::lock_guard lock(shared->mutex);
+        if (shared->cancelled) return;
+        queue.Post([shared, callback = std::move(callback), result = std::move(result)] {
+            if (!shared->Cancelled() && callback) callback(result);
         });
-    });
+    }).detach();
 }
 
 void SntpQuery::Cancel() {
-    if (cancelled_) cancelled_->store(true);
+    if (!shared_) return;
+    std::lock_guard lock(shared_->mutex);
+    shared_->cancelled = true;
 }
 
 SntpQuery::~SntpQuery() {
     Cancel();
-    if (worker_.joinable()) worker_.join();
 }
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
@@ -50,8 +51,9 @@ struct NtpResult {
 };
 
 // One query in flight. The answer (ok, or the reason it failed) is posted to
-// the queue once, within `timeoutSeconds` of steady time from Start; the
-// object joins its thread when it goes, which the bounded wait keeps short.
+// the queue once, within `timeoutSeconds` of steady time from Start. Going
+// away (or Cancel) never waits for the thread: the answer is dropped instead.
+// The queue must outlive this object.
 class SntpQuery {
 public:
     using Callback = std::function<void(const NtpResult&)>;
@@ -69,8 +71,15 @@ public:
     static NtpResult Exchange(const std::string& host, int port, double timeoutSeconds);
 
 private:
-    std::thread worker_;
-    std::shared_ptr<std::atomic<bool>> cancelled_;
+    struct Shared {
+        std::mutex mutex;
+        bool cancelled = false;
+        bool Cancelled() {
+            std::lock_guard lock(mutex);
+            return cancelled;
+        }
+    };
+    std::shared_ptr<Shared> shared_;
 };
 
 }  // namespace platform

@@ -128,6 +128,28 @@ TEST(SntpClient, WholeExchangesWithALoopbackServer) {
     }
 }
 
+TEST(SntpClient, ACancelledOrDroppedQueryNeverCallsBack) {
+    nettest::NtpResponder server(nettest::NtpMode::Good);
+    platform::testing::ManualQueue q;
+    int calls = 0;
+    {
+        platform::SntpQuery dropped;
+        dropped.Start("127.0.0.1", server.Port(), 1.0, q.queue, [&](const platform::NtpResult&) { ++calls; });
+    }  // gone at once, its exchange still running
+    platform::SntpQuery cancelled;
+    cancelled.Start("127.0.0.1", server.Port(), 1.0, q.queue, [&](const platform::NtpResult&) { ++calls; });
+    cancelled.Cancel();
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (server.Requests() < 2 && std::chrono::steady_clock::now() < limit)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    for (int i = 0; i < 20; ++i) {
+        q.Frame(0.016);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(server.Requests(), 2);
+    EXPECT_EQ(calls, 0);
+}
+
 TEST(SntpClient, AnUnknownHostFailsWithoutWaitingForTheTimeout) {
     const platform::NtpResult result = platform::SntpQuery::Exchange("no-such-host.invalid", 123, 0.5);
     EXPECT_FALSE(result.ok);
