@@ -66,6 +66,7 @@ public:
     LocalDeviceServices& operator=(const LocalDeviceServices&) = delete;
 
     DeviceServices View() const;
+    StorePresenter& Presenter() const { return *presenter_; }
 
 private:
     const ServiceSettings& settings_;

@@ -22,11 +22,16 @@ engine::GameObject& StoreCanvas(const char* name) {
 }
 
 engine::GameObject& Box(engine::Transform& parent, const char* name, engine::Vector2 at, engine::Vector2 size,
-                        engine::Color color) {
+                        engine::Color color, const char* sprite = nullptr) {
     engine::GameObject& go = engine::CreateUIObject(name, &parent);
     engine::RectOf(go)->SetSizeDelta(size);
     engine::RectOf(go)->SetAnchoredPosition(at);
-    go.AddComponent<engine::Image>().color = color;
+    auto& image = go.AddComponent<engine::Image>();
+    if (sprite) {
+        image.SetSprite(sprite);
+        if (std::string(sprite) == "rounded") image.type = engine::Image::Type::Sliced;
+    }
+    image.color = color;
     return go;
 }
 
@@ -49,8 +54,8 @@ void EngineStorePresenter::PresentReviewSheet(std::function<void(int)> onClosed)
     engine::GameObject& root = StoreCanvas("[LocalReview]");
     engine::GameObject& dim = Box(root.transform(), "Dim", {0, 0}, {0, 0}, engine::Color(0, 0, 0, 0.55f));
     engine::RectOf(dim)->StretchToParent();
-    engine::GameObject& sheet =
-        Box(dim.transform(), "Sheet", {0, -560}, {1000, 640}, engine::Color(0.97f, 0.97f, 0.97f, 1.f));
+    engine::GameObject& sheet = Box(dim.transform(), "Sheet", {0, -560}, {1000, 640},
+                                    engine::Color(0.97f, 0.97f, 0.97f, 1.f), "rounded");
     const engine::Color ink(0.15f, 0.15f, 0.2f, 1.f);
     Label(Box(sheet.transform(), "Title", {0, 220}, {900, 100}, engine::Color(0, 0, 0, 0)),
           "Enjoying Tessera?", 64, ink);
@@ -59,14 +64,13 @@ void EngineStorePresenter::PresentReviewSheet(std::function<void(int)> onClosed)
     for (int star = 1; star <= 5; ++star) {
         engine::GameObject& go =
             Box(sheet.transform(), ("Star" + std::to_string(star)).c_str(),
-                {static_cast<float>((star - 3) * 170), 0}, {150, 150}, engine::Color(1.f, 0.78f, 0.24f, 1.f));
+                {static_cast<float>((star - 3) * 170), 0}, {150, 150}, engine::Color::white(), "star_empty");
         auto& button = go.AddComponent<engine::Button>();
         button.targetGraphic = go.GetComponent<engine::Image>();
-        Label(go, std::to_string(star), 64, ink);
         button.onClick.Subscribe([this, star] { CloseReviewSheet(star); });
     }
-    engine::GameObject& later =
-        Box(sheet.transform(), "NotNow", {0, -200}, {420, 120}, engine::Color(0.85f, 0.87f, 0.9f, 1.f));
+    engine::GameObject& later = Box(sheet.transform(), "NotNow", {0, -200}, {420, 120},
+                                    engine::Color(0.85f, 0.87f, 0.9f, 1.f), "rounded");
     auto& button = later.AddComponent<engine::Button>();
     button.targetGraphic = later.GetComponent<engine::Image>();
     Label(later, "Not now", 52, ink);
@@ -91,8 +95,10 @@ void EngineStorePresenter::ShowLogo(float x, float y, float size) {
     rect->SetAnchors({0.f, 1.f}, {0.f, 1.f});  // positions come from the top-left corner
     rect->SetSizeDelta({size, size});
     rect->SetAnchoredPosition({x, -y});
-    logo.AddComponent<engine::Image>().color = engine::Color(0.55f, 0.25f, 0.85f, 1.f);
-    Label(logo, "Ad", size * 0.4f, engine::Color::white());
+    auto& disc = logo.AddComponent<engine::Image>();
+    disc.SetSprite("circle");
+    disc.color = engine::Color(0.55f, 0.25f, 0.85f, 1.f);
+    Label(logo, "Ad", size * 0.36f, engine::Color::white()).fontStyle = engine::FontFace::Bold;
     logo_ = root;
 }
 
