@@ -68,8 +68,9 @@ public:
               static_cast<float>(size));
     }
     void ShowAd() override {
-        if (!available_ || playing_) {
-            if (!available_) onBlocked.Invoke();
+        if (playing_) return;
+        if (!available_) {
+            After(0.0, [this] { onBlocked.Invoke(); });
             return;
         }
         playing_ = true;

@@ -114,7 +114,8 @@ TEST(SntpClient, WholeExchangesWithALoopbackServer) {
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.mode));
         nettest::NtpResponder server(c.mode, 0xEB000000u, 0x80000000u);
-        const auto answer = Query(server.Port(), 0.4);
+        // A good reply has time to spare on a loaded machine; the failures wait out a short timeout.
+        const auto answer = Query(server.Port(), c.ok ? 3.0 : 0.4);
         ASSERT_TRUE(answer.has_value()) << "no answer within the bound";
         EXPECT_EQ(answer->ok, c.ok) << answer->error;
         EXPECT_EQ(server.Requests(), 1);

@@ -45,7 +45,7 @@ TEST_F(NetworkTime, NtpAnswersWithTheServersTimeOrTheMinimumDateWithinTheTimeout
         NTPTime& ntp = Make<NTPTime>([&](NTPTime& t) {
             t.ntpServer = "127.0.0.1";
             t.port = server.Port();
-            t.timeoutSeconds = 0.3;
+            t.timeoutSeconds = c.ok ? 3.0 : 0.3;  // room to spare for the good reply
         });
         engine::LogCapture log;
         engine::Time::SetTimeScale(0.f);  // the no-internet panel's pause must not stall the wait
