@@ -103,7 +103,7 @@ ParsedOptions ParseOptions(int argc, const char* const argv[], const std::vector
         ->check(WholeNumber<std::uint64_t>(0, "a seed (a whole number from 0 to 18446744073709551615)"));
     auto* sceneOpt = cli.add_option("--scene", scene,
                                     "Scene to open first: " + Joined(sceneNames, ", ") +
-                                        " (default: Main, or Main_Tablet for a wide screen)")
+                                        " (default: Loading, or Loading_Tablet for a wide screen)")
                          ->type_name("NAME")
                          ->check(OneOf(sceneNames, "scene"));
     cli.add_flag("--verbose", o.verbose, "Show the info lines of the log too");

@@ -26,6 +26,7 @@
 #include "game/foundation/model/LocalizeIds.h"
 #include "game/foundation/model/SystemLanguage.h"
 #include "game/ui/ClassicScreen.h"
+#include "platform/DeviceServices.h"
 #include "platform/EngineQueuePump.h"
 #include "platform/GameServices.h"
 #include "scenes/SceneRegistry.h"
@@ -82,6 +83,9 @@ int main(int argc, char** argv) {
 
     // The outside services from the data folder, built exactly as the soak builds them.
     platform::GameServices services(engine::DataFolder::Path(), !config.headless);
+    // The store, audio-ad and network stand-ins, from the same settings.
+    platform::LocalDeviceServices deviceServices(services.Local().Settings(), engine::DataFolder::Path(),
+                                                 !config.headless);
 
     engine::Screen::SetSize(config.width, config.height);
     engine::Engine engine;
@@ -89,12 +93,13 @@ int main(int argc, char** argv) {
     engine::UISystem::Install(engine);
     engine::TweenManager::Instance().AttachToEngine();
     scenes::RegisterAllScenes(engine);
-    // The game opens on the home scene in the layout that suits the screen. A game scene asked
-    // for with --scene plays the classic game, continued when a board is saved; the home scene
-    // opens on the home screen.
-    if (options.scene && options.scene->rfind("Main", 0) != 0) GameState::playMode = ClassicModeFromSave();
+    // The game opens on the loading scene in the layout that suits the screen; it checks for an
+    // update and goes on to the home scene, which opens on the home screen. A game scene asked for
+    // with --scene plays the classic game, continued when a board is saved.
+    if (options.scene && (options.scene->rfind("GamePlay", 0) == 0 || options.scene->rfind("Tutorial", 0) == 0))
+        GameState::playMode = ClassicModeFromSave();
     GameState::isPhoneLayout = IsPhoneRatio(config.width, config.height);
-    std::string first = options.scene.value_or(SceneVariantName(SceneName::Main, GameState::isPhoneLayout));
+    std::string first = options.scene.value_or(GameState::isPhoneLayout ? "Loading" : "Loading_Tablet");
     if (!engine.RequestSceneLoad(first)) return 2;
     int rc = engine::AppHost::Run(engine, config);
     engine::PlayerPrefs::Save();

@@ -149,6 +149,53 @@ ServiceSettings ServiceSettings::FromJson(const engine::Json& json) {
     if (const auto* app = Section(json, "appAnalytics")) {
         ReadText(*app, "dependencyStatus", s.appAnalyticsDependency, "appAnalytics");
     }
+    if (const auto* update = Section(json, "appUpdate")) {
+        ReadBool(*update, "available", s.updateAvailable, "appUpdate");
+        ReadBool(*update, "immediateAllowed", s.immediateUpdateAllowed, "appUpdate");
+        ReadText(*update, "error", s.updateError, "appUpdate");
+    }
+    if (const auto* review = Section(json, "review")) {
+        ReadText(*review, "error", s.reviewError, "review");
+    }
+    if (const auto* audio = Section(json, "audioAd")) {
+        const std::string w = "audioAd";
+        ReadText(*audio, "apiKey", s.audioAdApiKey, w);
+        ReadNumber(*audio, "initDelay", s.audioAdInitDelaySeconds, 0.0, 3600.0, w);
+        ReadNumber(*audio, "fillDelay", s.audioAdFillDelaySeconds, 0.0, 3600.0, w);
+        ReadNumber(*audio, "adSeconds", s.audioAdSeconds, 0.1, 600.0, w);
+        ReadNumber(*audio, "revenue", s.audioAdRevenue, 0.0, 1000.0, w);
+        std::string regulation = s.audioAdRegulation;
+        ReadText(*audio, "regulation", regulation, w);
+        if (regulation == "none" || regulation == "gdpr" || regulation == "ccpa") {
+            s.audioAdRegulation = regulation;
+        } else {
+            engine::Log::Warning("services.json: audioAd.regulation \"" + regulation +
+                                 "\" is unknown; using the default");
+        }
+        ReadText(*audio, "initError", s.audioAdInitError, w);
+    }
+    if (const auto* net = Section(json, "network")) {
+        const std::string w = "network";
+        ReadText(*net, "ntpHost", s.ntpHost, w);
+        double port = s.ntpPort;
+        ReadNumber(*net, "ntpPort", port, 1, 65535, w);
+        s.ntpPort = static_cast<int>(port);
+        ReadText(*net, "timeApiUrl", s.timeApiUrl, w);
+        ReadNumber(*net, "timeout", s.networkTimeoutSeconds, 0.1, 60.0, w);
+        std::string source = s.reachabilitySource;
+        ReadText(*net, "reachability", source, w);
+        if (source == "probe" || source == "online" || source == "offline" || source == "file") {
+            s.reachabilitySource = source;
+        } else {
+            engine::Log::Warning("services.json: network.reachability \"" + source +
+                                 "\" is unknown; using the default");
+        }
+        ReadText(*net, "reachabilityHost", s.reachabilityHost, w);
+        double probePort = s.reachabilityPort;
+        ReadNumber(*net, "reachabilityPort", probePort, 1, 65535, w);
+        s.reachabilityPort = static_cast<int>(probePort);
+        ReadNumber(*net, "reachabilityInterval", s.reachabilityIntervalSeconds, 0.1, 3600.0, w);
+    }
     return s;
 }
 

@@ -60,6 +60,35 @@ struct ServiceSettings {
     // App analytics dependency check.
     std::string appAnalyticsDependency = "Available";
 
+    // Store update stand-in: what the update information says.
+    bool updateAvailable = false;
+    bool immediateUpdateAllowed = false;
+    std::string updateError;  // non-empty: the update information request fails with this error
+
+    // Store review stand-in.
+    std::string reviewError;  // non-empty: the review flow request fails with this error
+
+    // Audio logo ad stand-in.
+    std::string audioAdApiKey = "local-audio-key";
+    double audioAdInitDelaySeconds = 0.3;
+    double audioAdFillDelaySeconds = 2.0;    // from the unit's creation (or the last close) to an ad ready
+    double audioAdSeconds = 2.5;             // how long the logo ad plays
+    double audioAdRevenue = 0.5;             // impression revenue, per thousand
+    std::string audioAdRegulation = "none";  // "none", "gdpr" or "ccpa"
+    std::string audioAdInitError;            // non-empty: initialisation fails with this message
+
+    // Network: the time servers and where reachability comes from.
+    std::string ntpHost = "pool.ntp.org";
+    int ntpPort = 123;
+    std::string timeApiUrl = "http://worldtimeapi.org";  // "/api/ip" is added
+    double networkTimeoutSeconds = 5.0;
+    // "probe" (a TCP connection to reachabilityHost:reachabilityPort now and then),
+    // "online", "offline", or "file" (the first word of reachability.txt in the data folder).
+    std::string reachabilitySource = "probe";
+    std::string reachabilityHost = "1.1.1.1";
+    int reachabilityPort = 443;
+    double reachabilityIntervalSeconds = 3.0;
+
     const AdSimulation& Simulation(AdKind kind) const { return ads[static_cast<int>(kind)]; }
 
     // Defaults when the file is absent; a broken file is logged and gives defaults too.

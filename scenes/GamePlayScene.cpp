@@ -52,6 +52,7 @@
 #include "game/ui/ProjectInstaller.h"
 #include "game/ui/ShopController.h"
 #include "scenes/LevelPanels.h"
+#include "scenes/NetworkPanel.h"
 #include "scenes/ServiceObjects.h"
 #include "scenes/UIBuilder.h"
 
@@ -572,6 +573,7 @@ void BuildProjectContext(Scene&) {
     installer.gobjBannerAds = &bannerGo;
 
     BuildServiceObjects();
+    BuildNetworkPanel();
 }
 
 }  // namespace scenes

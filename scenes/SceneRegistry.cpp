@@ -3,12 +3,15 @@
 #include "engine/core/Engine.h"
 #include "scenes/DemoScene.h"
 #include "scenes/GamePlayScene.h"
+#include "scenes/LoadingScene.h"
 #include "scenes/MainScene.h"
 
 namespace scenes {
 
 void RegisterAllScenes(engine::Engine& engine) {
     engine.RegisterScene("Demo", BuildDemoScene);
+    engine.RegisterScene("Loading", BuildLoadingScene);
+    engine.RegisterScene("Loading_Tablet", BuildLoadingTabletScene);
     engine.RegisterScene("Main", BuildMainScene);
     engine.RegisterScene("Main_Tablet", BuildMainTabletScene);
     engine.RegisterScene("GamePlay", BuildGamePlayScene);
