@@ -17,4 +17,7 @@ public:
     // type 0 rotate, 1 shuffle.
     virtual void ShowRewardPopUp(int type) = 0;
     virtual void HideRewardPopUp() = 0;
+    // The coin reward of a classic chest worth GameState::classicRewardExp experience; the popup
+    // sends OnPopUpExpClassicClose when it closes.
+    virtual void ShowClassicRewardPopUp() = 0;
 };
