@@ -1,5 +1,6 @@
 #include "scenes/GamePlayEffects.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -56,8 +57,9 @@ Bitmap ChestPicture(bool open) {
     ShapePainter p(s, s);
     const ColorF wood = ColorF::Hex(0x9A5B2A), woodDark = ColorF::Hex(0x6E3B17), band = ColorF::Hex(0xFFC83D);
     if (open) {
-        p.Fill(ShapePainter::Circle(64, 52, 46), ShapePainter::RadialGradient(64, 52, 46, ColorF{1.f, 0.95f, 0.6f, 0.9f},
-                                                                        ColorF{1.f, 0.9f, 0.4f, 0.f}));
+        p.Fill(ShapePainter::Circle(64, 52, 46),
+               ShapePainter::RadialGradient(64, 52, 46, ColorF{1.f, 0.95f, 0.6f, 0.9f},
+                                            ColorF{1.f, 0.9f, 0.4f, 0.f}));
         // The lid, tipped back.
         p.Fill(ShapePainter::RoundedRect(22, 14, 84, 26, 8), woodDark);
         p.Fill(ShapePainter::RoundedRect(22, 30, 84, 8, 3), band);
@@ -104,7 +106,7 @@ Animator& ChestAnimator(GameObject& chest) {
 // bar and the level badge on its left.
 void BuildExpBar(const GamePlayEffectsParts& p, ClassicExp& exp) {
     EnsureChestSprites();
-    const float barW = p.phone ? 520.f : 760.f;
+    const float barW = p.phone ? 520.f : 640.f;
     GameObject& root = MakeRect("ExpBar", p.canvas, 40.f, BoosterRowY(p), barW + 140.f, 150.f);
     Transform& rt = root.transform();
     const bool classic = IsClassicMode(GameState::playMode) && !GameConst::isTutorialGame;
@@ -126,14 +128,15 @@ void BuildExpBar(const GamePlayEffectsParts& p, ClassicExp& exp) {
     float x = -barW * 0.5f;
     for (int i = 0; i < 3; ++i) {
         const float w = barW * fractions[i];
-        Image& seg = Passive(
-            MakeImage("Segment" + std::to_string(i + 1), bar.transform(), x + w * 0.5f, 0, w - 4.f, 22.f, "bar_fill"));
+        Image& seg = Passive(MakeImage("Segment" + std::to_string(i + 1), bar.transform(), x + w * 0.5f, 0,
+                                       w - 4.f, 22.f, "bar_fill"));
         seg.type = Image::Type::Filled;
         seg.fillMethod = Image::FillMethod::Horizontal;
         seg.SetFillAmount(0.f);
         segments[i] = &seg;
         x += w;
-        GameObject& chest = MakeRect("Chest" + std::to_string(i + 1), rt, x - (i == 2 ? 30.f : 0.f), 30.f, 72, 72);
+        GameObject& chest =
+            MakeRect("Chest" + std::to_string(i + 1), rt, x - (i == 2 ? 30.f : 0.f), 30.f, 72, 72);
         Image& picture = chest.AddComponent<Image>();
         picture.SetSprite("chest_closed");
         picture.raycastTarget = false;
@@ -178,7 +181,8 @@ struct BoosterWidgets {
     GameObject* stockField;
 };
 
-BoosterWidgets MakeBooster(const std::string& name, Transform& parent, float x, float y, const std::string& icon) {
+BoosterWidgets MakeBooster(const std::string& name, Transform& parent, float x, float y,
+                           const std::string& icon) {
     Image& face = MakeImage(name, parent, x, y, 136, 136, "button_blue");
     face.type = Image::Type::Sliced;
     Button& button = face.gameObject().AddComponent<Button>();
@@ -204,7 +208,7 @@ BoosterWidgets MakeBooster(const std::string& name, Transform& parent, float x, 
 
 void BuildBoosters(const GamePlayEffectsParts& p) {
     const float y = BoosterRowY(p);
-    const float x = p.width * 0.5f - 100.f;
+    const float x = std::min(p.width * 0.5f - 100.f, 480.f);
     BoosterWidgets rotate = MakeBooster("RotateButton", p.canvas, -x, y, "icon_rotate");
     BoosterWidgets shuffle = MakeBooster("ShuffleButton", p.canvas, x, y, "icon_shuffle");
     Ref<RotateController> rotateRef(&p.rotate);
@@ -235,8 +239,8 @@ void BuildBoosters(const GamePlayEffectsParts& p) {
     RotateUI& rotateUI = iconsGo.AddComponent<RotateUI>();
     for (int i = 0; i < 3; ++i) {
         Image& icon = Passive(MakeImage("RotateIcon " + std::to_string(i), p.canvas,
-                                        (static_cast<float>(i) - 1.f) * p.trayDx + 110.f, p.trayY + 120.f, 76, 76,
-                                        "icon_rotate", kGold));
+                                        (static_cast<float>(i) - 1.f) * p.trayDx + 120.f, p.trayY + 80.f, 72,
+                                        72, "icon_rotate", kGold));
         icon.SetAlpha(0.f);
         icon.gameObject().AddComponent<Project::Game::RotateSelf>().speed = 90.f;
         rotateUI.lstRotateIcon.push_back(&icon);
@@ -279,8 +283,14 @@ void BuildGamePlayEffects(const GamePlayEffectsParts& p) {
 
 void BuildComboBanner(Transform& canvas, EffectCombo& combo) {
     GameObject& banner = MakeRect("ComboBanner", canvas, 0, 420, 640, 200);
-    Image& shadow = Passive(MakeImage("Shadow", banner.transform(), 8, -10, 600, 170, "rounded", Color(0.f, 0.f, 0.f, 0.4f)));
-    Image& picture = Passive(MakeImage("Combo", banner.transform(), 0, 0, 600, 170, "rounded"));
+    Image& shadow = Passive(
+        MakeImage("Shadow", banner.transform(), 8, -10, 600, 170, "rounded", Color(0.f, 0.f, 0.f, 0.4f)));
+    Image& picture =
+        Passive(MakeImage("Combo", banner.transform(), 0, 0, 600, 170, "rounded", Color::FromHex(0x7B3FD0)));
+    Text& words = MakeText("Words", picture.transform(), 0, 4, 560, 150, "", 96, kGold);
+    words.fontStyle = FontFace::Bold;
+    words.raycastTarget = false;
+    words.ShrinkToFit(40.f);
     Animator& anim = banner.AddComponent<Animator>();
     Ref<Transform> t(&banner.transform());
     anim.AddState("Idle", 0.f);
@@ -297,6 +307,7 @@ void BuildComboBanner(Transform& canvas, EffectCombo& combo) {
     combo.imgCombo = &picture;
     combo.imgShadowCombo = &shadow;
     combo.anim = &anim;
+    combo.txtComboWords = &words;
 }
 
 }  // namespace scenes

@@ -384,8 +384,8 @@ void BuildGamePlay(const GamePlayLayout& L, bool phone, bool tutorial) {
     GameObject& controllerGo = GameObject::Create("GameController");
     controllerGo.AddComponent<GameController>().gameUI = &gameUI;
 
-    BuildGamePlayEffects({root, board, spawner, *rotateGo.GetComponent<RotateController>(), stockUse, L.reference.x,
-                          L.boardY, L.boardY - frame * 0.5f, L.trayY, L.trayDx, phone});
+    BuildGamePlayEffects({root, board, spawner, *rotateGo.GetComponent<RotateController>(), stockUse,
+                          L.reference.x, L.boardY, L.boardY - frame * 0.5f, L.trayY, L.trayDx, phone});
     if (tutorial)
         AddInstaller<TutorialInstaller>("TutorialInstaller", L, spawnerGo, boardGo, rotateGo, effectGo,
                                         missionGo, scoreFx, stockFx, hud);

@@ -114,20 +114,22 @@ void SkeletonGraphic::Draw(UIDrawContext& ctx) {
     const float rad = tilt * 3.14159265f / 180.f;
     auto at = [&](float dx, float dy) {
         // dy is downwards on screen; a counter-clockwise lean moves the head to the left.
-        return Vec2F{c.x + dx * std::cos(rad) + dy * std::sin(rad), c.y - dx * std::sin(rad) + dy * std::cos(rad)};
+        return Vec2F{c.x + dx * std::cos(rad) + dy * std::sin(rad),
+                     c.y - dx * std::sin(rad) + dy * std::cos(rad)};
     };
     auto blob = [&](Vec2F centre, float w, float h, ColorF col, float rot) {
         ctx.renderer.DrawSprite(circle, {centre.x - w * 0.5f, centre.y - h * 0.5f, w, h}, col, rot);
     };
 
     if (pose.glow > 0.f && UISystem::Sprites().Has("glow"))
-        ctx.renderer.DrawSprite(UISystem::Sprites().Get("glow"), {c.x - s * 0.6f, c.y - s * 0.6f, s * 1.2f, s * 1.2f},
+        ctx.renderer.DrawSprite(UISystem::Sprites().Get("glow"),
+                                {c.x - s * 0.6f, c.y - s * 0.6f, s * 1.2f, s * 1.2f},
                                 ColorF{1.f, 0.95f, 0.6f, pose.glow * a});
     if (pose.trails) {
         for (int i = 0; i < 3; ++i) {
             const float y = c.y - s * 0.15f + static_cast<float>(i) * s * 0.15f;
-            ctx.renderer.DrawRect({c.x - s * 0.95f, y, s * 0.4f, s * 0.035f}, ColorF{1.f, 1.f, 1.f, 0.55f * a},
-                                  s * 0.017f);
+            ctx.renderer.DrawRect({c.x - s * 0.95f, y, s * 0.4f, s * 0.035f},
+                                  ColorF{1.f, 1.f, 1.f, 0.55f * a}, s * 0.017f);
         }
     }
     ColorF wingColor{0.75f, 0.9f, 1.f, 0.75f * a};
@@ -158,14 +160,16 @@ void SkeletonGraphic::Draw(UIDrawContext& ctx) {
         case SkeletonPose::Prop::Gem: {
             const Vec2F g = at(0.f, -s * 0.58f);
             const std::string gem = UISystem::Sprites().Has("gem_0") ? "gem_0" : "circle";
-            ctx.renderer.DrawSprite(UISystem::Sprites().Get(gem), {g.x - s * 0.13f, g.y - s * 0.13f, s * 0.26f, s * 0.26f},
+            ctx.renderer.DrawSprite(UISystem::Sprites().Get(gem),
+                                    {g.x - s * 0.13f, g.y - s * 0.13f, s * 0.26f, s * 0.26f},
                                     ColorF{1.f, 1.f, 1.f, a});
             break;
         }
         case SkeletonPose::Prop::Star: {
             const Vec2F g = at(0.f, -s * 0.58f);
             const std::string star = UISystem::Sprites().Has("star_gold") ? "star_gold" : "circle";
-            ctx.renderer.DrawSprite(UISystem::Sprites().Get(star), {g.x - s * 0.14f, g.y - s * 0.14f, s * 0.28f, s * 0.28f},
+            ctx.renderer.DrawSprite(UISystem::Sprites().Get(star),
+                                    {g.x - s * 0.14f, g.y - s * 0.14f, s * 0.28f, s * 0.28f},
                                     ColorF{1.f, 1.f, 1.f, a}, pose.propSpin);
             break;
         }

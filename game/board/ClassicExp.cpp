@@ -49,7 +49,8 @@ void ClassicExp::InitUI() {
     const std::string text = engine::PlayerPrefs::GetString(kChestSaveKey);
     std::optional<ClassicChestSave> save = DecodeChestSave(text);
     if (!text.empty() && !save)
-        engine::Log::Warning("ClassicExp: the saved chest record \"" + text + "\" is damaged; it is left out");
+        engine::Log::Warning("ClassicExp: the saved chest record \"" + text +
+                             "\" is damaged; it is left out");
     if (save && db && save->level > db->LEVEL_CLASSIC.Get()) {
         // The game was killed inside a level-up: the record was written first, finish it.
         db->EXP_CURRENT_CLASSIC = 0;
@@ -92,8 +93,9 @@ engine::Routine ClassicExp::UpdateExp(int exp) {
     const float levelUpNeed = marks_.need;
     const ExpUpdatePlan plan = PlanExpUpdate(exp, marks_, opened_);
     MoveBar(plan.segment, plan.fill);
-    engine::Image* segment =
-        plan.segment == 1 ? _imgLineExp1.Get() : (plan.segment == 2 ? _imgLineExp2.Get() : _imgLineExp3.Get());
+    engine::Image* segment = plan.segment == 1
+                                 ? _imgLineExp1.Get()
+                                 : (plan.segment == 2 ? _imgLineExp2.Get() : _imgLineExp3.Get());
     if (engine::RectTransform* dot = _rctDot.Get()) {
         engine::Tween::KillTarget(dot);
         if (segment) dot->SetParent(&segment->transform(), true);

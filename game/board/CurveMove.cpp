@@ -17,7 +17,8 @@ void CurveMove::CurveMoveAnim(engine::Vector3 start, engine::Vector3 end, float 
     const float drawX = engine::Random::Range(std::min(end.x, start.x), std::max(end.x, start.x));
     const float drawFallback = engine::Random::Range(-1.f, 1.f);
     const float drawY = engine::Random::Range(std::min(end.y, start.y), std::max(end.y, start.y));
-    path_.Start(ToPoint(start), CurveControlPoint(curveSide, drawX, drawFallback, drawY), ToPoint(end), duration);
+    path_.Start(ToPoint(start), CurveControlPoint(curveSide, drawX, drawFallback, drawY), ToPoint(end),
+                duration);
     transform().SetPosition(start);
     // A move without duration lands now rather than a frame later.
     if (!(duration > 0.f)) Update();

@@ -38,6 +38,8 @@ void EffectCombo::ShowCombo(int lines) {
         const LocalizedPicture& picture = _comboSprites[static_cast<size_t>(feedback.spriteIndex)];
         if (imgCombo) TranslateController::ShowPicture(*imgCombo, picture);
         if (imgShadowCombo) TranslateController::ShowPicture(*imgShadowCombo, picture);
+        const bool drawn = TranslateController::AtlasNameFor(picture) != picture.sprite;
+        if (txtComboWords) txtComboWords->SetText(drawn ? std::string() : picture.words);
     }
     engine::Ref<engine::GameObject> banner = gobjCombo;
     if (banner) banner->SetActive(true);

@@ -10,6 +10,7 @@
 #include "engine/core/Routine.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/foundation/model/LocalizeData.h"
 
 class SoundController;
@@ -35,6 +36,8 @@ public:
     engine::Ref<engine::Image> imgCombo;
     engine::Ref<engine::Image> imgShadowCombo;
     engine::Ref<engine::Animator> anim;
+    // Shows the picture's words while the worded picture itself has not been drawn.
+    engine::Ref<engine::Text> txtComboWords;
     std::vector<LocalizedPicture> _comboSprites;
 
 private:

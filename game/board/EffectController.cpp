@@ -24,7 +24,8 @@ void EffectController::CreateEffects() {
     }
     created_ = true;
     const int size = GameConst::boardSize;
-    _effectGrid.assign(static_cast<size_t>(size), std::vector<engine::Ref<ClearBlockEffect>>(static_cast<size_t>(size)));
+    _effectGrid.assign(static_cast<size_t>(size),
+                       std::vector<engine::Ref<ClearBlockEffect>>(static_cast<size_t>(size)));
     for (int row = 0; row < size; ++row) {
         for (int col = 0; col < size; ++col) {
             ClearBlockEffect* effect = clearEffectFactory->Create(effectParent.Get());

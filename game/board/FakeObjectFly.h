@@ -43,7 +43,8 @@ public:
     std::vector<engine::Ref<engine::Image>> lstObject;
 
 private:
-    void Fly(engine::Transform& object, engine::Vector3 from, engine::Vector3 to, std::function<void()> onArrive);
+    void Fly(engine::Transform& object, engine::Vector3 from, engine::Vector3 to,
+             std::function<void()> onArrive);
     void LaunchCopy(engine::Vector3 target);
 
     engine::Prefab template_;

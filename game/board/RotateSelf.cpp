@@ -9,7 +9,8 @@
 namespace Project::Game {
 
 void RotateSelf::Start() {
-    if (oneDirection.x == 0.f && oneDirection.y == 0.f && oneDirection.z == 0.f) oneDirection = {0.f, 0.f, -1.f};
+    if (oneDirection.x == 0.f && oneDirection.y == 0.f && oneDirection.z == 0.f)
+        oneDirection = {0.f, 0.f, -1.f};
     const float z = std::fabs(randomDirection.z);
     randomAxis = {randomDirection.x, randomDirection.y, engine::Random::Range(-z, z)};
 }

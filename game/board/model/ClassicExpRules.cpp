@@ -127,7 +127,8 @@ std::optional<ClassicChestSave> DecodeChestSave(std::string_view text) {
     std::string tag;
     ClassicChestSave save;
     int mask = 0;
-    if (!(in >> tag >> save.level >> save.exp >> mask >> save.pendingReward) || tag != "chest1") return std::nullopt;
+    if (!(in >> tag >> save.level >> save.exp >> mask >> save.pendingReward) || tag != "chest1")
+        return std::nullopt;
     std::string rest;
     if (in >> rest) return std::nullopt;
     if (save.level < 1 || save.exp < 0 || mask < 0 || mask > 7 || save.pendingReward < 0 ||

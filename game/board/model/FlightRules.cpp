@@ -9,7 +9,8 @@ FlightPoint Lerp(const FlightPoint& a, const FlightPoint& b, float t) {
 }
 }  // namespace
 
-FlightPoint BezierPoint(const FlightPoint& start, const FlightPoint& control, const FlightPoint& end, float t) {
+FlightPoint BezierPoint(const FlightPoint& start, const FlightPoint& control, const FlightPoint& end,
+                        float t) {
     const FlightPoint a = Lerp(start, control, t);
     const FlightPoint b = Lerp(control, end, t);
     return Lerp(a, b, t);

@@ -11,7 +11,8 @@ struct FlightPoint {
 };
 
 // The point at t of the quadratic Bezier (start, control, end), t in [0, 1].
-FlightPoint BezierPoint(const FlightPoint& start, const FlightPoint& control, const FlightPoint& end, float t);
+FlightPoint BezierPoint(const FlightPoint& start, const FlightPoint& control, const FlightPoint& end,
+                        float t);
 
 // The middle control point. `drawX` is the random draw between end.x and start.x, `drawFallback`
 // the one in [-1, 1] used when the first gives exactly 0, `drawY` the one between end.y and

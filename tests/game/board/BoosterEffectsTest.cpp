@@ -61,8 +61,10 @@ struct ButtonCase {
 
 TEST_F(EffectsTest, RotateButtonTable) {
     const ButtonCase cases[] = {
-        {"locked", true, false, 5, 500, false, false},   {"armed disarms", false, true, 0, 0, false, false},
-        {"one stock arms", false, false, 1, 0, true, false}, {"hundred coins arm", false, false, 0, 100, true, false},
+        {"locked", true, false, 5, 500, false, false},
+        {"armed disarms", false, true, 0, 0, false, false},
+        {"one stock arms", false, false, 1, 0, true, false},
+        {"hundred coins arm", false, false, 0, 100, true, false},
         {"broke offers the ad", false, false, 0, 99, false, true},
     };
     for (const ButtonCase& c : cases) {
@@ -119,12 +121,14 @@ TEST_F(EffectsTest, ScoreLabelShowsInClassicAndScoreLevelsAndHidesOnRealTime) {
 
 TEST_F(EffectsTest, ComboBannerPictureAndItsHide) {
     engine::GameObject& banner = engine::CreateUIObject("Banner");
-    engine::Image& picture = engine::CreateUIObject("Picture", &banner.transform()).AddComponent<engine::Image>();
+    engine::Image& picture =
+        engine::CreateUIObject("Picture", &banner.transform()).AddComponent<engine::Image>();
     banner.SetActive(false);
     EffectCombo& combo = engine::GameObject::Create("EffectCombo").AddComponent<EffectCombo>();
     combo.gobjCombo = &banner;
     combo.imgCombo = &picture;
-    for (int i = 0; i < 4; ++i) combo._comboSprites.push_back({"rounded", "COMBO x" + std::to_string(i + 2), "", false});
+    for (int i = 0; i < 4; ++i)
+        combo._comboSprites.push_back({"rounded", "COMBO x" + std::to_string(i + 2), "", false});
     h.Step();
 
     combo.ShowCombo(1);

@@ -94,13 +94,14 @@ TEST_P(ExpPath, OpensAndPaysTheChestsItReaches) {
 
 INSTANTIATE_TEST_SUITE_P(
     LevelOne, ExpPath,
-    ::testing::Values(PathCase{"ThirtySixStaysShut", {36}, {}, {}, 1, 36},
-                      PathCase{"ThirtyEightOpensChestThirty", {38}, {30}, {true, false, false}, 1, 38},
-                      PathCase{"ThirtyThenFourLines", {30, 16}, {30}, {true, false, false}, 1, 46},
-                      PathCase{"PassingSeventyWithThirtyShutPaysNinety", {30, 60}, {90}, {false, true, false}, 1, 90},
-                      PathCase{"OneTwentyDoesNotLevelUp", {120}, {90}, {false, true, false}, 1, 120},
-                      PathCase{"OneTwentyTwoLevelsUpWithTwoTen", {122}, {210}, {}, 2, 0},
-                      PathCase{"AllThreeInTurnPayTwoTen", {38, 50, 40}, {30, 60, 120}, {}, 2, 0}),
+    ::testing::Values(
+        PathCase{"ThirtySixStaysShut", {36}, {}, {}, 1, 36},
+        PathCase{"ThirtyEightOpensChestThirty", {38}, {30}, {true, false, false}, 1, 38},
+        PathCase{"ThirtyThenFourLines", {30, 16}, {30}, {true, false, false}, 1, 46},
+        PathCase{"PassingSeventyWithThirtyShutPaysNinety", {30, 60}, {90}, {false, true, false}, 1, 90},
+        PathCase{"OneTwentyDoesNotLevelUp", {120}, {90}, {false, true, false}, 1, 120},
+        PathCase{"OneTwentyTwoLevelsUpWithTwoTen", {122}, {210}, {}, 2, 0},
+        PathCase{"AllThreeInTurnPayTwoTen", {38, 50, 40}, {30, 60, 120}, {}, 2, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ClassicExpLoad, ReopensPassedChestsWithoutPayingUnlessTheSaveShowsThemUnpaid) {
@@ -134,7 +135,8 @@ TEST(ClassicExpLoad, ReopensPassedChestsWithoutPayingUnlessTheSaveShowsThemUnpai
         rig.exp->InitUI();
         rig.h.RunFor(2.f);
         bool logged = false;
-        for (const engine::LogEntry& e : log.Entries()) logged |= e.message.find("saved chest record") != std::string::npos;
+        for (const engine::LogEntry& e : log.Entries())
+            logged |= e.message.find("saved chest record") != std::string::npos;
         EXPECT_TRUE(logged);
         EXPECT_TRUE(rig.popUps->rewards.empty());
     }

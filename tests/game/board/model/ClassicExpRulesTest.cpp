@@ -1,11 +1,11 @@
-#include "game/board/model/ClassicExpRules.h"
-
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <cmath>
 #include <random>
 #include <vector>
+
+#include "game/board/model/ClassicExpRules.h"
 
 namespace {
 
@@ -37,9 +37,10 @@ TEST(ClassicExpMarks, BadRatiosAreMadeSaneAndHugeNeedsStayFinite) {
         bool changed;
     };
     const Case cases[] = {
-        {1.2f, 1.2f, false},        {1.f, 1.f, false},         {0.f, kDefaultExpRatio, true},
-        {-3.f, kDefaultExpRatio, true}, {NAN, kDefaultExpRatio, true}, {INFINITY, kDefaultExpRatio, true},
-        {0.5f, kMinExpRatio, true}, {1e6f, kMaxExpRatio, true},
+        {1.2f, 1.2f, false},           {1.f, 1.f, false},
+        {0.f, kDefaultExpRatio, true}, {-3.f, kDefaultExpRatio, true},
+        {NAN, kDefaultExpRatio, true}, {INFINITY, kDefaultExpRatio, true},
+        {0.5f, kMinExpRatio, true},    {1e6f, kMaxExpRatio, true},
     };
     for (const Case& c : cases) {
         bool changed = false;
@@ -73,9 +74,9 @@ TEST(ClassicExpPlan, SegmentsAndChestsAtLevelOne) {
         {46, none, {2, (46.f - 36.0000038f) / (84.f - 36.0000038f), Chest::C30, false}},
         {46, c30, {2, (46.f - 36.0000038f) / (84.f - 36.0000038f), Chest::None, false}},
         {84, c30, {2, 1.f, Chest::C70, false}},
-        {90, none, {3, (90.f - 84.f) / (120.0000076f - 84.f), Chest::C70, false}},  // passes 70, 30 shut
+        {90, none, {3, (90.f - 84.f) / (120.0000076f - 84.f), Chest::C70, false}},     // passes 70, 30 shut
         {90, only70, {3, (90.f - 84.f) / (120.0000076f - 84.f), Chest::None, false}},  // 30 stays shut
-        {120, c70, {3, (120.f - 84.f) / (120.0000076f - 84.f), Chest::None, false}},  // no level-up
+        {120, c70, {3, (120.f - 84.f) / (120.0000076f - 84.f), Chest::None, false}},   // no level-up
         {122, none, {3, 1.f, Chest::C100, true}},
         {122, c70, {3, 1.f, Chest::C100, true}},
     };
@@ -138,8 +139,9 @@ TEST(ClassicExpChests, AnySplitOfGainsPaysTwoHundredTenPerLevel) {
 TEST(ClassicChestSave, RoundTripsAndRefusesDamagedText) {
     const ClassicChestSave save{3, 57, {true, false, false}, 30};
     EXPECT_EQ(DecodeChestSave(EncodeChestSave(save)), save);
-    for (const char* bad : {"", "chest1", "chest1 1 2 3", "chest2 1 0 0 0", "chest1 0 0 0 0", "chest1 1 -1 0 0",
-                            "chest1 1 0 8 0", "chest1 1 0 0 211", "chest1 1 0 0 0 extra", "garbage 1 2 3 4"}) {
+    for (const char* bad :
+         {"", "chest1", "chest1 1 2 3", "chest2 1 0 0 0", "chest1 0 0 0 0", "chest1 1 -1 0 0",
+          "chest1 1 0 8 0", "chest1 1 0 0 211", "chest1 1 0 0 0 extra", "garbage 1 2 3 4"}) {
         EXPECT_FALSE(DecodeChestSave(bad).has_value()) << bad;
     }
 }

@@ -15,8 +15,8 @@ TEST(ComboRules, LinesPickBannerPictureAndSound) {
         ComboFeedback want;
     };
     const Case cases[] = {
-        {0, 6, 6, {false, -1, -1}}, {1, 6, 6, {false, -1, 0}}, {2, 6, 6, {true, 0, 1}},
-        {5, 6, 6, {true, 3, 4}},    {9, 6, 6, {true, 5, 5}},   // beyond the lists: the last entries
+        {0, 6, 6, {false, -1, -1}}, {1, 6, 6, {false, -1, 0}},   {2, 6, 6, {true, 0, 1}},
+        {5, 6, 6, {true, 3, 4}},    {9, 6, 6, {true, 5, 5}},  // beyond the lists: the last entries
         {3, 0, 0, {true, -1, -1}},  {-2, 6, 6, {false, -1, -1}},
     };
     for (const Case& c : cases) EXPECT_EQ(ComboFor(c.lines, c.sprites, c.sounds), c.want) << c.lines;
@@ -41,7 +41,8 @@ TEST(FlightRules, BezierPointsAndControl) {
         {0, 3.f, 0.5f, 7.f, {0.f, 7.f, 0.f}},  // side 0: only a vertical bend
     };
     for (const Case& k : cases)
-        EXPECT_EQ(CurveControlPoint(k.side, k.drawX, k.fallback, k.drawY), k.want) << k.side << " " << k.drawX;
+        EXPECT_EQ(CurveControlPoint(k.side, k.drawX, k.fallback, k.drawY), k.want)
+            << k.side << " " << k.drawX;
 }
 
 TEST(FlightRules, AFrameThatOvershootsLandsExactlyOnce) {
@@ -77,9 +78,11 @@ TEST(FlightRules, BurstSchedule) {
         float step;
     };
     const Case cases[] = {
-        {10.f, 10, 0.05f}, {100.f, 100, 0.005f}, {200.f, 200, 0.005f}, {2.5f, 3, 0.2f},
-        {1.f, 1, 0.5f},    {0.5f, 1, 0.5f},      {0.f, 0, 0.f},        {-4.f, 0, 0.f},
-        {NAN, 0, 0.f},     {1e9f, static_cast<size_t>(kMaxBurstLaunches), 0.005f},
+        {10.f, 10, 0.05f},    {100.f, 100, 0.005f},
+        {200.f, 200, 0.005f}, {2.5f, 3, 0.2f},
+        {1.f, 1, 0.5f},       {0.5f, 1, 0.5f},
+        {0.f, 0, 0.f},        {-4.f, 0, 0.f},
+        {NAN, 0, 0.f},        {1e9f, static_cast<size_t>(kMaxBurstLaunches), 0.005f},
     };
     for (const Case& c : cases) {
         const std::vector<float> times = BurstLaunchTimes(c.count);
