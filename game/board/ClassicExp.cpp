@@ -58,7 +58,9 @@ void ClassicExp::InitUI() {
     }
     opened_ = {};
     restoredFromSave_ = false;
-    if (save && save->level == Level()) {
+    // The record belongs to this level while the experience has not gone back below it.
+    const int storedExp = db ? db->EXP_CURRENT_CLASSIC.Get() : 0;
+    if (save && save->level == Level() && storedExp >= save->exp) {
         opened_ = save->opened;
         restoredFromSave_ = true;
     }
@@ -72,7 +74,7 @@ void ClassicExp::InitUI() {
 
     // A reward the last run was still paying (its wait or its popup) is paid now.
     if (pending_ > 0) StartRoutine(PayReward(pending_, 0.f), "ClassicExp.PayReward");
-    StartRoutine(UpdateExp(db ? db->EXP_CURRENT_CLASSIC.Get() : 0), "ClassicExp.UpdateExp");
+    StartRoutine(UpdateExp(storedExp), "ClassicExp.UpdateExp");
 }
 
 void ClassicExp::MoveBar(int segment, float fill) {
@@ -88,6 +90,10 @@ void ClassicExp::MoveBar(int segment, float fill) {
 }
 
 engine::Routine ClassicExp::UpdateExp(int exp) {
+    // Only the update that draws the stored progress is the first: one the board starts while
+    // it still runs pays its chests.
+    const bool first = _isFirstUpdate;
+    _isFirstUpdate = false;
     RefreshMarks();
     exp_ = exp;
     const float levelUpNeed = marks_.need;
@@ -105,13 +111,12 @@ engine::Routine ClassicExp::UpdateExp(int exp) {
         co_await move;
     }
     if (plan.segment == 1) engine::Log::Info("========== Fill 30 = " + std::to_string(plan.fill));
-    if (plan.chest != Chest::None) co_await RunChest(plan.chest);
+    if (plan.chest != Chest::None) co_await RunChest(plan.chest, first);
     if (plan.segment == 3) {
         auto wait = engine::WaitForSeconds(1.f);
         co_await wait;
         if (levelUpNeed <= static_cast<float>(exp)) LevelUp();
     }
-    _isFirstUpdate = false;
 }
 
 void ClassicExp::ShowChest(Chest chest, bool open) {
@@ -137,7 +142,7 @@ void ClassicExp::ShowChest(Chest chest, bool open) {
     if (image) image->SetSprite(open ? _sprOpen : _sprClose);
 }
 
-engine::Routine ClassicExp::RunChest(Chest chest) {
+engine::Routine ClassicExp::RunChest(Chest chest, bool firstUpdate) {
     ChestFlags flags = opened_;
     const int reward = OpenChest(chest, flags);
     if (reward == 0) co_return;
@@ -151,7 +156,7 @@ engine::Routine ClassicExp::RunChest(Chest chest) {
     }
     // Re-opening after a load pays nothing, unless the save shows this chest was never paid
     // (the game was killed between the gain and the chest).
-    if (_isFirstUpdate && !restoredFromSave_) {
+    if (firstUpdate && !restoredFromSave_) {
         SaveChests(pending_);
         co_return;
     }

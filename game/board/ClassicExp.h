@@ -55,7 +55,7 @@ public:
     engine::Ref<engine::Text> _txt30Threshold, _txt70Threshold, _txt100Threshold;
 
 private:
-    engine::Routine RunChest(Chest chest);
+    engine::Routine RunChest(Chest chest, bool firstUpdate);
     engine::Routine PayReward(int reward, float wait);
     void RefreshMarks();
     void LevelUp();
@@ -64,6 +64,7 @@ private:
     void SaveChests(int pending);
     int Level() const;
 
+    // True until the first UpdateExp starts (the one InitUI runs over the stored progress).
     bool _isFirstUpdate = true;
     bool _isPopUPRewardShowing = false;
     // The save was written at this level: chests passed but not in it were never paid.
