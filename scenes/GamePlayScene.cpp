@@ -51,6 +51,7 @@
 #include "game/ui/PopUpController.h"
 #include "game/ui/ProjectInstaller.h"
 #include "game/ui/ShopController.h"
+#include "scenes/GamePlayEffects.h"
 #include "scenes/LevelPanels.h"
 #include "scenes/NetworkPanel.h"
 #include "scenes/ServiceObjects.h"
@@ -467,6 +468,8 @@ void BuildGamePlay(const GamePlayLayout& L, bool phone, bool tutorial) {
     GameObject& controllerGo = GameObject::Create("GameController");
     controllerGo.AddComponent<GameController>().gameUI = &gameUI;
 
+    play.gobjProgressClassic = BuildGamePlayEffects({root, board, spawner, *rotateGo.GetComponent<RotateController>(), stockUse,
+                          L.reference.x, L.boardY, L.boardY - frame * 0.5f, L.trayY, L.trayDx, phone});
     // The guided first game's driver, which the start-up hands the game to.
     if (tutorial) GameObject::Create("TutorialController").AddComponent<TutorialController>();
 
@@ -535,10 +538,7 @@ void BuildProjectContext(Scene&) {
 
     GameObject& comboGo = GameObject::Create("EffectCombo");
     EffectCombo& combo = comboGo.AddComponent<EffectCombo>();
-    Text& comboText = MakeText("Combo", root, 0, 420, 900, 160, "", 96, kGold);
-    comboText.fontStyle = FontFace::Bold;
-    comboText.gameObject().SetActive(false);
-    combo.txtCombo = &comboText;
+    BuildComboBanner(root, combo);
 
     GameObject& howToPlay = GameObject::Create("HowToPlay");
     howToPlay.AddComponent<ModeTutoController>();

@@ -9,6 +9,7 @@
 
 #include "engine/base/Event.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/SkeletonGraphic.h"
 
 namespace engine {
 
@@ -71,32 +72,6 @@ private:
     bool prepared_ = false;
     bool playing_ = false;
     float time_ = 0.f;
-};
-
-// A 2-D character with named animations on tracks; drawn as a small winged fairy.
-class SkeletonGraphic : public Graphic {
-public:
-    SkeletonGraphic();
-    // Known animations and their lengths (seconds).
-    std::map<std::string, float> animations;
-
-    // Starts an animation on a track; false (logged) for an unknown name.
-    bool SetAnimation(int track, const std::string& name, bool loop);
-    const std::string& currentAnimation(int track = 0) const;
-    // Fires with the animation's name each time a non-looping animation completes (and each loop).
-    Event<const std::string&> onComplete;
-
-    void Update() override;
-    void Draw(UIDrawContext& ctx) override;
-
-private:
-    struct Track {
-        std::string name;
-        bool loop = false;
-        float time = 0.f;
-        bool done = false;
-    };
-    std::map<int, Track> tracks_;
 };
 
 }  // namespace engine

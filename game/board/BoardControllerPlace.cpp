@@ -81,7 +81,8 @@ void BoardController::OnEnable() {
     engine::Ref<BoardController> self(this);
     expClosedToken_ = EventHub::AddListener(EventId::OnPopUpExpClassicClose, [self](const std::any& arg) {
         if (!self || !self->classicExp) return;
-        self->classicExp->isPopUpOpen = EventHub::Arg<bool>(arg, EventId::OnPopUpExpClassicClose, false);
+        self->classicExp->SetIsPopUPRewardShowing(
+            EventHub::Arg<bool>(arg, EventId::OnPopUpExpClassicClose, false));
     });
     expClosedListening_ = true;
 }
@@ -161,9 +162,9 @@ engine::Routine BoardController::PlaceShapeOnBoard(engine::Ref<Slot> slot,
         if (engine::Ref<ClassicExp> exp = classicExp) {
             co_await exp->UpdateExp(total);
             if (isGameOver_) co_return;
-            if (exp && exp->isPopUpOpen) {
+            if (exp && exp->IsPopUPRewardShowing()) {
                 // A named wait, not a temporary (see engine/core/Routine.h).
-                auto popUpClosed = engine::WaitUntil([exp] { return !exp || !exp->isPopUpOpen; });
+                auto popUpClosed = engine::WaitUntil([exp] { return !exp || !exp->IsPopUPRewardShowing(); });
                 co_await popUpClosed;
                 if (isGameOver_) co_return;
             }

@@ -1,22 +1,30 @@
 #include "game/board/EffectScore.h"
 
 #include "engine/tween/Tween.h"
-#include "engine/ui/UITween.h"
+#include "game/board/model/BoardRules.h"
+#include "game/foundation/model/GameState.h"
 
-void EffectScore::ShowEffectScore(bool isScoreMission, int gain, engine::Vector3 localPos) {
-    (void)isScoreMission;
-    engine::Text* text = txtScore.Get();
-    if (!text) return;
-    engine::Transform& t = text->transform();
+void EffectScore::ShowEffectScore(bool isScoreMission, int points, engine::Vector3 position) {
+    if (!isScoreMission && !IsClassicMode(GameState::playMode)) return;
+    engine::Ref<engine::GameObject> label = gobjEffectScore;
+    if (!label && txtScore) label = &txtScore->gameObject();
+    if (!label) return;
+    // Off and on again restarts the label's pop.
+    label->SetActive(false);
+    engine::Transform& t = label->transform();
+    t.SetLocalPosition(position + engine::Vector3{0.f, kRise, 0.f});
+    label->SetActive(true);
+    if (txtScore) txtScore->SetText("+" + std::to_string(points));
     engine::Tween::KillTarget(&t);
-    engine::Tween::KillTarget(text);
-    text->SetText("+" + std::to_string(gain));
-    text->SetAlpha(1.f);
-    text->gameObject().SetActive(true);
-    t.SetLocalPosition(localPos);
-    engine::Ref<engine::GameObject> go(&text->gameObject());
-    engine::Tween::MoveLocalY(&t, localPos.y + 120.f, 0.8f).SetEase(engine::Ease::OutCubic);
-    engine::UITween::Fade(*text, 0.f, 0.8f).SetEase(engine::Ease::InQuad).OnComplete([go] {
-        if (go) go->SetActive(false);
-    });
+    t.SetLocalScale({0.6f, 0.6f, 1.f});
+    engine::Tween::Scale(&t, 1.f, 0.2f).SetEase(engine::Ease::OutBack).SetRealtime();
+    Invoke(
+        [label] {
+            if (label) label->SetActive(false);
+        },
+        kShowTime, true);
+}
+
+void EffectScore::Show() {
+    ShowEffectScore(true, 99, {0.f, 0.f, 0.f});
 }

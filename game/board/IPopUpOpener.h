@@ -20,4 +20,7 @@ public:
     // The one-a-day offer at the start of a game; whether it opens is the offer's own rule.
     virtual void ShowDailyOffer() {}
     virtual void ShowSettingPopUp() {}
+    // The coin reward of a classic chest worth GameState::classicRewardExp experience; the popup
+    // sends OnPopUpExpClassicClose when it closes.
+    virtual void ShowClassicRewardPopUp() = 0;
 };

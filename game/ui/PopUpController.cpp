@@ -3,8 +3,10 @@
 #include "engine/base/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/tween/Tween.h"
+#include "game/foundation/EventHub.h"
 #include "game/foundation/model/GameConst.h"
 #include "game/foundation/model/GameState.h"
+#include "game/services/GameAnalyticController.h"
 
 void PopUpController::Start() {
     if (btnPlayAgain && !playAgainBound_) {
@@ -44,6 +46,18 @@ void PopUpController::ShowRewardPopUp(int type) {
 
 void PopUpController::HideRewardPopUp() {
     if (rewardPopUp) rewardPopUp->SetActive(false);
+}
+
+void PopUpController::ShowClassicRewardPopUp() {
+    const float ratio = Kel::Analytic::GameAnalyticController::RemoteOrDefaults().Coin_Exp_Ratio();
+    const int coins = static_cast<int>(ratio * static_cast<float>(GameState::classicRewardExp));
+    engine::Log::Info("PopUpController: classic chest reward of " + std::to_string(coins) + " coins");
+    Invoke(
+        [coins] {
+            EventHub::PushEvent(EventId::CoinChange, coins);
+            EventHub::PushEvent(EventId::OnPopUpExpClassicClose, false);
+        },
+        1.f, true);
 }
 
 void PopUpController::OnPlayAgain() {

@@ -18,6 +18,8 @@ public:
     // type 0 rotate, 1 shuffle.
     void ShowRewardPopUp(int type) override;
     void HideRewardPopUp() override;
+    // For now: grants the chest's coins and closes a second later.
+    void ShowClassicRewardPopUp() override;
     // The fail popup's button: a new classic game in the gameplay scene.
     void OnPlayAgain();
 

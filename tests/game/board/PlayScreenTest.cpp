@@ -24,6 +24,7 @@ public:
     void ShowWinPopUp() override {}
     void ShowRewardPopUp(int) override {}
     void HideRewardPopUp() override {}
+    void ShowClassicRewardPopUp() override {}
     void ShowSettingPopUp() override { ++settings; }
     int settings = 0;
 };

@@ -105,9 +105,10 @@ TEST_P(CollectedGemFlight, FliesAfterOneSecondToItsTargetThenHides) {
     EXPECT_EQ(rig.board->CountGemClearClassic(), 0);  // the board counts the coins at the clear
     const float startDistance =
         engine::Vector3::Distance(rig.At(2, 3).transform().position(), target.position());
-    rig.h.RunFor(0.4f);
+    // The flight takes half a second.
+    rig.h.RunFor(0.25f);
     EXPECT_LT(engine::Vector3::Distance(flying.transform().position(), target.position()), startDistance);
-    rig.h.RunFor(0.4f);
+    rig.h.RunFor(0.5f);
     EXPECT_FALSE(flying.gameObject().activeSelf());
     EXPECT_EQ(flying.transform().localPosition(), engine::Vector3());
 }

@@ -27,6 +27,7 @@ public:
     void ShowWinPopUp() override {}
     void ShowRewardPopUp(int) override {}
     void HideRewardPopUp() override {}
+    void ShowClassicRewardPopUp() override {}
     void ShowDailyOffer() override { ++offers; }
     int offers = 0;
 };

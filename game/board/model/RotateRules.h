@@ -1,0 +1,32 @@
+// The rotate button's choices: what a tap on it does, and what a recheck after a new tray or a
+// shuffle does to an armed mode.
+#pragma once
+
+struct RotateButtonState {
+    bool locked = false;    // a rotation animation runs
+    bool gameOver = false;  // the board's game has ended
+    bool tutorial = false;  // the guided first game
+    int tutorialStep = 0;   // its step counter
+    bool armed = false;
+    int stock = 0;  // rotate stock
+    int coins = 0;
+    int price = 100;
+};
+
+enum class RotateClick {
+    Nothing,      // no sound, nothing
+    ClickOnly,    // the click sound and nothing more
+    Disarm,       // turn every piece back
+    Arm,          // with stock or enough coins: nothing is spent yet
+    TutorialArm,  // the guided game's rotate step
+    OfferAd,      // no stock, too few coins: the reward popup with its rewarded ad
+};
+RotateClick DecideRotateClick(const RotateButtonState& state);
+
+enum class RotateRecheck {
+    Nothing,    // the mode is not armed
+    Disarm,     // no stock and too few coins left to pay a turn
+    ShowIcons,  // still armed: show the icons of the pieces that can turn
+};
+// The mode stays armed while the player has stock or the coins to pay a turn.
+RotateRecheck DecideRotateRecheck(bool armed, int stock, int coins, int price);
