@@ -153,7 +153,7 @@ inline bool BoardBits::Fits(const PieceMask& piece, int anchorRow, int anchorCol
 
 inline bool BoardBits::FitsAnywhere(const PieceMask& piece) const {
     if (!Packed()) return FitsAnywhereGeneral(piece);
-    return board_bits_packed::OriginFits(board_bits_packed::Join(words_[0], words_[1]), piece) != 0;
+    return board_bits_packed::OriginFits(words_[0], words_[1], piece).Any();
 }
 
 inline LineSet BoardBits::LinesCompletedBy(const PieceMask& piece, int anchorRow, int anchorCol) const {
@@ -171,12 +171,7 @@ inline bool BoardBits::Place(const PieceMask& piece, int anchorRow, int anchorCo
 
 inline LineSet BoardBits::PlaceAndClear(const PieceMask& piece, int anchorRow, int anchorCol) {
     if (!Packed()) return PlaceAndClearGeneral(piece, anchorRow, anchorCol);
-    using namespace board_bits_packed;
-    // Nothing branches on the board past the fit: a piece that does not fit leaves the halves as
-    // they were and completes nothing, so the clear below changes nothing.
-    const PackedMove m = Move(words_[0], words_[1], piece, anchorRow, anchorCol);
-    const uint64_t cols = kStarts * m.cols;
-    words_[0] = m.top & ~(RowCells(m.rowGuardsTop) | cols);
-    words_[1] = m.bottom & ~(RowCells(m.rowGuardsBottom) | cols);
-    return PackedLines(m);
+    LineSet done;
+    board_bits_packed::PlaceAndClear(words_[0], words_[1], piece, anchorRow, anchorCol, done.rows, done.cols);
+    return done;
 }
