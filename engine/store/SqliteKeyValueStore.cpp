@@ -50,7 +50,8 @@ fs::path CorruptName(const fs::path& file) {
     std::error_code ec;
     for (int n = 2; fs::exists(candidate, ec); ++n) {
         candidate = base;
-        candidate += "-" + std::to_string(n);
+        candidate += "-";
+        candidate += std::to_string(n);
     }
     return candidate;
 }

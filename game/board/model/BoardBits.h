@@ -30,6 +30,12 @@ inline constexpr std::array<uint8_t, 256> kByteBits = [] {
 constexpr int CountBits16(uint32_t x) {
     return kByteBits[x & 0xFFu] + kByteBits[(x >> 8) & 0xFFu];
 }
+// The same for up to ten bits (a line set of the game's board) in one look-up.
+inline constexpr std::array<uint8_t, 1024> kTenBits = [] {
+    std::array<uint8_t, 1024> t{};
+    for (int i = 1; i < 1024; ++i) t[i] = static_cast<uint8_t>((i & 1) + t[i >> 1]);
+    return t;
+}();
 
 // A set of rows and columns: bit r of rows, bit c of cols.
 struct LineSet {
@@ -38,7 +44,10 @@ struct LineSet {
 
     int RowCount() const { return CountBits16(rows); }
     int ColCount() const { return CountBits16(cols); }
-    int Count() const { return CountBits16(rows) + CountBits16(cols); }
+    int Count() const {
+        if (((rows | cols) >> 10) == 0) return kTenBits[rows] + kTenBits[cols];
+        return CountBits16(rows) + CountBits16(cols);
+    }
     bool Empty() const { return rows == 0 && cols == 0; }
     bool HasRow(int r) const { return r >= 0 && r < 16 && ((rows >> r) & 1u); }
     bool HasCol(int c) const { return c >= 0 && c < 16 && ((cols >> c) & 1u); }
