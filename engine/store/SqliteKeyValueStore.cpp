@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <system_error>
 
 #include "engine/base/DateTime.h"
@@ -49,7 +50,8 @@ fs::path CorruptName(const fs::path& file) {
     std::error_code ec;
     for (int n = 2; fs::exists(candidate, ec); ++n) {
         candidate = base;
-        candidate += "-" + std::to_string(n);
+        candidate += "-";
+        candidate += std::to_string(n);
     }
     return candidate;
 }
@@ -85,48 +87,93 @@ std::string FileUri(const fs::path& file, bool immutable) {
     return uri;
 }
 
-// Opens the file for reading only; writes nothing to the file. A log-mode file in a folder that
-// cannot be written has no index file beside it to share; it is then read as it lies, which is
+// Opens a file for reading only and checks that it reads; nullptr, with the reason and SQLite's
+// code, when it does not.
+sqlite3* OpenReadable(const fs::path& file, bool immutable, std::string& reason, int& code) {
+    sqlite3* db = nullptr;
+    code = sqlite3_open_v2(FileUri(file, immutable).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                           nullptr);
+    if (code == SQLITE_OK) {
+        sqlite3_extended_result_codes(db, 1);
+        sqlite3_busy_timeout(db, 2000);
+        sqlite3_stmt* probe = nullptr;
+        code = sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master", -1, &probe, nullptr);
+        if (code == SQLITE_OK) code = sqlite3_step(probe);
+        sqlite3_finalize(probe);
+        if (code == SQLITE_ROW) return db;
+    }
+    reason = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+    sqlite3_close_v2(db);
+    return nullptr;
+}
+
+// A copy of the file and its log in a fresh temporary folder; empty when they cannot be copied.
+fs::path CopyForReading(const fs::path& file) {
+    static std::atomic<int> serial{0};
+    std::error_code ec;
+    const fs::path dir = fs::temp_directory_path(ec) / ("tessera-read-" + std::to_string(::getpid()) + "-" +
+                                                        std::to_string(serial.fetch_add(1)));
+    fs::remove_all(dir, ec);
+    if (!fs::create_directories(dir, ec)) return {};
+    const fs::path copy = dir / file.filename();
+    fs::path wal = file, walCopy = copy;
+    wal += "-wal";
+    walCopy += "-wal";
+    if (!fs::copy_file(file, copy, ec) || !fs::copy_file(wal, walCopy, ec)) {
+        fs::remove_all(dir, ec);
+        return {};
+    }
+    // Copies keep the originals' permissions; the reading connection makes its index beside them.
+    fs::permissions(copy, fs::perms::owner_read | fs::perms::owner_write, ec);
+    fs::permissions(walCopy, fs::perms::owner_read | fs::perms::owner_write, ec);
+    return copy;
+}
+
+// Opens the file for reading only; writes nothing to the file or beside it. A log-mode file whose
+// log cannot be read in place (a folder that cannot be written holds no index for the log, or
+// another copy of the game holds the file) is read from a copy of the file and its log, which
+// goes to `scratch` to be removed after use. Failing that, the file is read as it lies, which is
 // complete unless a log was left beside it.
-sqlite3* OpenForReading(const fs::path& file, std::string& reason) {
-    for (bool immutable : {false, true}) {
-        sqlite3* db = nullptr;
-        int code = sqlite3_open_v2(FileUri(file, immutable).c_str(), &db,
-                                   SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
-        if (code == SQLITE_OK) {
-            sqlite3_extended_result_codes(db, 1);
-            sqlite3_busy_timeout(db, 2000);
-            sqlite3_stmt* probe = nullptr;
-            code = sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master", -1, &probe, nullptr);
-            if (code == SQLITE_OK) code = sqlite3_step(probe);
-            sqlite3_finalize(probe);
-            if (code == SQLITE_ROW) {
-                if (immutable) {
-                    fs::path wal = file;
-                    wal += "-wal";
-                    std::error_code ec;
-                    if (fs::exists(wal, ec))
-                        Log::Warning("Saved store " + file.string() + ": the last writes, in " +
-                                     wal.string() + ", cannot be read from a read-only folder");
-                }
+sqlite3* OpenForReading(const fs::path& file, std::string& reason, fs::path& scratch) {
+    int code = SQLITE_OK;
+    if (sqlite3* db = OpenReadable(file, false, reason, code)) return db;
+    const int primary = code & 0xff;
+    // Only a missing index file or a busy file is worth another try; damage reads no better as it lies.
+    if (primary != SQLITE_CANTOPEN && primary != SQLITE_READONLY && primary != SQLITE_BUSY) return nullptr;
+    fs::path wal = file;
+    wal += "-wal";
+    std::error_code ec;
+    const bool hasLog = fs::exists(wal, ec);
+    if (hasLog) {
+        const fs::path copy = CopyForReading(file);
+        std::string copyReason;
+        int copyCode = SQLITE_OK;
+        if (!copy.empty()) {
+            if (sqlite3* db = OpenReadable(copy, false, copyReason, copyCode)) {
+                scratch = copy.parent_path();
                 return db;
             }
+            fs::remove_all(copy.parent_path(), ec);
         }
-        reason = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
-        sqlite3_close_v2(db);
-        const int primary = code & 0xff;
-        // Only a missing index file is worth the second try; damage reads no better as it lies.
-        if (primary != SQLITE_CANTOPEN && primary != SQLITE_READONLY && primary != SQLITE_BUSY) break;
     }
-    return nullptr;
+    sqlite3* db = OpenReadable(file, true, reason, code);
+    if (db && hasLog)
+        Log::Warning("Saved store " + file.string() + ": the last writes, in " + wal.string() +
+                     ", cannot be read");
+    return db;
 }
 
 // Every readable entry of a file, opened read-only; nullopt when it cannot be opened at all.
 std::optional<RowHarvest> HarvestFile(const fs::path& file, std::string& reason) {
-    sqlite3* db = OpenForReading(file, reason);
+    fs::path scratch;
+    sqlite3* db = OpenForReading(file, reason, scratch);
     if (!db) return std::nullopt;
     RowHarvest harvest = ReadEveryEntry(db);
     sqlite3_close_v2(db);
+    if (!scratch.empty()) {
+        std::error_code ec;
+        fs::remove_all(scratch, ec);
+    }
     if (!harvest.tableFound) reason = "no readable prefs table";
     return harvest;
 }
@@ -185,7 +232,8 @@ SqliteKeyValueStore::OpenResult SqliteKeyValueStore::OpenFile(const fs::path& fi
                                                               const WalCheckpointer::Options& checkpoints) {
     OpenResult result;
     sqlite3* db = nullptr;
-    int code = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int code = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                               WalCheckpointer::FileLayer());
     if (code != SQLITE_OK) {
         result.failure = Classify(code);
         result.reason = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);

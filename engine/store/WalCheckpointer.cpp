@@ -19,10 +19,15 @@ bool ReadOnce(sqlite3* db) {
 
 }  // namespace
 
+const char* WalCheckpointer::FileLayer() {
+    static const char* const name = sqlite3_vfs_find("unix-excl") ? "unix-excl" : nullptr;
+    return name;
+}
+
 std::unique_ptr<WalCheckpointer> WalCheckpointer::Start(const std::filesystem::path& file,
                                                         const Options& options) {
     sqlite3* db = nullptr;
-    const int code = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    const int code = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, FileLayer());
     if (code != SQLITE_OK) {
         Log::Warning("Saved store " + file.string() + ": no second connection for checkpoints (" +
                      (db ? sqlite3_errmsg(db) : sqlite3_errstr(code)) + ")");

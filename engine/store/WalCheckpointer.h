@@ -30,6 +30,13 @@ public:
         bool background = true;
     };
 
+    // The file layer both connections open the store through: SQLite's "unix-excl" where the
+    // platform has it, else the default (nullptr). It takes one lock on the file for the whole
+    // process, keeps the log's index in this process's memory and settles the connections' locks
+    // on it in memory, so a commit makes no locking system calls. Another process cannot open the
+    // store meanwhile; a second copy of the game plays on a copy in memory, as for a read-only file.
+    static const char* FileLayer();
+
     // Opens the second connection (and the thread); nullptr, logged, when the file cannot be opened again.
     static std::unique_ptr<WalCheckpointer> Start(const std::filesystem::path& file, const Options& options);
 

@@ -101,7 +101,7 @@ std::array<uint16_t, BoardBits::kMaxSize> BoardBits::FitMap(const PieceMask& pie
     std::array<uint16_t, kMaxSize> map{};
     if (piece.Empty() || piece.height > size_ || piece.width > size_) return map;
     if (Packed()) {
-        U128 acc = OriginFits(Join(words_[0], words_[1]), piece);
+        U128 acc = OriginFits(words_[0], words_[1], piece).Wide();
         // Box origin (R, C) puts the anchor on (R + anchorRow, C + anchorCol); origins stop at
         // row kN - height, so the anchor rows stay on the board.
         for (int r = 0; r + piece.height <= kN; ++r, acc >>= kS) {
@@ -132,7 +132,7 @@ bool BoardBits::FitsAnywhereGeneral(const PieceMask& piece) const {
 
 std::optional<BoardCell> BoardBits::FirstFit(const PieceMask& piece) const {
     if (Packed()) {
-        const U128 acc = OriginFits(Join(words_[0], words_[1]), piece);
+        const U128 acc = OriginFits(words_[0], words_[1], piece).Wide();
         if (acc == 0) return std::nullopt;
         // Anchors are box origins shifted by a constant, so row-major order carries over.
         const int at = LowestBit(acc);
@@ -172,7 +172,7 @@ LineSet BoardBits::LinesCompletedByGeneral(const PieceMask& piece, int anchorRow
 LineSet BoardBits::FullLines() const {
     if (Packed()) {
         const uint16_t rows = GatherRows(FullRowGuards(words_[0]), FullRowGuards(words_[1]));
-        return {static_cast<uint16_t>(rows), FullColumns(words_[0], words_[1])};
+        return {rows, static_cast<uint16_t>(FullColumns(words_[0], words_[1]))};
     }
     LineSet lines;
     const uint16_t full = FullRowMask();

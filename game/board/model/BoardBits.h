@@ -30,6 +30,12 @@ inline constexpr std::array<uint8_t, 256> kByteBits = [] {
 constexpr int CountBits16(uint32_t x) {
     return kByteBits[x & 0xFFu] + kByteBits[(x >> 8) & 0xFFu];
 }
+// The same for up to ten bits (a line set of the game's board) in one look-up.
+inline constexpr std::array<uint8_t, 1024> kTenBits = [] {
+    std::array<uint8_t, 1024> t{};
+    for (int i = 1; i < 1024; ++i) t[i] = static_cast<uint8_t>((i & 1) + t[i >> 1]);
+    return t;
+}();
 
 // A set of rows and columns: bit r of rows, bit c of cols.
 struct LineSet {
@@ -38,7 +44,10 @@ struct LineSet {
 
     int RowCount() const { return CountBits16(rows); }
     int ColCount() const { return CountBits16(cols); }
-    int Count() const { return CountBits16(rows) + CountBits16(cols); }
+    int Count() const {
+        if (((rows | cols) >> 10) == 0) return kTenBits[rows] + kTenBits[cols];
+        return CountBits16(rows) + CountBits16(cols);
+    }
     bool Empty() const { return rows == 0 && cols == 0; }
     bool HasRow(int r) const { return r >= 0 && r < 16 && ((rows >> r) & 1u); }
     bool HasCol(int c) const { return c >= 0 && c < 16 && ((cols >> c) & 1u); }
@@ -153,7 +162,7 @@ inline bool BoardBits::Fits(const PieceMask& piece, int anchorRow, int anchorCol
 
 inline bool BoardBits::FitsAnywhere(const PieceMask& piece) const {
     if (!Packed()) return FitsAnywhereGeneral(piece);
-    return board_bits_packed::OriginFits(board_bits_packed::Join(words_[0], words_[1]), piece) != 0;
+    return board_bits_packed::OriginFits(words_[0], words_[1], piece).Any();
 }
 
 inline LineSet BoardBits::LinesCompletedBy(const PieceMask& piece, int anchorRow, int anchorCol) const {
@@ -171,12 +180,7 @@ inline bool BoardBits::Place(const PieceMask& piece, int anchorRow, int anchorCo
 
 inline LineSet BoardBits::PlaceAndClear(const PieceMask& piece, int anchorRow, int anchorCol) {
     if (!Packed()) return PlaceAndClearGeneral(piece, anchorRow, anchorCol);
-    using namespace board_bits_packed;
-    // Nothing branches on the board past the fit: a piece that does not fit leaves the halves as
-    // they were and completes nothing, so the clear below changes nothing.
-    const PackedMove m = Move(words_[0], words_[1], piece, anchorRow, anchorCol);
-    const uint64_t cols = kStarts * m.cols;
-    words_[0] = m.top & ~(RowCells(m.rowGuardsTop) | cols);
-    words_[1] = m.bottom & ~(RowCells(m.rowGuardsBottom) | cols);
-    return PackedLines(m);
+    LineSet done;
+    board_bits_packed::PlaceAndClear(words_[0], words_[1], piece, anchorRow, anchorCol, done.rows, done.cols);
+    return done;
 }

@@ -52,14 +52,14 @@ inline U128 PieceBits(const PieceMask& p) {
 }
 
 // The guard bits of both halves gathered into a row set (bit r = row r). The bottom half's guards
-// are laid between the top half's, five bits on, and one multiply sends top row r to bit 54 + r
-// and bottom row r to bit 59 + r. Every other product lands on a bit of its own outside
-// 54..63, so nothing carries into the window.
+// are laid between the top half's, five bits on, and one multiply sends top row r (bit 11 * r + 10)
+// to bit 54 + r and bottom row r to bit 59 + r. Every other product lands on a bit of its own
+// outside 54..63, so nothing carries into the window.
 inline uint16_t GatherRows(uint64_t topGuards, uint64_t bottomGuards) {
-    constexpr uint64_t kMagic = (uint64_t{1} << 54) | (uint64_t{1} << 44) | (uint64_t{1} << 34) |
-                                (uint64_t{1} << 24) | (uint64_t{1} << 14);
-    const uint64_t starts = (topGuards | bottomGuards << kHalfRows) >> kN;
-    return static_cast<uint16_t>(((starts * kMagic) >> 54) & kRow);
+    constexpr uint64_t kMagic = ((uint64_t{1} << 54) | (uint64_t{1} << 44) | (uint64_t{1} << 34) |
+                                 (uint64_t{1} << 24) | (uint64_t{1} << 14)) >>
+                                kN;
+    return static_cast<uint16_t>(((topGuards | bottomGuards << kHalfRows) * kMagic) >> 54);
 }
 
 // Bit r (r < 5) set = row r of the half is scattered to bit 11 * r; see GatherRows.
@@ -69,18 +69,18 @@ inline uint64_t ScatterRows(uint32_t rows) {
     return out;
 }
 
-// The full rows of a half, as guard bits.
+// Every full row of a half, as guard bits.
 inline uint64_t FullRowGuards(uint64_t half) {
     return (half + kStarts) & kGuards;
 }
 
 // Bit c = column c is set in all ten rows: the halves ANDed row by row, then the five rows left
 // folded onto row 0 (1 + 1, then 2 + 2, then the fifth).
-inline uint16_t FullColumns(uint64_t top, uint64_t bottom) {
+inline uint64_t FullColumns(uint64_t top, uint64_t bottom) {
     const uint64_t both = top & bottom;
     const uint64_t two = both & (both >> kS);
     const uint64_t four = two & (two >> (2 * kS));
-    return static_cast<uint16_t>(four & (both >> (4 * kS)) & kRow);
+    return four & (both >> (4 * kS)) & kRow;
 }
 
 // Every cell of the rows whose guard bit is set.
@@ -106,11 +106,40 @@ inline bool AtAnchor(const PieceMask& p, int anchorRow, int anchorCol, uint64_t&
 }
 
 // Bit 11 * R + C = the piece fits with its box origin on (R, C).
-inline U128 OriginFits(U128 filled, const PieceMask& p) {
+inline U128 OriginFitsWide(U128 filled, const PieceMask& p) {
     if (p.blockCount == 0) return 0;
     const U128 free = ~filled & kAllCells;
     U128 acc = kOrigins[p.width];
     for (int b = 0; b < p.blockCount; ++b) acc &= free >> (p.dx[b] * kS + p.dy[b]);
+    return acc;
+}
+
+// The same map as two words, low = bits 0..63. A piece whose blocks all lie less than 64 bits
+// from its box origin (every shipped one) takes plain 64-bit shifts that carry the high word's
+// bits down, instead of 128-bit shifts that must also handle shifts past a whole word.
+struct OriginMap {
+    uint64_t low = 0, high = 0;
+    bool Any() const { return (low | high) != 0; }
+    U128 Wide() const { return static_cast<U128>(low) | static_cast<U128>(high) << 64; }
+};
+
+inline OriginMap OriginFits(uint64_t top, uint64_t bottom, const PieceMask& p) {
+    if (p.blockCount == 0) return {};
+    if ((p.height - 1) * kS + p.width > 64) {
+        const U128 wide = OriginFitsWide(Join(top, bottom), p);
+        return {static_cast<uint64_t>(wide), static_cast<uint64_t>(wide >> 64)};
+    }
+    // Free cells of the joined board: bits 0..63 and 64..109.
+    const uint64_t low = ~(top | bottom << kHalfBits) & static_cast<uint64_t>(kAllCells);
+    const uint64_t high = ~(bottom >> (64 - kHalfBits)) & static_cast<uint64_t>(kAllCells >> 64);
+    // high << 1 << (63 - s) is high << (64 - s), and 0 for s = 0.
+    const uint64_t highUp = high << 1;
+    OriginMap acc{static_cast<uint64_t>(kOrigins[p.width]), static_cast<uint64_t>(kOrigins[p.width] >> 64)};
+    for (int b = 0; b < p.blockCount; ++b) {
+        const unsigned s = p.dx[b] * kS + p.dy[b];  // below 64, see above
+        acc.low &= (low >> s) | (highUp << (63 - s));
+        acc.high &= high >> s;
+    }
     return acc;
 }
 
@@ -128,6 +157,12 @@ struct PackedMove {
     bool fits = false;
 };
 
+// The full rows of a half, as guard bits, among the rows where the mask has a block: those rows
+// carry into their guards when the ten cells' worth of ones is added to the mask.
+inline uint64_t CompletedRows(uint64_t half, uint64_t mask) {
+    return (half + kStarts) & (mask + kCells) & kGuards;
+}
+
 inline PackedMove Move(uint64_t top, uint64_t bottom, const PieceMask& p, int anchorRow, int anchorCol) {
     uint64_t maskTop, maskBottom;
     int c0;
@@ -141,12 +176,45 @@ inline PackedMove Move(uint64_t top, uint64_t bottom, const PieceMask& p, int an
     }
     m.top = top | maskTop;
     m.bottom = bottom | maskBottom;
-    // A full row counts when it holds a block: the piece's rows carry into their guards when the
-    // ten cells' worth of ones is added to them.
-    m.rowGuardsTop = FullRowGuards(m.top) & (maskTop + kCells);
-    m.rowGuardsBottom = FullRowGuards(m.bottom) & (maskBottom + kCells);
+    m.rowGuardsTop = CompletedRows(m.top, maskTop);
+    m.rowGuardsBottom = CompletedRows(m.bottom, maskBottom);
     m.cols = static_cast<uint16_t>(FullColumns(m.top, m.bottom) & (p.cols << c0));
     return m;
+}
+
+// Places the piece on the halves and empties the lines it completes, which go to rows and cols
+// (none, with the halves unchanged, when the piece does not fit).
+inline void PlaceAndClear(uint64_t& top, uint64_t& bottom, const PieceMask& p, int anchorRow, int anchorCol,
+                          uint16_t& rows, uint16_t& cols) {
+    rows = cols = 0;
+    // Unsigned and widened, so an anchor left of or above the box's own offset lands far past the
+    // far edge.
+    const uint64_t r0 = static_cast<uint32_t>(static_cast<uint32_t>(anchorRow) - p.anchorRow);
+    const uint64_t c0 = static_cast<uint32_t>(static_cast<uint32_t>(anchorCol) - p.anchorCol);
+    if (p.blockCount == 0 || r0 + p.height > kN || c0 + p.width > kN) return;
+    const uint64_t maskTop = p.packedAtRow[r0][0] << c0;
+    const uint64_t maskBottom = p.packedAtRow[r0][1] << c0;
+    if ((top & maskTop) | (bottom & maskBottom)) return;
+    const uint64_t t = top | maskTop;
+    const uint64_t b = bottom | maskBottom;
+    const uint64_t rowsTop = CompletedRows(t, maskTop);
+    const uint64_t rowsBottom = CompletedRows(b, maskBottom);
+    // The piece's columns lie on the board, so they need no row mask.
+    const uint64_t both = t & b;
+    const uint64_t two = both & (both >> kS);
+    const uint64_t full = two & (two >> (2 * kS)) & (both >> (4 * kS)) & (uint64_t{p.cols} << c0);
+    // Most moves complete nothing: one test skips the clear for them.
+    if ((rowsTop | rowsBottom | full) == 0) {
+        top = t;
+        bottom = b;
+        return;
+    }
+    // Every cell of a full line is filled, so emptying the lines flips their cells.
+    const uint64_t colCells = kStarts * full;
+    top = t ^ (RowCells(rowsTop) | colCells);
+    bottom = b ^ (RowCells(rowsBottom) | colCells);
+    rows = GatherRows(rowsTop, rowsBottom);
+    cols = static_cast<uint16_t>(full);
 }
 
 }  // namespace board_bits_packed

@@ -33,8 +33,12 @@ void MakeSave(const fs::path& file, bool inLogOnly) {
     store->Flush();
     store->SetInt("BEST_SCORE", 777);
     if (inLogOnly) {
-        for (const char* suffix : {"", "-wal", "-shm"})
-            fs::copy_file(Beside(work / "prefs.db", suffix), Beside(file, suffix));
+        // The log's index, where there is one beside the file, is copied too.
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            if (fs::exists(Beside(work / "prefs.db", suffix)))
+                fs::copy_file(Beside(work / "prefs.db", suffix), Beside(file, suffix));
+        }
+        EXPECT_TRUE(fs::exists(Beside(file, "-wal")));
     }
     store.reset();
     if (!inLogOnly) fs::copy_file(work / "prefs.db", file);
@@ -149,3 +153,54 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReadOnlyLocation,
                                                        true},
                                            Permissions{"FileOnly", fs::perms::all, kReadOnlyFile, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The game holds its store for the whole run: a second copy started meanwhile cannot write it, and
+// plays from memory on every value the first copy has saved, the latest ones still in the log.
+TEST(ReadOnlyStore, StoreHeldByAnotherCopyIsPlayedFromMemory) {
+    TempDir dir;
+    const fs::path file = dir.path() / "prefs.db";
+    int ready[2], done[2];
+    ASSERT_EQ(pipe(ready), 0);
+    ASSERT_EQ(pipe(done), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(ready[0]);
+        close(done[1]);
+        engine::Log::SetConsoleEnabled(false);
+        engine::WalCheckpointer::Options byHand;
+        byHand.background = false;
+        auto store = SqliteKeyValueStore::Open(file, byHand);
+        if (!store || !store->SetInt("COIN", 1234) || !store->Flush() || !store->SetInt("BEST_SCORE", 777))
+            _exit(2);
+        if (write(ready[1], "r", 1) != 1) _exit(3);
+        char c;
+        while (read(done[0], &c, 1) > 0) {
+        }
+        _exit(0);  // the parent has closed its end
+    }
+    close(ready[1]);
+    close(done[0]);
+    char c = 0;
+    ASSERT_EQ(read(ready[0], &c, 1), 1) << "the first copy did not start";
+    const std::string before = ReadAll(file);
+    {
+        engine::LogCapture log;
+        std::unique_ptr<engine::KeyValueStore> store = SqliteKeyValueStore::OpenOrRecover(file);
+        EXPECT_NE(dynamic_cast<MemoryKeyValueStore*>(store.get()), nullptr);
+        EXPECT_EQ(store->GetInt("COIN"), 1234);
+        EXPECT_EQ(store->GetInt("BEST_SCORE"), 777) << "the latest write, in the log";
+        EXPECT_EQ(log.Count(kNothingSaved, engine::LogLevel::Warning), 1);
+    }
+    EXPECT_TRUE(ReadAll(file) == before);
+    close(done[1]);
+    close(ready[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    // The first copy's close folded its log in; the store opens as usual again.
+    auto again = SqliteKeyValueStore::Open(file);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->GetInt("BEST_SCORE"), 777);
+}

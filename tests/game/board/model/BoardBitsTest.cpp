@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "game/board/model/BoardBits.h"
-#include "game/foundation/model/ShapeLibrary.h"
 #include "game/foundation/model/GameConst.h"
+#include "game/foundation/model/ShapeLibrary.h"
 
 namespace {
 
@@ -186,16 +187,64 @@ BoardBits RandomBoard(int size, int trial, std::mt19937& rng) {
     return b;
 }
 
-std::string Name(const ScriptableShapeData& shape, const ShapeData& p, int size, int r, int c) {
-    return shape.name + " rotation " + std::to_string(p.shapeID) + " on " + std::to_string(size) + " at " +
-           std::to_string(r) + "," + std::to_string(c);
+// Every anchor of the piece (two cells past each edge included): fit, lines completed and
+// place-and-clear agree with the plain board, and so do the whole-board fit answers.
+void ExpectKernelsAgree(const BoardBits& b, const PlainBoard& plain, const ShapeData& p,
+                        const std::string& what) {
+    const int size = b.Size();
+    std::vector<BoardCell> expected;
+    for (int r = -2; r <= size + 1; ++r) {
+        for (int c = -2; c <= size + 1; ++c) {
+            const std::string at =
+                what + " on " + std::to_string(size) + " at " + std::to_string(r) + "," + std::to_string(c);
+            const bool fit = plain.Fits(p, r, c);
+            ASSERT_EQ(b.Fits(p, r, c), fit) << at;
+            if (fit) expected.push_back({r, c});
+            PlainBoard after = plain;
+            const LineSet lines = fit ? after.Place(p, r, c) : LineSet{};
+            after.Clear(lines);
+            ASSERT_EQ(b.LinesCompletedBy(p, r, c), lines) << at;
+            BoardBits moved = b;
+            ASSERT_EQ(moved.PlaceAndClear(p, r, c), lines) << at;
+            ASSERT_TRUE(after.Same(moved)) << at;
+        }
+    }
+    ASSERT_EQ(b.AllFits(p.mask), expected) << what;
+    ASSERT_EQ(b.FitsAnywhere(p), !expected.empty()) << what;
+    ASSERT_EQ(b.FirstFit(p).has_value(), !expected.empty()) << what;
+    if (!expected.empty()) {
+        ASSERT_EQ(*b.FirstFit(p), expected.front()) << what;
+    }
+    const auto map = b.FitMap(p.mask);
+    for (int r = 0; r < BoardBits::kMaxSize; ++r) {
+        uint16_t row = 0;
+        for (const BoardCell& cell : expected) {
+            if (cell.row == r) row = static_cast<uint16_t>(row | (1u << cell.col));
+        }
+        ASSERT_EQ(map[r], row) << what << " row " << r;
+    }
 }
 
-// Every shipped rotation at every anchor (two cells past each edge included) on random boards of
-// the game's size and of others: fit, lines completed and place-and-clear agree with the plain board.
+// Random boards of the game's size and of others, with every shipped rotation and with random
+// pieces up to the largest box a mask holds (tall ones reach farther than a word from their origin).
 TEST(BoardBits, KernelsAgreeWithThePlainBoardOnRandomBoards) {
     const ShapeLibrary& lib = ShapeLibrary::Shipped();
     std::mt19937 rng(12345);
+    std::vector<ShapeData> randomPieces;
+    for (int k = 0; k < 40; ++k) {
+        const int rows = 1 + static_cast<int>(rng() % PieceMask::kMaxExtent);
+        const int cols = 1 + static_cast<int>(rng() % PieceMask::kMaxExtent);
+        std::vector<BlockCell> cells;
+        for (int x = 0; x < rows; ++x) {
+            for (int y = 0; y < cols; ++y) {
+                if (rng() % 3 == 0) cells.push_back({x, y});
+            }
+        }
+        if (cells.empty()) cells.push_back({rows - 1, cols - 1});
+        std::shuffle(cells.begin(), cells.end(), rng);  // any block may be the anchor
+        randomPieces.push_back(Piece(cells));
+        ASSERT_FALSE(randomPieces.back().mask.Empty());
+    }
     for (int size : {10, 8, 9, 16, 3}) {
         for (int trial = 0; trial < (size == 10 ? 16 : 8); ++trial) {
             const BoardBits b = RandomBoard(size, trial, rng);
@@ -208,36 +257,13 @@ TEST(BoardBits, KernelsAgreeWithThePlainBoardOnRandomBoards) {
             ASSERT_EQ(b.FreeCount(), free);
             for (const ScriptableShapeData& shape : lib.Shapes()) {
                 for (const ShapeData& p : shape.lstShapeData) {
-                    std::vector<BoardCell> expected;
-                    for (int r = -2; r <= size + 1; ++r) {
-                        for (int c = -2; c <= size + 1; ++c) {
-                            const bool fit = plain.Fits(p, r, c);
-                            ASSERT_EQ(b.Fits(p, r, c), fit) << Name(shape, p, size, r, c);
-                            if (fit) expected.push_back({r, c});
-                            PlainBoard after = plain;
-                            const LineSet lines = fit ? after.Place(p, r, c) : LineSet{};
-                            after.Clear(lines);
-                            ASSERT_EQ(b.LinesCompletedBy(p, r, c), lines) << Name(shape, p, size, r, c);
-                            BoardBits moved = b;
-                            ASSERT_EQ(moved.PlaceAndClear(p, r, c), lines) << Name(shape, p, size, r, c);
-                            ASSERT_TRUE(after.Same(moved)) << Name(shape, p, size, r, c);
-                        }
-                    }
-                    ASSERT_EQ(b.AllFits(p.mask), expected) << shape.name;
-                    ASSERT_EQ(b.FitsAnywhere(p), !expected.empty()) << shape.name;
-                    ASSERT_EQ(b.FirstFit(p).has_value(), !expected.empty());
-                    if (!expected.empty()) {
-                        ASSERT_EQ(*b.FirstFit(p), expected.front()) << shape.name;
-                    }
-                    const auto map = b.FitMap(p.mask);
-                    for (int r = 0; r < BoardBits::kMaxSize; ++r) {
-                        uint16_t row = 0;
-                        for (const BoardCell& cell : expected) {
-                            if (cell.row == r) row = static_cast<uint16_t>(row | (1u << cell.col));
-                        }
-                        ASSERT_EQ(map[r], row) << shape.name << " row " << r;
-                    }
+                    ExpectKernelsAgree(b, plain, p, shape.name + " rotation " + std::to_string(p.shapeID));
+                    if (::testing::Test::HasFatalFailure()) return;
                 }
+            }
+            for (size_t k = 0; k < randomPieces.size(); ++k) {
+                ExpectKernelsAgree(b, plain, randomPieces[k], "random piece " + std::to_string(k));
+                if (::testing::Test::HasFatalFailure()) return;
             }
         }
     }
