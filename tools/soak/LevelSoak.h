@@ -170,10 +170,7 @@ private:
     enum class Outcome { Won, Lost, OutOfMoves, Stuck };
 
     Outcome PlayLevel(const Collection& c, int level, uint64_t seed) {
-        if (PopUpController* popUps = PopUps()) {
-            if (popUps->winPopUp) popUps->winPopUp->SetActive(false);
-            if (popUps->failPopUp) popUps->failPopUp->SetActive(false);
-        }
+        if (PopUpController* popUps = PopUps()) popUps->CloseGameOverPopUps();
         GameConst::isRotateMode = false;
         GameState::playMode = c.mode;
         GameState::currentLevel = level;
