@@ -7,6 +7,7 @@
 #include "game/foundation/TranslateButton.h"
 #include "game/foundation/TranslateSprite.h"
 #include "game/foundation/TranslateText.h"
+#include "game/ui/PictureWords.h"
 #include "game/ui/PopUpCollectionComplete.h"
 #include "game/ui/PopUpCompleteClassicReward.h"
 #include "game/ui/PopUpController.h"
@@ -58,12 +59,23 @@ void Translated(Text& text, TextId id) {
     t.type = id;
 }
 
+// The words of a localised picture on a text of their own, over the picture.
+Text& Words(Image& image, float size, Color color) {
+    const Vector2 box = RectOf(image)->sizeDelta();
+    Text& words = Label("Words", image.transform(), 0, 6, box.x * 0.9f, box.y * 0.8f, "", size, color);
+    words.gameObject().AddComponent<PictureWords>().txtWords = &words;
+    return words;
+}
+
 Image& Picture(const std::string& name, Transform& parent, float x, float y, float w, float h, SpriteId id) {
     Image& image = MakeImage(name, parent, x, y, w, h, "rounded");
     image.raycastTarget = false;
     TranslateSprite& t = image.gameObject().AddComponent<TranslateSprite>();
     t.imgSelect = &image;
     t._spriteId = id;
+    PictureWords& words = *Words(image, h * 0.42f, kInk).gameObject().GetComponent<PictureWords>();
+    words.kind = PictureWords::Kind::Sprite;
+    words.spriteId = id;
     return image;
 }
 
@@ -77,6 +89,9 @@ Button& WordButton(const std::string& name, Transform& parent, float x, float y,
     t.imgSelect = &image;
     t.btn = &button;
     t._btnId = id;
+    PictureWords& words = *Words(image, size.y * 0.36f, kLight).gameObject().GetComponent<PictureWords>();
+    words.kind = PictureWords::Kind::Button;
+    words.btnId = id;
     return button;
 }
 
@@ -142,22 +157,24 @@ PopUpWin& BuildWin(Transform& canvasRoot, PopupUnlockGameMode& unlock) {
     Transform& cover = win.imgCover->transform();
     Transform& panel = panelGo->transform();
 
-    // The celebration over the cover: the mission banner, the score and the confetti.
-    Image& gem = MakeImage("WinBlockMission", cover, 0, 600, 560, 140, "rounded", Color::FromHex(0x2A3560));
-    gem.raycastTarget = false;
-    MakeImage("Gem", gem.transform(), -190, 0, 100, 100, "gem_0").raycastTarget = false;
-    Translated(Label("Text", gem.transform(), 60, 0, 380, 110, "", 54, kGold), TextId::T_Target);
-    gem.gameObject().SetActive(false);
-    Image& score = MakeImage("WinScoreMission", cover, 0, 600, 560, 140, "rounded", Color::FromHex(0x2A3560));
-    score.raycastTarget = false;
-    MakeImage("Star", score.transform(), -190, 0, 100, 100, "star_gold").raycastTarget = false;
-    Translated(Label("Text", score.transform(), 60, 0, 380, 110, "", 54, kGold), TextId::T_Target);
-    score.gameObject().SetActive(false);
-    win.gobjWinBlockMission = &gem.gameObject();
-    win.gobjWinScoreMission = &score.gameObject();
-    win.txtScoreCur = &Label("ScoreCur", cover, 0, 420, 600, 170, "0", 140, kLight);
-    win.txtScoreTarget = &Label("ScoreTarget", cover, 0, 300, 600, 80, "0", 56, kGold);
-    GameObject& confetti = MakeRect("ParWin", cover, 0, 420, 100, 100);
+    // The celebration over the cover, above the panel: the mission banner with the score target,
+    // and the score counting up under it.
+    auto banner = [&](const std::string& name, const char* icon) -> GameObject& {
+        Image& b = MakeImage(name, cover, 0, 770, 640, 140, "rounded", Color::FromHex(0x2A3560));
+        b.raycastTarget = false;
+        MakeImage("Icon", b.transform(), -240, 0, 100, 100, icon).raycastTarget = false;
+        Translated(Label("Text", b.transform(), -40, 0, 280, 110, "", 54, kGold), TextId::T_Target);
+        b.gameObject().SetActive(false);
+        return b.gameObject();
+    };
+    GameObject& gem = banner("WinBlockMission", "gem_0");
+    GameObject& score = banner("WinScoreMission", "star_gold");
+    win.gobjWinBlockMission = &gem;
+    win.gobjWinScoreMission = &score;
+    GameObject& targetRow = MakeRect("ScoreTargetRow", cover, 0, 770, 640, 140);
+    win.txtScoreTarget = &Label("ScoreTarget", targetRow.transform(), 200, 0, 200, 100, "0", 56, kGold);
+    win.txtScoreCur = &Label("ScoreCur", cover, 0, 610, 600, 150, "0", 120, kLight);
+    GameObject& confetti = MakeRect("ParWin", cover, 0, 610, 100, 100);
     ParticleSystem& particles = confetti.AddComponent<ParticleSystem>();
     particles.burstCount = 40;
     particles.lifetime = 1.2f;
@@ -165,7 +182,11 @@ PopUpWin& BuildWin(Transform& canvasRoot, PopupUnlockGameMode& unlock) {
     win.gobjParWin = &confetti;
 
     // The panel: caption, level, coins, buttons.
-    win.imgCongrats = &Picture("Congrats", panel, 0, 400, 760, 160, SpriteId::S_Congratulations);
+    // The caption is picked at random from the localised list each time the popup opens.
+    Image& congrats = MakeImage("Congrats", panel, 0, 400, 760, 160, "rounded");
+    congrats.raycastTarget = false;
+    win.imgCongrats = &congrats;
+    win.txtCongrats = &Label("Words", congrats.transform(), 0, 6, 680, 130, "", 72, kInk);
     GameObject& box = MakeRect("BoxLevel", panel, 0, 230, 700, 110);
     Translated(Label("Label", box.transform(), -90, 0, 400, 100, "", 64, kInk), TextId::T_Level);
     win.txtLevel = &Label("Level", box.transform(), 190, 0, 220, 100, "1", 72, kInk);

@@ -13,6 +13,7 @@
 #include "game/services/AnalyticsEventSender.h"
 #include "game/services/GameAnalyticController.h"
 #include "game/services/InAppReviewController.h"
+#include "game/ui/PictureWords.h"
 #include "game/ui/PopUpAds.h"
 #include "game/ui/PopupUnlockGameMode.h"
 #include "game/ui/RewardEffect.h"
@@ -59,7 +60,9 @@ void PopUpWin::PickCongrats() {
         translate ? translate->LstSprite(ListSpriteId::LS_Congrats) : nullptr;
     if (!pictures || pictures->empty()) return;
     const int pick = engine::Random::Range(0, static_cast<int>(pictures->size()));
-    TranslateController::ShowPicture(*imgCongrats, (*pictures)[static_cast<size_t>(pick)]);
+    const LocalizedPicture& picture = (*pictures)[static_cast<size_t>(pick)];
+    TranslateController::ShowPicture(*imgCongrats, picture);
+    if (txtCongrats) PictureWords::ShowWordsOf(*txtCongrats, picture);
 }
 
 void PopUpWin::GrantAtOpen() {

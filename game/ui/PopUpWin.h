@@ -57,6 +57,7 @@ public:
     engine::Ref<engine::GameObject> gobjWinScoreMission;
     engine::Ref<engine::GameObject> gobjParWin;  // the confetti, played when the fairy arrives
     engine::Ref<engine::Image> imgCongrats;
+    engine::Ref<engine::Text> txtCongrats;  // the caption's words while its picture has none drawn
     engine::Ref<RewardEffect> rewardEffect;
     engine::Ref<engine::Text> txtCoinWin;
     engine::Ref<engine::Text> txtLevel;
