@@ -40,9 +40,9 @@ PopUpAds& PopUpAds::Main() {
 }
 
 void PopUpAds::AwaitAd(engine::Behaviour& owner, const std::function<void(ResultCallback)>& show,
-                       std::function<void(AdResult, bool answered)> then, float limitSeconds) {
+                       std::function<void(Kel::Ad::AdResult, bool answered)> then, float limitSeconds) {
     auto done = std::make_shared<bool>(false);
-    auto next = std::make_shared<std::function<void(AdResult, bool)>>(std::move(then));
+    auto next = std::make_shared<std::function<void(Kel::Ad::AdResult, bool)>>(std::move(then));
     owner.Invoke(
         [done, next] {
             if (*done) return;
@@ -51,7 +51,7 @@ void PopUpAds::AwaitAd(engine::Behaviour& owner, const std::function<void(Result
             if (*next) (*next)(AdResult::Unknown, false);
         },
         limitSeconds, true);
-    show([done, next](AdResult result) {
+    show([done, next](Kel::Ad::AdResult result) {
         if (*done) return;
         *done = true;
         if (*next) (*next)(result, true);

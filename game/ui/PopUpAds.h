@@ -7,14 +7,13 @@
 
 #include "game/services/model/AdRules.h"
 
-using Kel::Ad::AdResult;
-
 namespace engine {
 class Behaviour;
 }
 
 class PopUpAds {
 public:
+    using AdResult = Kel::Ad::AdResult;
     using ResultCallback = std::function<void(AdResult)>;
 
     // How long a popup waits for an ad's answer, in real seconds, before it goes on without it.

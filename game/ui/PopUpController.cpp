@@ -301,6 +301,14 @@ bool PopUpController::IsShowInter() {
     return e.show;
 }
 
+bool PopUpController::IsFailShown() const {
+    return failShown_ && (!popUpFail || popUpFail->IsOpen());
+}
+
+bool PopUpController::IsWinShown() const {
+    return winShown_ && (!popUpWin || popUpWin->IsOpen());
+}
+
 void PopUpController::CloseGameOverPopUps() {
     if (popUpWin && winShown_) popUpWin->HidePopUp(0.f, 0.f);
     if (popUpFail && failShown_) popUpFail->HidePopUp(PopUpBase::kHiddenY, 0.f);
@@ -337,7 +345,7 @@ void PopUpController::AfterFailHidden() {
             [self](PopUpAds::ResultCallback cb) {
                 if (self) self->Ads().ShowInterstitialWithScreenText(std::move(cb), "replay");
             },
-            [self](AdResult, bool) {
+            [self](Kel::Ad::AdResult, bool) {
                 if (self) self->GoReplay();
             });
         return;
@@ -423,7 +431,7 @@ void PopUpController::OnRestartOnSettingClick() {
         [self](PopUpAds::ResultCallback cb) {
             if (self) self->Ads().ShowInterstitialWithScreenText(std::move(cb), "restart");
         },
-        [self](AdResult, bool) {
+        [self](Kel::Ad::AdResult, bool) {
             if (self) self->HideSettingThenPlay();
         });
 }

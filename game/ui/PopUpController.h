@@ -91,8 +91,8 @@ public:
     PopUpFail* GetPopUpFail() const { return popUpFail.Get(); }
     bool IsWinPopUp() const { return isWinPopUp; }
     // Between the board's request and the popup's hiding.
-    bool IsFailShown() const { return failShown_; }
-    bool IsWinShown() const { return winShown_; }
+    bool IsFailShown() const;
+    bool IsWinShown() const;
     bool IsRewardShown() const { return rewardShown_; }
     // A flow out of a finished game has started and not yet changed the scene.
     bool IsLeaving() const { return leaving_; }

@@ -171,7 +171,7 @@ void PopUpWin::AfterCelebration(int serial) {
                 [self](PopUpAds::ResultCallback cb) {
                     if (self) self->Ads().ShowInterstitial(std::move(cb), "win");
                 },
-                [self, serial](AdResult result, bool answered) {
+                [self, serial](Kel::Ad::AdResult result, bool answered) {
                     if (!self) return;
                     engine::Log::Info("PopUpWin: interstitial " +
                                       (answered ? std::to_string(static_cast<int>(result)) : "unanswered"));

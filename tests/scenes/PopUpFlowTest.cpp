@@ -30,6 +30,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using gameplaytest::GamePlayScene;
+using Kel::Ad::AdResult;
 
 // Ads answered by hand: every show waits until the test answers it.
 class HandAds final : public PopUpAds {
