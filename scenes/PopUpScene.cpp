@@ -35,7 +35,7 @@ const Color kLight = Color::FromHex(0xF4F1E8);
 // Sizes and places of the popups, in the popup canvas's 1080 x 1920 reference units; tablets get a
 // wider canvas and keep these.
 struct PopUpLayout {
-    Vector2 winPanel{900.f, 1040.f};
+    Vector2 winPanel{900.f, 900.f};
     Vector2 failPanel{940.f, 1180.f};
     Vector2 smallPanel{820.f, 640.f};
     Vector2 button{400.f, 150.f};
@@ -183,15 +183,15 @@ PopUpWin& BuildWin(Transform& canvasRoot, PopupUnlockGameMode& unlock) {
 
     // The panel: caption, level, coins, buttons.
     // The caption is picked at random from the localised list each time the popup opens.
-    Image& congrats = MakeImage("Congrats", panel, 0, 400, 760, 160, "rounded");
+    Image& congrats = MakeImage("Congrats", panel, 0, 320, 760, 160, "rounded");
     congrats.raycastTarget = false;
     win.imgCongrats = &congrats;
     win.txtCongrats = &Label("Words", congrats.transform(), 0, 6, 680, 130, "", 72, kInk);
-    GameObject& box = MakeRect("BoxLevel", panel, 0, 230, 700, 110);
+    GameObject& box = MakeRect("BoxLevel", panel, 0, 160, 700, 110);
     Translated(Label("Label", box.transform(), -90, 0, 400, 100, "", 64, kInk), TextId::T_Level);
     win.txtLevel = &Label("Level", box.transform(), 190, 0, 220, 100, "1", 72, kInk);
     win.gobjBoxLevel = &box;
-    GameObject& coins = MakeRect("Coins", panel, 0, 50, 700, 150);
+    GameObject& coins = MakeRect("Coins", panel, 0, -10, 700, 150);
     MakeImage("Coin", coins.transform(), -110, 0, 120, 120, "coin").raycastTarget = false;
     win.txtCoinWin = &Label("CoinWin", coins.transform(), 90, 0, 260, 130, "0", 96, kInk);
     win.txtCoinWin->alignment = TextAnchor::MiddleLeft;
@@ -204,8 +204,8 @@ PopUpWin& BuildWin(Transform& canvasRoot, PopupUnlockGameMode& unlock) {
         reward.lstCoin.push_back(&coin);
     }
     win.rewardEffect = &reward;
-    win.btnHome = &IconButton("Home", panel, -250, -330, kLayout.homeButton, "button_blue", "icon_home");
-    win.btnNext = &WordButton("Next", panel, 110, -330, kLayout.button, BtnId::B_Next, "button_green");
+    win.btnHome = &IconButton("Home", panel, -250, -270, kLayout.homeButton, "button_blue", "icon_home");
+    win.btnNext = &WordButton("Next", panel, 110, -270, kLayout.button, BtnId::B_Next, "button_green");
     win.popupUnlock = &unlock;
     panelGo->SetActive(false);
     return win;
