@@ -168,9 +168,20 @@ void PopUpController::ShowWinPopUp() {
         engine::Log::Error("PopUpController: no win popup in this run");
 }
 
+namespace {
+
+// An unlock popup still open over a game-over popup goes with it, not into the next scene.
+void HideUnlockWith(const engine::Ref<PopupUnlockGameMode>& unlock) {
+    if (unlock && unlock->IsOpen()) unlock->HidePopUp(PopUpBase::kHiddenY, 0.f);
+}
+
+}  // namespace
+
 void PopUpController::HideWinPopUp() {
     winShown_ = false;
-    if (popUpWin) popUpWin->HidePopUp(0.f, 0.f);
+    if (!popUpWin) return;
+    HideUnlockWith(popUpWin->popupUnlock);
+    popUpWin->HidePopUp(0.f, 0.f);
 }
 
 void PopUpController::ShowFailPopUp(engine::Ref<engine::GameObject> grid,
@@ -188,6 +199,7 @@ void PopUpController::ShowFailPopUp(engine::Ref<engine::GameObject> grid,
 
 void PopUpController::HideFailPopUp(Callback onComplete) {
     failShown_ = false;
+    if (popUpFail) HideUnlockWith(popUpFail->unlockPopup);
     Hide(popUpFail, std::move(onComplete));
 }
 

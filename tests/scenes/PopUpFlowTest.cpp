@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/base/DateTime.h"
 #include "engine/base/Log.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/SdlRenderer.h"
@@ -24,6 +25,7 @@
 #include "game/ui/PopUpController.h"
 #include "game/ui/PopUpFail.h"
 #include "game/ui/PopUpWin.h"
+#include "game/ui/PopupDailyReward.h"
 #include "tests/scenes/GamePlayTestFixture.h"
 
 namespace {
@@ -198,6 +200,42 @@ TEST(FailPopUp, ReplayChangesTheSceneThroughTheSceneControllerAfterTheInterstiti
     ASSERT_NE(engine::FindObjectOfType<BoardController>(), nullptr);
     EXPECT_FALSE(PopUps().IsFailShown());
     EXPECT_EQ(ads.shows, 1);
+}
+
+TEST(DailyCheck, OpensTheRewardOnANewDayTurnsTheOffersAndBringsAFutureDateBack) {
+    GamePlayScene g;
+    ASSERT_NE(g.board, nullptr);
+    DBController& db = *DBController::Instance();
+    PopUpController& popUps = PopUps();
+    db.DATE_OPEN_APP = engine::DateTime::FromYMD(2026, 12, 30).Ticks();
+    db.IS_DAILY_OFFER = false;
+    db.IS_NO_ADS = false;
+
+    engine::Clock::SetUtcNowForTests(engine::DateTime::FromYMD(2026, 12, 31, 9, 0));
+    popUps.CheckDateOpen();
+    EXPECT_TRUE(popUps.popupDailyReward->IsOpen());
+    EXPECT_TRUE(db.IS_DAILY_REWARD.Get());
+    EXPECT_EQ(db.DATE_OPEN_APP.Get(), engine::DateTime::FromYMD(2027, 1, 1).Ticks());
+    EXPECT_TRUE(db.IS_DAILY_OFFER.Get());
+    EXPECT_FALSE(db.IS_NO_ADS.Get());
+    popUps.HideDailyReward();
+    g.h.RunFor(1.f);
+
+    // The same day again: nothing.
+    popUps.CheckDateOpen();
+    EXPECT_FALSE(popUps.popupDailyReward->IsOpen());
+    // The clock moved back by weeks: the saved day comes back to the next midnight, no reward.
+    engine::Clock::SetUtcNowForTests(engine::DateTime::FromYMD(2026, 12, 1, 9, 0));
+    popUps.CheckDateOpen();
+    EXPECT_FALSE(popUps.popupDailyReward->IsOpen());
+    EXPECT_EQ(db.DATE_OPEN_APP.Get(), engine::DateTime::FromYMD(2026, 12, 2).Ticks());
+    // And the next day it opens, with the no-ads offer's turn.
+    engine::Clock::SetUtcNowForTests(engine::DateTime::FromYMD(2026, 12, 2, 0, 1));
+    popUps.CheckDateOpen();
+    EXPECT_TRUE(popUps.popupDailyReward->IsOpen());
+    EXPECT_FALSE(db.IS_DAILY_OFFER.Get());
+    EXPECT_TRUE(db.IS_NO_ADS.Get());
+    engine::Clock::SetUtcNowForTests(std::nullopt);
 }
 
 // A win killed while its interstitial shows: the next start finds the coins in prefs.db.
