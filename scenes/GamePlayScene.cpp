@@ -54,6 +54,7 @@
 #include "scenes/GamePlayEffects.h"
 #include "scenes/LevelPanels.h"
 #include "scenes/NetworkPanel.h"
+#include "scenes/PopUpScene.h"
 #include "scenes/ServiceObjects.h"
 #include "scenes/UIBuilder.h"
 
@@ -513,28 +514,7 @@ void BuildProjectContext(Scene&) {
     GameObject& popUps = GameObject::Create("PopUpController");
     PopUpController& popUp = popUps.AddComponent<PopUpController>();
 
-    // "No more moves": the board stays visible under a dim layer.
-    GameObject& fail = CreateUIObject("FailPopUp", &root);
-    RectOf(fail)->StretchToParent();
-    Image& dim = fail.AddComponent<Image>();
-    dim.color = Color(0.f, 0.f, 0.f, 0.62f);  // takes every touch while the popup is open
-    Image& panel = MakeImage("Panel", fail.transform(), 0, 60, 860, 640, "panel");
-    panel.type = Image::Type::Sliced;
-    Text& title =
-        MakeText("Title", panel.transform(), 0, 190, 780, 120, "No more moves", 76, Color::FromHex(0x5a3a1e));
-    title.fontStyle = FontFace::Bold;
-    MakeText("Hint", panel.transform(), 0, 40, 760, 90, "The board has no room for these pieces.", 40,
-             Color::FromHex(0x7a5a3e))
-        .raycastTarget = false;
-    Image& button = MakeImage("PlayAgain", panel.transform(), 0, -170, 560, 150, "button_green");
-    button.type = Image::Type::Sliced;
-    Button& playAgain = button.gameObject().AddComponent<Button>();
-    playAgain.targetGraphic = &button;
-    Text& label = MakeText("Label", button.transform(), 0, 6, 520, 120, "Play again", 64);
-    label.fontStyle = FontFace::Bold;
-    fail.SetActive(false);
-    popUp.failPopUp = &fail;
-    popUp.btnPlayAgain = &playAgain;
+    BuildPopUps(popUp, root);
 
     GameObject& comboGo = GameObject::Create("EffectCombo");
     EffectCombo& combo = comboGo.AddComponent<EffectCombo>();

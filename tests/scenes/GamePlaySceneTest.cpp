@@ -2,6 +2,7 @@
 
 #include "engine/ui/Physics2D.h"
 #include "game/ui/PopUpController.h"
+#include "game/ui/PopUpFail.h"
 #include "tests/scenes/GamePlayTestFixture.h"
 #include "tests/scenes/SceneScreenshot.h"
 
@@ -86,20 +87,23 @@ TEST(FailPopUp, PlayAgainStartsAFreshClassicGame) {
     GameState::playMode = PlayMode::ClassicContinue;
     g.Fill(4, 4);
     g.board->ShowFailPopUp();
-    g.h.RunFor(0.4f);
+    g.h.RunFor(0.6f);  // the cover is up
     auto* popUps = engine::FindObjectOfType<PopUpController>();
     ASSERT_NE(popUps, nullptr);
     ASSERT_TRUE(popUps->IsFailShown());
 
-    // The dim layer takes the touches: a press on a tray piece does not reach it.
+    // The cover takes the touches: a press on a tray piece does not reach it.
     g.Press(g.PiecePoint(0));
     EXPECT_FALSE(g.Drag(0).IsPressed());
     g.Release(g.PiecePoint(0));
 
-    const engine::Vector2 button = GamePlayScene::Screen(popUps->btnPlayAgain->transform().position());
+    g.h.RunFor(4.f);  // the sad moment, then the panel slides in
+    ASSERT_NE(popUps->GetPopUpFail(), nullptr);
+    const engine::Vector2 button =
+        GamePlayScene::Screen(popUps->GetPopUpFail()->BtnRestart()->transform().position());
     g.Press(button);
     g.Release(button);
-    g.h.RunFor(0.5f);
+    g.h.RunFor(3.f);  // the popup slides away, then the scene changes behind the fade
     EXPECT_FALSE(popUps->IsFailShown());
     EXPECT_EQ(GameState::playMode, PlayMode::ClassicNew);
     auto* board = engine::FindObjectOfType<BoardController>();

@@ -245,14 +245,17 @@ private:
 
     bool PlayAgain() {
         PopUpController* popUps = PopUps();
-        if (popUps && popUps->btnPlayAgain && popUps->IsFailShown())
-            popUps->btnPlayAgain->onClick.Invoke();
-        else if (popUps)
-            popUps->OnPlayAgain();
-        else
-            return false;
-        h_->Step(options_.dt);
-        return Board() != nullptr;
+        if (!popUps || !popUps->IsFailShown()) return false;
+        // The fail popup's replay: the popup slides away, then the scene changes behind the fade.
+        const engine::Ref<BoardController> before(Board());
+        popUps->OnRestartClick();
+        for (float waited = 0.f; waited < 30.f; waited += options_.dt) {
+            h_->Step(options_.dt);
+            BoardController* board = Board();
+            if (board && engine::Ref<BoardController>(board) != before && !popUps->IsLeaving()) break;
+        }
+        Settle(1.f);
+        return Board() != nullptr && engine::Ref<BoardController>(Board()) != before;
     }
 
     Options options_;

@@ -3,6 +3,7 @@
 // same path a player does.
 #pragma once
 #include <cstddef>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Harness.h"
@@ -87,6 +88,43 @@ inline bool DragOntoSlot(engine::Harness& h, float dt, const BotMove& move, Boar
     e.dragging = false;
     drag->OnEndDrag(e);
     return true;
+}
+
+// The moves of the best value: lines cleared, then gems collected, then neighbours touched.
+inline std::vector<BotMove> GreedyMoves(BoardController& board, SpawnerController& spawner) {
+    std::vector<BotMove> best;
+    long bestValue = -1;
+    const auto& views = spawner.LstShape();
+    const auto& records = spawner.LstShapeSpawned();
+    const BoardModel& model = board.Model();
+    const int n = board.GridSize();
+    for (size_t i = 0; i < views.size() && i < records.size(); ++i) {
+        ShapeSpawnByData* view = views[i].Get();
+        if (!view || records[i].shapeId == -1 || !view->GetShapeData() || view->IsHide()) continue;
+        const ShapeData& shape = *view->GetShapeData();
+        for (int r = 0; r < n; ++r)
+            for (int c = 0; c < n; ++c) {
+                if (!model.Fits(shape, r, c)) continue;
+                BoardModel after = model;
+                const MoveResult result =
+                    after.Place(shape, r, c, view->LstGemOnCoors(), GemTypeFromInt(view->GemType()));
+                int touching = 0;
+                for (const BoardCell& t : result.targets) {
+                    const int dr[] = {-1, 1, 0, 0}, dc[] = {0, 0, -1, 1};
+                    for (int d = 0; d < 4; ++d) {
+                        const int rr = t.row + dr[d], cc = t.col + dc[d];
+                        if (rr < 0 || cc < 0 || rr >= n || cc >= n || model.IsFill(rr, cc)) ++touching;
+                    }
+                }
+                const long value = result.lines * 100000L + result.clear.collected * 1000L + touching;
+                if (value > bestValue) {
+                    bestValue = value;
+                    best.clear();
+                }
+                if (value == bestValue) best.push_back({static_cast<int>(i), r, c});
+            }
+    }
+    return best;
 }
 
 }  // namespace soak

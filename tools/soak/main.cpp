@@ -11,6 +11,7 @@
 #include "engine/base/Log.h"
 #include "tools/soak/ClassicSoak.h"
 #include "tools/soak/LevelSoak.h"
+#include "tools/soak/SessionSoak.h"
 
 namespace {
 
@@ -56,6 +57,8 @@ bool PlaceRemoteConfig(const std::string& file, const std::string& dataDir) {
 int main(int argc, char** argv) {
     soak::Options options;
     soak::LevelOptions levelOptions;
+    soak::SessionOptions sessionOptions;
+    int sessions = 0;
     bool levels = false;
     bool verbose = false;
     std::string remoteConfig;
@@ -79,6 +82,9 @@ int main(int argc, char** argv) {
         app.add_option("--dt", options.dt, "length of one frame in seconds (default 0.25; 0.5 with --levels)")
             ->check(kFrameLength);
     app.add_option("--screenshot", options.screenshot, "write a PNG of the last frame (the last game's end)");
+    app.add_option("--sessions", sessions,
+                   "play N whole sessions instead: home, a game, its popup, then next, replay or home")
+        ->check(WholeNumber(1));
     app.add_flag("--levels", levels, "play every shipped level instead of classic games");
     app.add_option("--seeds", levelOptions.seeds, "games per level with --levels, counted in the share won")
         ->check(WholeNumber(1))
@@ -105,6 +111,25 @@ int main(int argc, char** argv) {
         engine::Log::SetConsoleEnabled(false);
 
     const auto start = std::chrono::steady_clock::now();
+    if (sessions > 0) {
+        sessionOptions.sessions = sessions;
+        sessionOptions.seed = options.seed;
+        sessionOptions.dataDir = options.dataDir;
+        if (dt->count() > 0) sessionOptions.dt = options.dt;
+        soak::SessionSoak sessionRun(sessionOptions);
+        const soak::SessionSummary summary = sessionRun.Run();
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        std::cout << summary.Line() << "\n";
+        std::cerr << "tessera-soak: " << seconds << " s\n";
+        for (const std::string& why : sessionRun.StuckReports())
+            std::cerr << "tessera-soak: stuck: " << why << "\n";
+        if (!sessionRun.FirstFailure().empty())
+            std::cerr << "tessera-soak: first failure: " << sessionRun.FirstFailure() << "\n";
+        if (summary.coinsGranted != summary.coinsFound)
+            std::cerr << "tessera-soak: coins granted and found differ\n";
+        return summary.ok() ? 0 : 1;
+    }
     if (levels) {
         levelOptions.seed = options.seed;
         levelOptions.dataDir = options.dataDir;

@@ -49,8 +49,6 @@ struct PlaceRig {
     SpawnerController* spawner = nullptr;
     DBController* db = nullptr;
     PopUpController* popUps = nullptr;
-    engine::GameObject* failPopUp = nullptr;
-    engine::GameObject* rewardPopUp = nullptr;
     std::vector<ShapeSpawnByData*> views;
     Conditions conditions;
     std::vector<int> coinChanges;
@@ -64,12 +62,6 @@ struct PlaceRig {
 
         engine::GameObject& popUpGo = engine::GameObject::Create("PopUpController");
         popUps = &popUpGo.AddComponent<PopUpController>();
-        failPopUp = &engine::GameObject::Create("FailPopUp");
-        failPopUp->SetActive(false);
-        rewardPopUp = &engine::GameObject::Create("RewardPopUp");
-        rewardPopUp->SetActive(false);
-        popUps->failPopUp = failPopUp;
-        popUps->rewardPopUp = rewardPopUp;
 
         engine::GameObject& spawnerGo = engine::GameObject::Create("SpawnerController");
         spawnerGo.SetActive(false);

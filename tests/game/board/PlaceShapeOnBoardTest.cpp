@@ -204,9 +204,6 @@ TEST(PlaceShapeOnBoard, TheLastGemOfALevelWinsAndOnlyTheWinPopupFollows) {
     PlaceRig t;
     GameState::playMode = PlayMode::LevelMode;
     LevelGoals::Current().isGem = true;
-    engine::GameObject& win = engine::GameObject::Create("WinPopUp");
-    win.SetActive(false);
-    t.popUps->winPopUp = &win;
     t.board->LstGemTarget() = {GemCondition{0, 1, false}};
     t.FillRow(0, {0, 1, 2, 3});
     t.rig.FillGem(0, 8, GemType::BLUE, 0);

@@ -139,7 +139,7 @@ TEST_P(Shuffle, IsPaidFromStockCoinsOrAnAd) {
         for (const ShapeSpawned& record : t.spawner->LstShapeSpawned()) EXPECT_NE(record.shapeId, -1);
         EXPECT_EQ(t.conditions.willSpawnResets, 1);
     }
-    EXPECT_EQ(t.rewardPopUp->activeSelf(), c.popup);
+    EXPECT_EQ(t.popUps->IsRewardShown(), c.popup);
     EXPECT_EQ(t.coinChanges, c.coinChanges);
     EXPECT_EQ(t.db->SUFFLE_STOCK.Get(), c.stockAfter);
     EXPECT_EQ(t.db->NUM_SHUFFLE_USE.Get(), c.uses);

@@ -1,0 +1,85 @@
+#include "game/ui/PopUpBase.h"
+
+#include "engine/core/Injection.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/UITween.h"
+#include "game/foundation/SceneController.h"
+#include "game/foundation/SoundController.h"
+#include "game/foundation/TranslateController.h"
+
+void PopUpBase::Inject(engine::DiContainer& container) {
+    soundController_ = container.TryResolveRef<SoundController>();
+    sceneController_ = container.TryResolveRef<SceneController>();
+    translateController_ = container.TryResolveRef<TranslateController>();
+}
+
+void PopUpBase::PlaySound(int soundId) const {
+    if (soundController_) soundController_->PlaySound(static_cast<SoundId>(soundId), false);
+}
+
+void PopUpBase::ShowPopUp(float y, float duration, Callback onComplete) {
+    open_ = true;
+    PlaySound(static_cast<int>(SoundId::Show));
+    if (!tfmPopup) {
+        if (onComplete) onComplete();
+        return;
+    }
+    tfmPopup->gameObject().SetActive(true);
+    engine::Tween::KillTarget(tfmPopup);
+    // Slides run on real time: a popup is often open while the game is paused.
+    engine::Tween::MoveLocalY(tfmPopup, y, duration)
+        .SetEase(engine::Ease::OutBack)
+        .SetRealtime()
+        .OnComplete([onComplete] {
+            if (onComplete) onComplete();
+        });
+}
+
+void PopUpBase::HidePopUp(float y, float duration, Callback onComplete) {
+    open_ = false;
+    PlaySound(static_cast<int>(SoundId::Hide));
+    if (!tfmPopup) {
+        if (onComplete) onComplete();
+        return;
+    }
+    engine::Tween::KillTarget(tfmPopup);
+    engine::Ref<engine::Transform> panel = tfmPopup;
+    engine::Tween::MoveLocalY(tfmPopup, y, duration)
+        .SetEase(engine::Ease::InBack)
+        .SetRealtime()
+        .OnComplete([panel, onComplete] {
+            if (panel) panel->gameObject().SetActive(true);
+            if (onComplete) onComplete();
+        });
+}
+
+void PopUpBase::ShowCover(float duration, Callback onComplete) {
+    if (!imgCover) {
+        if (onComplete) onComplete();
+        return;
+    }
+    imgCover->gameObject().SetActive(true);
+    engine::Tween::KillTarget(imgCover);
+    engine::UITween::Fade(*imgCover, kCoverAlpha, duration)
+        .SetEase(engine::Ease::Linear)
+        .SetRealtime()
+        .OnComplete([onComplete] {
+            if (onComplete) onComplete();
+        });
+}
+
+void PopUpBase::HideCover(Callback onComplete) {
+    if (!imgCover) {
+        if (onComplete) onComplete();
+        return;
+    }
+    engine::Tween::KillTarget(imgCover);
+    engine::Ref<engine::Image> cover = imgCover;
+    engine::UITween::Fade(*imgCover, 0.f, kCoverFadeOutSeconds)
+        .SetEase(engine::Ease::Linear)
+        .SetRealtime()
+        .OnComplete([cover, onComplete] {
+            if (cover) cover->gameObject().SetActive(false);
+            if (onComplete) onComplete();
+        });
+}

@@ -1,0 +1,333 @@
+// Plays whole sessions headless through the real scenes and popups: from the home scene a game is
+// started (a level or a classic game), played by a greedy bot through the pieces' own touch
+// handlers, and its win or fail popup is followed to its buttons: next, replay or home, chosen by
+// the bot's seeded random source, until the session goes home. Ads are on, and the local ad
+// stand-in fails some displays. Counted: a popup or a screen that does not come within 30 s of
+// game time (stuck), logged failures (exceptions), and the coins granted against the coins found
+// in prefs.db at the end.
+#pragma once
+#include <unistd.h>
+
+#include <algorithm>
+#include <any>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/Audio.h"
+#include "engine/audio/NullAudioDevice.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/core/Harness.h"
+#include "engine/core/SceneManager.h"
+#include "engine/store/DataFolder.h"
+#include "engine/store/PlayerPrefs.h"
+#include "engine/store/SqliteKeyValueStore.h"
+#include "game/board/BoardController.h"
+#include "game/board/SpawnerController.h"
+#include "game/foundation/DBController.h"
+#include "game/foundation/EventHub.h"
+#include "game/foundation/SceneController.h"
+#include "game/foundation/model/GameConst.h"
+#include "game/foundation/model/GameState.h"
+#include "game/ui/PopUpController.h"
+#include "game/ui/PopUpFail.h"
+#include "game/ui/PopUpWin.h"
+#include "game/ui/PopupUnlockGameMode.h"
+#include "tools/soak/ClassicSoak.h"
+#include "tools/soak/SoakBot.h"
+#include "tools/soak/SoakServices.h"
+
+namespace soak {
+
+struct SessionOptions {
+    int sessions = 10;
+    uint64_t seed = 1;
+    std::string dataDir;  // empty: a fresh folder of the run's own
+    float dt = 0.25f;
+    int maxMoves = 3000;         // per game
+    int maxGamesPerSession = 4;  // a session that has not gone home by then goes home
+    float limitSeconds = 30.f;   // the longest wait for a popup or a screen, in game time
+};
+
+struct SessionSummary {
+    int sessions = 0;
+    int stuck = 0;
+    int exceptions = 0;
+    int games = 0;
+    int wins = 0;
+    int fails = 0;
+    int interstitials = 0;
+    long coinsGranted = 0;
+    long coinsFound = 0;
+    bool ok() const { return stuck == 0 && exceptions == 0 && coinsGranted == coinsFound; }
+    std::string Line() const {
+        char buf[240];
+        std::snprintf(buf, sizeof buf,
+                      "sessions=%d stuck=%d exceptions=%d games=%d wins=%d fails=%d interstitials=%d "
+                      "coins_granted=%ld coins_found=%ld",
+                      sessions, stuck, exceptions, games, wins, fails, interstitials, coinsGranted,
+                      coinsFound);
+        return buf;
+    }
+};
+
+// Ads on with frequent interstitials, and a quarter of the displays failing.
+inline const char* kSessionServices = R"({
+  "adMediation": { "interstitialAdUnitId": "local-interstitial", "rewardAdUnitId": "local-rewarded",
+                   "bannerAdUnitId": "local-banner", "initDelay": 0.2 },
+  "simulation": { "default": { "fillRate": 1.0, "loadDelay": 0.5, "displayFailRate": 0.25,
+                               "showSeconds": 3.0 } },
+  "consent": { "status": "not_required" }
+})";
+inline const char* kSessionRemote = R"({ "turn_on_ads": "true", "inter_end": "1", "restart_1 ": "1",
+  "lv_on_inter": "1" })";
+
+class SessionSoak {
+public:
+    explicit SessionSoak(SessionOptions options)
+        : options_(std::move(options)), bot_(options_.seed * 2654435761u + 29u) {}
+
+    SessionSummary Run() {
+        SessionSummary summary;
+        FailureCounter failures;
+        engine::Audio::Init(std::make_unique<engine::NullAudioDevice>());
+        {
+            const std::filesystem::path folder = PrepareFolder();
+            SoakServices services(folder.string());
+            {
+                engine::Harness h(1080, 1920);
+                services.Attach(h.engine());
+                engine::DataFolder::SetOverride(services.Folder());
+                engine::PlayerPrefs::OpenDefault(services.Folder());
+                engine::Random::Seed(options_.seed);
+                PrepareWorld(h);
+                h_ = &h;
+                coinToken_ = EventHub::AddListener(EventId::CoinChange, [this](const std::any& arg) {
+                    // What the game screen adds for each change (the no-ads ratio when owned).
+                    coinsInGame_ += GameConst::ApplyNoAdsRatio(
+                        EventHub::Arg<int>(arg, EventId::CoinChange, 0), GameState::isNoAdsOwned);
+                });
+                if (!h.LoadScene("Main")) {
+                    engine::Log::Error("Soak: the home scene failed to load");
+                } else {
+                    Settle(1.f);
+                    startCoins_ = Coins();
+                    for (int s = 0; s < options_.sessions; ++s) {
+                        PlaySession(summary);
+                        summary.sessions += 1;
+                    }
+                }
+                EventHub::RemoveListener(EventId::CoinChange, coinToken_);
+                summary.coinsGranted = granted_ + coinsInGame_;
+                summary.interstitials = interstitials_;
+                h_ = nullptr;
+                engine::PlayerPrefs::SetStore(nullptr);
+            }
+            // What the next start would find.
+            if (auto store = engine::SqliteKeyValueStore::Open(services.Folder() / "prefs.db"))
+                summary.coinsFound = static_cast<long>(store->GetInt("COIN", 0)) - startCoins_;
+            else
+                engine::Log::Error("Soak: prefs.db could not be opened after the run");
+        }
+        if (!ownedFolder_.empty()) {
+            std::error_code ec;
+            std::filesystem::remove_all(ownedFolder_, ec);
+        }
+        engine::Audio::Shutdown();
+        summary.exceptions = failures.count;
+        firstFailure_ = failures.first;
+        return summary;
+    }
+
+    const std::string& FirstFailure() const { return firstFailure_; }
+    const std::vector<std::string>& StuckReports() const { return stuckReports_; }
+
+private:
+    // The data folder with ads switched on, unless it already says otherwise.
+    std::filesystem::path PrepareFolder() {
+        std::filesystem::path folder = options_.dataDir;
+        if (folder.empty()) {
+            static int runs = 0;
+            folder = std::filesystem::temp_directory_path() /
+                     ("tessera-sessions-" + std::to_string(::getpid()) + "-" + std::to_string(runs++));
+            std::filesystem::remove_all(folder);
+            ownedFolder_ = folder;
+        }
+        std::filesystem::create_directories(folder);
+        if (!std::filesystem::exists(folder / "services.json"))
+            std::ofstream(folder / "services.json") << kSessionServices;
+        if (!std::filesystem::exists(folder / "remote_config.json"))
+            std::ofstream(folder / "remote_config.json") << kSessionRemote;
+        return folder;
+    }
+
+    static long Coins() {
+        DBController* db = DBController::Instance().Get();
+        return db ? db->COIN.Get() : 0;
+    }
+    static SceneController* Scenes() { return engine::FindObjectOfType<SceneController>(true); }
+    void Settle(float seconds) { h_->RunFor(seconds, options_.dt); }
+
+    // Steps until `done` holds; false (and counted as stuck) after the limit.
+    bool WaitFor(const std::function<bool()>& done, const std::string& what, SessionSummary& summary) {
+        if (h_->RunUntil(done, options_.limitSeconds, options_.dt)) return true;
+        summary.stuck += 1;
+        stuckReports_.push_back(what);
+        engine::Log::Warning("Soak: stuck: " + what);
+        return false;
+    }
+
+    bool AtHome() {
+        SceneController* scenes = Scenes();
+        return scenes && !scenes->IsChanging() && scenes->CurrentScene() == SceneName::Main &&
+               engine::FindObjectOfType<BoardController>() == nullptr;
+    }
+    bool NewGameReady(const engine::Ref<BoardController>& before) {
+        SceneController* scenes = Scenes();
+        BoardController* board = SceneBoard();
+        return board && engine::Ref<BoardController>(board) != before && scenes && !scenes->IsChanging() &&
+               SceneSpawner() != nullptr;
+    }
+
+    // From home into a game, as a home screen starts one.
+    bool StartGame(SessionSummary& summary) {
+        const bool level = bot_.RangeInt(0, 2) == 0;
+        GameConst::isRotateMode = false;
+        if (level) {
+            GameState::playMode = PlayMode::LevelMode;
+            DBController* db = DBController::Instance().Get();
+            GameState::currentLevel = db ? std::max(1, db->LEVEL.Get()) : 1;
+        } else {
+            GameState::playMode = PlayMode::ClassicNew;
+        }
+        SceneController* scenes = Scenes();
+        if (!scenes) return WaitFor([] { return false; }, "no scene controller at home", summary);
+        scenes->ChangeScene(SceneName::GamePlay);
+        return WaitFor([this] { return NewGameReady({}); }, "the game screen did not open from home",
+                       summary);
+    }
+
+    // Plays the game on screen to its end. False when it got stuck.
+    bool PlayToTheEnd(SessionSummary& summary) {
+        Settle(1.f);
+        for (int made = 0; made < options_.maxMoves; ++made) {
+            BoardController* board = SceneBoard();
+            SpawnerController* spawner = SceneSpawner();
+            if (!board || !spawner) break;
+            if (board->IsGameOver()) return true;
+            const std::vector<BotMove> best = GreedyMoves(*board, *spawner);
+            if (best.empty()) {
+                Settle(1.f);
+                continue;
+            }
+            const BotMove move = best[static_cast<size_t>(bot_.RangeInt(0, static_cast<int>(best.size())))];
+            DragOntoSlot(*h_, options_.dt, move, *board, *spawner);
+            Settle(1.25f);
+        }
+        return WaitFor([] { return SceneBoard() && SceneBoard()->IsGameOver(); }, "a game that never ended",
+                       summary);
+    }
+
+    enum class Next { Home, Game, Stuck };
+
+    // Follows the end-of-game popup to its buttons and presses one.
+    Next FollowPopUp(SessionSummary& summary, bool allowAnotherGame) {
+        const engine::Ref<BoardController> before(SceneBoard());
+        PopUpController* popUps = ScenePopUps();
+        if (!popUps)
+            return WaitFor([] { return false; }, "no popup controller", summary) ? Next::Home : Next::Stuck;
+        if (!WaitFor([popUps] { return popUps->IsWinShown() || popUps->IsFailShown(); },
+                     "no popup after the game", summary))
+            return Next::Stuck;
+        const bool won = popUps->IsWinShown();
+        const bool another = allowAnotherGame && bot_.RangeInt(0, 3) != 0;
+        if (won) {
+            summary.wins += 1;
+            PopUpWin& win = *popUps->popUpWin;
+            if (!WaitFor([&win] { return win.IsFinished(); }, "the win popup never reached its buttons",
+                         summary))
+                return Next::Stuck;
+            granted_ += win.Coins().granted;
+            if (win.LastStep() == PostWinStep::Interstitial) interstitials_ += 1;
+            CloseUnlock(win.popupUnlock);
+            (another ? win.btnNext : win.btnHome)->Press();
+            // Next after a daily game goes home; the bot plays levels and classic games only.
+        } else {
+            summary.fails += 1;
+            PopUpFail& fail = *popUps->GetPopUpFail();
+            if (!WaitFor([&fail] { return fail.TfmPopup() && fail.TfmPopup()->localPosition().y > -1.f; },
+                         "the fail popup never slid in", summary))
+                return Next::Stuck;
+            Settle(1.f);
+            CloseUnlock(fail.unlockPopup);
+            (another ? fail.BtnRestart() : fail.BtnHome())->Press();
+        }
+        if (another) {
+            if (!WaitFor([this, before] { return NewGameReady(before); }, "the next game did not open",
+                         summary))
+                return Next::Stuck;
+            return Next::Game;
+        }
+        if (!WaitFor([this] { return AtHome(); }, "the home scene did not come back", summary))
+            return Next::Stuck;
+        return Next::Home;
+    }
+
+    void CloseUnlock(const engine::Ref<PopupUnlockGameMode>& unlock) {
+        if (unlock && unlock->IsOpen() && unlock->btnClose) {
+            unlock->btnClose->Press();
+            Settle(1.5f);
+        }
+    }
+
+    void PlaySession(SessionSummary& summary) {
+        if (!AtHome() && !WaitFor([this] { return AtHome(); }, "a session began away from home", summary)) {
+            Recover();
+            return;
+        }
+        if (!StartGame(summary)) {
+            Recover();
+            return;
+        }
+        for (int game = 0; game < options_.maxGamesPerSession; ++game) {
+            summary.games += 1;
+            if (!PlayToTheEnd(summary)) {
+                Recover();
+                return;
+            }
+            const Next next = FollowPopUp(summary, game + 1 < options_.maxGamesPerSession);
+            if (next == Next::Stuck) {
+                Recover();
+                return;
+            }
+            if (next == Next::Home) return;
+        }
+    }
+
+    // After a stuck step: straight home, so the next session starts clean.
+    void Recover() {
+        if (PopUpController* popUps = ScenePopUps()) popUps->CloseGameOverPopUps();
+        engine::SceneManager::LoadScene("Main");
+        Settle(2.f);
+    }
+
+    SessionOptions options_;
+    engine::SeededRandom bot_;
+    engine::Harness* h_ = nullptr;
+    std::filesystem::path ownedFolder_;
+    engine::EventToken coinToken_ = 0;
+    long coinsInGame_ = 0;
+    long startCoins_ = 0;
+    long granted_ = 0;
+    int interstitials_ = 0;
+    std::string firstFailure_;
+    std::vector<std::string> stuckReports_;
+};
+
+}  // namespace soak
