@@ -27,6 +27,15 @@ const Sprite& SpriteAtlas::Get(const std::string& name) const {
     return fallback_;
 }
 
+size_t SpriteAtlas::RemoveWithPrefix(const std::string& prefix) {
+    size_t removed = 0;
+    for (auto it = sprites_.lower_bound(prefix); it != sprites_.end() && it->first.starts_with(prefix);) {
+        it = sprites_.erase(it);
+        ++removed;
+    }
+    return removed;
+}
+
 std::vector<std::string> SpriteAtlas::Names() const {
     std::vector<std::string> names;
     names.reserve(sprites_.size());

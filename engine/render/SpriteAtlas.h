@@ -17,6 +17,8 @@ public:
     void Add(Sprite sprite);
     void Add(const std::string& name, Bitmap image, SpriteBorder border = {});
     bool Has(const std::string& name) const { return sprites_.count(name) > 0; }
+    // Drops every sprite whose name starts with the prefix (images showing one keep their copy).
+    size_t RemoveWithPrefix(const std::string& prefix);
     const Sprite& Get(const std::string& name) const;
     std::vector<std::string> Names() const;
     size_t Size() const { return sprites_.size(); }
