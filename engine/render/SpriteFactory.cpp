@@ -372,49 +372,60 @@ void SpriteFactory::Populate(SpriteAtlas& atlas, int blockSize) {
     const int b = std::max(16, blockSize);
     const float k = b / 128.0f;
     auto px = [k](float v) { return std::max(4, static_cast<int>(std::lround(v * k))); };
+    // Each picture is drawn when a scene first shows it; the colour names share the pictures of
+    // the numbered ones.
     for (size_t i = 0; i < BlockColors().size(); ++i) {
-        Bitmap img = Block(BlockColorValues()[i], b);
-        atlas.Add("block_" + std::to_string(i), img);
-        atlas.Add("block_" + BlockColors()[i], std::move(img));
+        const std::string name = "block_" + std::to_string(i);
+        atlas.AddRecipe(name, [color = BlockColorValues()[i], b] { return Block(color, b); });
+        atlas.AddAlias("block_" + BlockColors()[i], name);
     }
     for (int g = 0; g < 4; ++g) {
-        Bitmap img = Gem(g, b);
-        atlas.Add("gem_" + std::to_string(g), img);
-        atlas.Add("gem_" + GemColors()[static_cast<size_t>(g)], std::move(img));
-        Bitmap block = GemBlock(g, b);
-        atlas.Add("gem_block_" + std::to_string(g), block);
-        atlas.Add("gem_block_" + GemColors()[static_cast<size_t>(g)], std::move(block));
+        const std::string& color = GemColors()[static_cast<size_t>(g)];
+        atlas.AddRecipe("gem_" + std::to_string(g), [g, b] { return Gem(g, b); });
+        atlas.AddAlias("gem_" + color, "gem_" + std::to_string(g));
+        atlas.AddRecipe("gem_block_" + std::to_string(g), [g, b] { return GemBlock(g, b); });
+        atlas.AddAlias("gem_block_" + color, "gem_block_" + std::to_string(g));
     }
-    atlas.Add("wood", Wood(b));
-    atlas.Add("coin", Coin(b));
-    for (int n = 1; n <= 3; ++n) atlas.Add("guard_" + std::to_string(n), Guard(n, b));
-    atlas.Add("slot", Slot(b));
-    atlas.Add("star_gold", Star(ColorF::Hex(0xFFC61A), b));
-    atlas.Add("star_empty", Star(ColorF::Hex(0x8D93A8), b));
+    atlas.AddRecipe("wood", [b] { return Wood(b); });
+    atlas.AddRecipe("coin", [b] { return Coin(b); });
+    for (int n = 1; n <= 3; ++n)
+        atlas.AddRecipe("guard_" + std::to_string(n), [n, b] { return Guard(n, b); });
+    atlas.AddRecipe("slot", [b] { return Slot(b); });
+    atlas.AddRecipe("star_gold", [b] { return Star(ColorF::Hex(0xFFC61A), b); });
+    atlas.AddRecipe("star_empty", [b] { return Star(ColorF::Hex(0x8D93A8), b); });
 
     const int ps = px(96);
     const float pb = static_cast<float>(ps) * 0.4f;
-    atlas.Add(
-        "panel",
-        Panel(ColorF::Hex(0x8A5A2B), ColorF::Hex(0xFFF6E6), ColorF::Hex(0xF3DDBB), ps, ps * 0.3f, ps * 0.06f),
-        {pb, pb, pb, pb});
-    atlas.Add("panel_dark",
-              Panel(ColorF::Hex(0x0E1430, 0.95f), ColorF::Hex(0x2A3566, 0.96f), ColorF::Hex(0x1C244A, 0.96f),
-                    ps, ps * 0.3f, ps * 0.05f),
-              {pb, pb, pb, pb});
-    atlas.Add(
-        "panel_white",
-        Panel(ColorF::Hex(0xD9DEE8), ColorF::Hex(0xFFFFFF), ColorF::Hex(0xF0F3F8), ps, ps * 0.3f, ps * 0.04f),
-        {pb, pb, pb, pb});
-    atlas.Add(
-        "board",
-        Panel(ColorF::Hex(0x0B1126), ColorF::Hex(0x1B2347), ColorF::Hex(0x151C3B), ps, ps * 0.2f, ps * 0.05f),
-        {pb, pb, pb, pb});
+    atlas.AddRecipe("panel",
+                    [ps] {
+                        return Panel(ColorF::Hex(0x8A5A2B), ColorF::Hex(0xFFF6E6), ColorF::Hex(0xF3DDBB), ps,
+                                     ps * 0.3f, ps * 0.06f);
+                    },
+                    {pb, pb, pb, pb});
+    atlas.AddRecipe("panel_dark",
+                    [ps] {
+                        return Panel(ColorF::Hex(0x0E1430, 0.95f), ColorF::Hex(0x2A3566, 0.96f),
+                                     ColorF::Hex(0x1C244A, 0.96f), ps, ps * 0.3f, ps * 0.05f);
+                    },
+                    {pb, pb, pb, pb});
+    atlas.AddRecipe("panel_white",
+                    [ps] {
+                        return Panel(ColorF::Hex(0xD9DEE8), ColorF::Hex(0xFFFFFF), ColorF::Hex(0xF0F3F8), ps,
+                                     ps * 0.3f, ps * 0.04f);
+                    },
+                    {pb, pb, pb, pb});
+    atlas.AddRecipe("board",
+                    [ps] {
+                        return Panel(ColorF::Hex(0x0B1126), ColorF::Hex(0x1B2347), ColorF::Hex(0x151C3B), ps,
+                                     ps * 0.2f, ps * 0.05f);
+                    },
+                    {pb, pb, pb, pb});
 
     const int bw = px(160), bh = px(96);
     const float bx = bh * 0.45f;
     for (auto [name, hex] : kButtonColors)
-        atlas.Add(std::string("button_") + name, Button(ColorF::Hex(hex), bw, bh), {bx, bx, bx, bx});
+        atlas.AddRecipe(std::string("button_") + name,
+                        [hex = hex, bw, bh] { return Button(ColorF::Hex(hex), bw, bh); }, {bx, bx, bx, bx});
 
     {
         const int w = px(192), h = px(48);
@@ -448,7 +459,8 @@ void SpriteFactory::Populate(SpriteAtlas& atlas, int blockSize) {
         atlas.Add("glow", glow.ToImage());
     }
     atlas.Add("white", Bitmap(4, 4, {1, 1, 1, 1}), {1, 1, 1, 1});
-    for (const std::string& name : IconNames()) atlas.Add("icon_" + name, Icon(name, px(96)));
+    for (const std::string& name : IconNames())
+        atlas.AddRecipe("icon_" + name, [name, size = px(96)] { return Icon(name, size); });
 }
 
 SpriteAtlas SpriteFactory::CreateAtlas(int blockSize) {

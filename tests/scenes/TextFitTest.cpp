@@ -175,7 +175,7 @@ TEST_F(TextFit, EveryLocalisedTextFitsItsWidgetInEveryLanguageSceneAndScreen) {
     EXPECT_TRUE(all.empty()) << all.size() << " localised texts do not fit:" << Describe(all);
 }
 
-TEST_F(TextFit, EveryWordedPictureOfEveryLanguageFitsItsPicture) {
+TEST_F(TextFit, EveryWordedPictureFitsItsPictureAndEveryLocalisedStringHasItsGlyphs) {
     TextLayout layout;
     std::vector<Offender> all;
     const std::vector<LocalizedPicture> pictures = LocalizeTables::Shipped().WordedPictures();
@@ -193,7 +193,23 @@ TEST_F(TextFit, EveryWordedPictureOfEveryLanguageFitsItsPicture) {
             why += "no glyph for " + Utf8(missing);
         if (!why.empty()) all.push_back({code, "-", p.atlasName, p.words, why});
     }
-    EXPECT_TRUE(all.empty()) << all.size() << " worded pictures do not fit:" << Describe(all);
+    // Every text and text list too, in the face the language reads in: glyphs, not boxes.
+    for (const LocalizeSet& set : LocalizeTables::Shipped().Languages()) {
+        const std::string code(LanguageCode(set.language));
+        engine::TextStyle style;
+        style.language = code;
+        auto check = [&](std::string_view id, const std::string& text) {
+            for (engine::FontFace face : {engine::FontFace::Regular, engine::FontFace::Bold}) {
+                style.face = face;
+                if (const std::u32string missing = layout.MissingGlyphs(style, text); !missing.empty())
+                    all.push_back({code, "-", std::string(id), text, "no glyph for " + Utf8(missing)});
+            }
+        };
+        for (const DataText& t : set.texts.data) check(IdName(t.type), t.text);
+        for (const DataListText& l : set.textLists.data)
+            for (const std::string& t : l.lstText) check(IdName(l.id), t);
+    }
+    EXPECT_TRUE(all.empty()) << all.size() << " localised words do not fit or lack glyphs:" << Describe(all);
 }
 
 // A scene with one translated label far too small for its German words and one that fits.

@@ -165,6 +165,31 @@ TEST(SpriteAtlas, RefusesSpritesWithoutNameOrPicture) {
     EXPECT_EQ(log.Count("refused a sprite", LogLevel::Warning), 2);
 }
 
+TEST(SpriteAtlas, DrawsARecipeOnceWhenFirstAskedForAndAnAliasSharesItsPictureUnderItsOwnName) {
+    SpriteAtlas atlas;
+    int drawn = 0;
+    atlas.AddRecipe("block_0", [&] { return ++drawn, Bitmap(8, 8, {1, 0, 0, 1}); }, {2, 2, 2, 2});
+    atlas.AddAlias("block_red", "block_0");
+    atlas.AddRecipe("nothing", [] { return Bitmap(); });
+    EXPECT_EQ(drawn, 0);
+    EXPECT_TRUE(atlas.Has("block_red"));
+    EXPECT_EQ(atlas.Names(), (std::vector<std::string>{"block_0", "block_red", "nothing"}));
+
+    const Sprite red = atlas.Get("block_red");
+    const Sprite zero = atlas.Get("block_0");
+    EXPECT_EQ(drawn, 1);
+    EXPECT_EQ(red.name, "block_red");
+    EXPECT_EQ(zero.name, "block_0");
+    EXPECT_EQ(red.texture, zero.texture);
+    EXPECT_EQ(red.border.left, 2.0f);
+    EXPECT_EQ(atlas.Size(), 3u);
+
+    LogCapture log;
+    EXPECT_EQ(atlas.Get("nothing").name, "white");
+    EXPECT_EQ(log.Count("came out empty", LogLevel::Warning), 1);
+    EXPECT_FALSE(atlas.Has("nothing"));
+}
+
 }  // namespace
 }  // namespace engine
 
