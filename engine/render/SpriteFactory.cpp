@@ -548,9 +548,9 @@ void PaintMask(Bitmap& dst, const std::vector<uint8_t>& mask, ColorF color) {
             const float cs[3] = {color.r, color.g, color.b};
             for (int c = 0; c < 3; ++c) {
                 const float v = (cs[c] * a + d[c] / 255.0f * da * (1 - a)) / oa;
-                d[c] = static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+                d[c] = static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
             }
-            d[3] = static_cast<uint8_t>(std::lround(oa * 255));
+            d[3] = static_cast<uint8_t>(std::min(1.0f, oa) * 255.0f + 0.5f);
         }
 }
 
@@ -637,8 +637,15 @@ Bitmap SpriteFactory::Worded(const SpriteAtlas& atlas, const std::string& baseNa
     const WordedLayout& L = fit.layout;
     Bitmap out;
     // Buttons and icons are drawn afresh at the picture's size; other bases are scaled from the atlas.
+    // A button's face is the same under all its words, so the few colours are kept once drawn.
     for (auto [name, hex] : kButtonColors)
-        if (baseName == std::string("button_") + name) out = Button(ColorF::Hex(hex), L.width, L.height);
+        if (baseName == std::string("button_") + name) {
+            static std::map<uint32_t, Bitmap> faces;
+            auto it = faces.find(hex);
+            if (it == faces.end() || it->second.Width() != L.width || it->second.Height() != L.height)
+                it = faces.insert_or_assign(hex, Button(ColorF::Hex(hex), L.width, L.height)).first;
+            out = it->second;
+        }
     if (out.Empty() && StartsWith(baseName, "icon_")) {
         out = Bitmap(L.width, L.height);
         const int side = static_cast<int>(L.textBox.y);
@@ -652,7 +659,7 @@ Bitmap SpriteFactory::Worded(const SpriteAtlas& atlas, const std::string& baseNa
         for (int y = 0; y < out.Height(); ++y)
             for (int x = 0; x < out.Width(); ++x) {
                 uint8_t* p = out.Pixel(x, y);
-                for (int c = 0; c < 3; ++c) p[c] = static_cast<uint8_t>(p[c] * 0.78f);
+                for (int c = 0; c < 3; ++c) p[c] = static_cast<uint8_t>(p[c] * 200 / 256);
             }
     }
     if (words.empty()) return out;

@@ -1,7 +1,5 @@
 #include "game/foundation/TranslateController.h"
 
-#include <set>
-
 #include "engine/base/Log.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/SpriteFactory.h"
@@ -124,24 +122,30 @@ bool TranslateController::DrawPicture(const LocalizedPicture& picture) {
         noFontsLogged = true;
         return false;
     }
-    static engine::TextLayout layout;
-    const std::string language = PictureLanguage(picture);
-    const engine::WordedFit fit =
-        engine::SpriteFactory::FitWords(picture.sprite, picture.words, language, layout);
-    if (!fit.fits) {
-        engine::Log::Warning("TranslateController: the words \"" + picture.words + "\" of " +
-                             picture.atlasName + " do not fit their picture");
-    }
-    atlas.Add(picture.atlasName, engine::SpriteFactory::Worded(atlas, picture.sprite, picture.words,
-                                                               picture.pressed, language, layout));
-    return atlas.Has(picture.atlasName);
+    // Drawn when an image or a button's pressed state first shows it, so a pressed picture costs
+    // nothing until its button is pressed.
+    atlas.AddRecipe(picture.atlasName, [picture] {
+        static engine::TextLayout layout;
+        const std::string language = PictureLanguage(picture);
+        const engine::WordedFit fit =
+            engine::SpriteFactory::FitWords(picture.sprite, picture.words, language, layout);
+        if (!fit.fits) {
+            engine::Log::Warning("TranslateController: the words \"" + picture.words + "\" of " +
+                                 picture.atlasName + " do not fit their picture");
+        }
+        return engine::SpriteFactory::Worded(engine::UISystem::Sprites(), picture.sprite, picture.words,
+                                             picture.pressed, language, layout);
+    });
+    return true;
 }
 
 int TranslateController::DrawWordedPictures() const {
     int drawn = 0;
+    engine::SpriteAtlas& atlas = engine::UISystem::Sprites();
     auto draw = [&](const LocalizedPicture& p) {
-        if (p.words.empty() || engine::UISystem::Sprites().Has(p.atlasName)) return;
-        if (DrawPicture(p)) ++drawn;
+        if (p.words.empty() || !DrawPicture(p)) return;
+        atlas.Get(p.atlasName);  // draws the recipe now, if it was not drawn yet
+        ++drawn;
     };
     for (const DataSprite& e : sprite_.data) draw(e.sprite);
     for (const DataButton& e : button_.data) draw(e.sprNormal), draw(e.sprPressed);
