@@ -100,6 +100,10 @@ Bitmap Button(ColorF base, int w, int h) {
     return p.ToImage();
 }
 
+// The button sprites: "button_<name>" in these colours.
+constexpr std::pair<const char*, uint32_t> kButtonColors[] = {
+    {"green", 0x4CC23A}, {"blue", 0x2F8BF0}, {"orange", 0xFF9A1F}, {"red", 0xEB4A43}, {"gray", 0x9AA1B5}};
+
 struct IconGlyph {
     const char* name;
     char32_t code;
@@ -368,51 +372,60 @@ void SpriteFactory::Populate(SpriteAtlas& atlas, int blockSize) {
     const int b = std::max(16, blockSize);
     const float k = b / 128.0f;
     auto px = [k](float v) { return std::max(4, static_cast<int>(std::lround(v * k))); };
+    // Each picture is drawn when a scene first shows it; the colour names share the pictures of
+    // the numbered ones.
     for (size_t i = 0; i < BlockColors().size(); ++i) {
-        Bitmap img = Block(BlockColorValues()[i], b);
-        atlas.Add("block_" + std::to_string(i), img);
-        atlas.Add("block_" + BlockColors()[i], std::move(img));
+        const std::string name = "block_" + std::to_string(i);
+        atlas.AddRecipe(name, [color = BlockColorValues()[i], b] { return Block(color, b); });
+        atlas.AddAlias("block_" + BlockColors()[i], name);
     }
     for (int g = 0; g < 4; ++g) {
-        Bitmap img = Gem(g, b);
-        atlas.Add("gem_" + std::to_string(g), img);
-        atlas.Add("gem_" + GemColors()[static_cast<size_t>(g)], std::move(img));
-        Bitmap block = GemBlock(g, b);
-        atlas.Add("gem_block_" + std::to_string(g), block);
-        atlas.Add("gem_block_" + GemColors()[static_cast<size_t>(g)], std::move(block));
+        const std::string& color = GemColors()[static_cast<size_t>(g)];
+        atlas.AddRecipe("gem_" + std::to_string(g), [g, b] { return Gem(g, b); });
+        atlas.AddAlias("gem_" + color, "gem_" + std::to_string(g));
+        atlas.AddRecipe("gem_block_" + std::to_string(g), [g, b] { return GemBlock(g, b); });
+        atlas.AddAlias("gem_block_" + color, "gem_block_" + std::to_string(g));
     }
-    atlas.Add("wood", Wood(b));
-    atlas.Add("coin", Coin(b));
-    for (int n = 1; n <= 3; ++n) atlas.Add("guard_" + std::to_string(n), Guard(n, b));
-    atlas.Add("slot", Slot(b));
-    atlas.Add("star_gold", Star(ColorF::Hex(0xFFC61A), b));
-    atlas.Add("star_empty", Star(ColorF::Hex(0x8D93A8), b));
+    atlas.AddRecipe("wood", [b] { return Wood(b); });
+    atlas.AddRecipe("coin", [b] { return Coin(b); });
+    for (int n = 1; n <= 3; ++n)
+        atlas.AddRecipe("guard_" + std::to_string(n), [n, b] { return Guard(n, b); });
+    atlas.AddRecipe("slot", [b] { return Slot(b); });
+    atlas.AddRecipe("star_gold", [b] { return Star(ColorF::Hex(0xFFC61A), b); });
+    atlas.AddRecipe("star_empty", [b] { return Star(ColorF::Hex(0x8D93A8), b); });
 
     const int ps = px(96);
     const float pb = static_cast<float>(ps) * 0.4f;
-    atlas.Add(
-        "panel",
-        Panel(ColorF::Hex(0x8A5A2B), ColorF::Hex(0xFFF6E6), ColorF::Hex(0xF3DDBB), ps, ps * 0.3f, ps * 0.06f),
-        {pb, pb, pb, pb});
-    atlas.Add("panel_dark",
-              Panel(ColorF::Hex(0x0E1430, 0.95f), ColorF::Hex(0x2A3566, 0.96f), ColorF::Hex(0x1C244A, 0.96f),
-                    ps, ps * 0.3f, ps * 0.05f),
-              {pb, pb, pb, pb});
-    atlas.Add(
-        "panel_white",
-        Panel(ColorF::Hex(0xD9DEE8), ColorF::Hex(0xFFFFFF), ColorF::Hex(0xF0F3F8), ps, ps * 0.3f, ps * 0.04f),
-        {pb, pb, pb, pb});
-    atlas.Add(
-        "board",
-        Panel(ColorF::Hex(0x0B1126), ColorF::Hex(0x1B2347), ColorF::Hex(0x151C3B), ps, ps * 0.2f, ps * 0.05f),
-        {pb, pb, pb, pb});
+    atlas.AddRecipe("panel",
+                    [ps] {
+                        return Panel(ColorF::Hex(0x8A5A2B), ColorF::Hex(0xFFF6E6), ColorF::Hex(0xF3DDBB), ps,
+                                     ps * 0.3f, ps * 0.06f);
+                    },
+                    {pb, pb, pb, pb});
+    atlas.AddRecipe("panel_dark",
+                    [ps] {
+                        return Panel(ColorF::Hex(0x0E1430, 0.95f), ColorF::Hex(0x2A3566, 0.96f),
+                                     ColorF::Hex(0x1C244A, 0.96f), ps, ps * 0.3f, ps * 0.05f);
+                    },
+                    {pb, pb, pb, pb});
+    atlas.AddRecipe("panel_white",
+                    [ps] {
+                        return Panel(ColorF::Hex(0xD9DEE8), ColorF::Hex(0xFFFFFF), ColorF::Hex(0xF0F3F8), ps,
+                                     ps * 0.3f, ps * 0.04f);
+                    },
+                    {pb, pb, pb, pb});
+    atlas.AddRecipe("board",
+                    [ps] {
+                        return Panel(ColorF::Hex(0x0B1126), ColorF::Hex(0x1B2347), ColorF::Hex(0x151C3B), ps,
+                                     ps * 0.2f, ps * 0.05f);
+                    },
+                    {pb, pb, pb, pb});
 
     const int bw = px(160), bh = px(96);
     const float bx = bh * 0.45f;
-    const std::pair<const char*, uint32_t> buttons[] = {
-        {"green", 0x4CC23A}, {"blue", 0x2F8BF0}, {"orange", 0xFF9A1F}, {"red", 0xEB4A43}, {"gray", 0x9AA1B5}};
-    for (auto [name, hex] : buttons)
-        atlas.Add(std::string("button_") + name, Button(ColorF::Hex(hex), bw, bh), {bx, bx, bx, bx});
+    for (auto [name, hex] : kButtonColors)
+        atlas.AddRecipe(std::string("button_") + name,
+                        [hex = hex, bw, bh] { return Button(ColorF::Hex(hex), bw, bh); }, {bx, bx, bx, bx});
 
     {
         const int w = px(192), h = px(48);
@@ -446,13 +459,258 @@ void SpriteFactory::Populate(SpriteAtlas& atlas, int blockSize) {
         atlas.Add("glow", glow.ToImage());
     }
     atlas.Add("white", Bitmap(4, 4, {1, 1, 1, 1}), {1, 1, 1, 1});
-    for (const std::string& name : IconNames()) atlas.Add("icon_" + name, Icon(name, px(96)));
+    for (const std::string& name : IconNames())
+        atlas.AddRecipe("icon_" + name, [name, size = px(96)] { return Icon(name, size); });
 }
 
 SpriteAtlas SpriteFactory::CreateAtlas(int blockSize) {
     SpriteAtlas atlas;
     Populate(atlas, blockSize);
     return atlas;
+}
+
+namespace {
+
+bool StartsWith(const std::string& s, std::string_view prefix) {
+    return s.size() >= prefix.size() && std::string_view(s).substr(0, prefix.size()) == prefix;
+}
+
+// One texel of a straight-alpha picture read bilinearly, weighting colour by alpha so that the
+// clear texels around a shape do not darken its edge.
+void SampleBilinear(const Bitmap& src, float x, float y, float out[4]) {
+    x = std::clamp(x, 0.0f, static_cast<float>(src.Width() - 1));
+    y = std::clamp(y, 0.0f, static_cast<float>(src.Height() - 1));
+    const int x0 = static_cast<int>(x), y0 = static_cast<int>(y);
+    const int x1 = std::min(x0 + 1, src.Width() - 1), y1 = std::min(y0 + 1, src.Height() - 1);
+    const float fx = x - x0, fy = y - y0;
+    float acc[4] = {0, 0, 0, 0};
+    const std::pair<int, int> at[4] = {{x0, y0}, {x1, y0}, {x0, y1}, {x1, y1}};
+    const float w[4] = {(1 - fx) * (1 - fy), fx * (1 - fy), (1 - fx) * fy, fx * fy};
+    for (int k = 0; k < 4; ++k) {
+        const uint8_t* p = src.Pixel(at[k].first, at[k].second);
+        const float a = p[3] / 255.0f * w[k];
+        for (int c = 0; c < 3; ++c) acc[c] += p[c] / 255.0f * a;
+        acc[3] += a;
+    }
+    for (int c = 0; c < 3; ++c) out[c] = acc[3] > 1e-6f ? acc[c] / acc[3] : 0.0f;
+    out[3] = acc[3];
+}
+
+// Where destination texel centre d (of `size`) reads in a source span [start, start + length)
+// whose two ends (`lo`, `hi` texels) keep their shape scaled by k and whose middle stretches.
+float SlicedSource(float d, int size, float start, float length, float lo, float hi, float k) {
+    float dlo = lo * k, dhi = hi * k;
+    if (dlo + dhi > size) {
+        const float shrink = size / std::max(1e-3f, dlo + dhi);
+        dlo *= shrink;
+        dhi *= shrink;
+    }
+    if (d < dlo) return start + d * (lo / std::max(1e-3f, dlo));
+    if (d >= size - dhi) return start + length - (size - d) * (hi / std::max(1e-3f, dhi));
+    const float mid = size - dlo - dhi;
+    return start + lo + (d - dlo) * ((length - lo - hi) / std::max(1e-3f, mid));
+}
+
+// The sprite redrawn at w x h: corners scaled evenly (by the height ratio), the middle stretched.
+Bitmap ScaleSliced(const Sprite& sprite, int w, int h) {
+    Bitmap out(w, h);
+    if (!sprite.Valid()) return out;
+    const Bitmap& src = sprite.texture->Straight();
+    const RectF& r = sprite.source;
+    const SpriteBorder& b = sprite.border;
+    const float k = h / std::max(1.0f, r.h);
+    std::vector<float> sx(static_cast<size_t>(w));
+    for (int x = 0; x < w; ++x) sx[x] = SlicedSource(x + 0.5f, w, r.x, r.w, b.left, b.right, k) - 0.5f;
+    for (int y = 0; y < h; ++y) {
+        const float sy = SlicedSource(y + 0.5f, h, r.y, r.h, b.top, b.bottom, k) - 0.5f;
+        for (int x = 0; x < w; ++x) {
+            float c[4];
+            SampleBilinear(src, sx[x], sy, c);
+            uint8_t* d = out.Pixel(x, y);
+            for (int i = 0; i < 4; ++i)
+                d[i] = static_cast<uint8_t>(std::clamp(c[i], 0.0f, 1.0f) * 255.0f + 0.5f);
+        }
+    }
+    return out;
+}
+
+// Paints a colour through an 8-bit coverage mask onto a straight-alpha picture.
+void PaintMask(Bitmap& dst, const std::vector<uint8_t>& mask, ColorF color) {
+    const int w = dst.Width(), h = dst.Height();
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const uint8_t m = mask[static_cast<size_t>(y) * w + x];
+            if (!m) continue;
+            uint8_t* d = dst.Pixel(x, y);
+            const float a = color.a * m / 255.0f, da = d[3] / 255.0f;
+            const float oa = a + da * (1 - a);
+            if (oa <= 0) continue;
+            const float cs[3] = {color.r, color.g, color.b};
+            for (int c = 0; c < 3; ++c) {
+                const float v = (cs[c] * a + d[c] / 255.0f * da * (1 - a)) / oa;
+                d[c] = static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+            }
+            d[3] = static_cast<uint8_t>(std::min(1.0f, oa) * 255.0f + 0.5f);
+        }
+}
+
+TextStyle WordStyle(const WordedLayout& L, const std::string& language) {
+    TextStyle style;
+    style.face = FontFace::Bold;
+    style.size = L.fontSize;
+    style.language = language;
+    return style;
+}
+
+}  // namespace
+
+WordedLayout SpriteFactory::WordedLayoutFor(const std::string& baseName) {
+    WordedLayout L;
+    auto box = [&L](float x0, float y0, float x1, float y1) {
+        L.textBox = {x0 * L.width, y0 * L.height, (x1 - x0) * L.width, (y1 - y0) * L.height};
+    };
+    const ColorF ink = ColorF::Hex(0x0E1430, 0.85f);
+    if (StartsWith(baseName, "button_")) {
+        // The words sit on the button's raised face, above its lip.
+        L.width = 480, L.height = 128;
+        box(0.09f, 0.1f, 0.91f, 0.78f);
+        L.fontSize = 56, L.minFontSize = 32;
+        L.outline = ColorF{0, 0, 0, 0.35f}, L.outlineWidth = 3;
+    } else if (StartsWith(baseName, "icon_")) {
+        // The icon in the upper part, the words as a caption under it.
+        L.width = 256, L.height = 256;
+        box(0.02f, 0.72f, 0.98f, 0.98f);
+        L.fontSize = 52, L.minFontSize = 28;
+        L.outline = ink, L.outlineWidth = 4;
+    } else if (baseName == "panel" || baseName == "panel_white") {
+        L.width = 640, L.height = 160;
+        box(0.07f, 0.14f, 0.93f, 0.86f);
+        L.fontSize = 68, L.minFontSize = 34;
+        L.fill = ColorF::Hex(0x5A3A1A);
+    } else if (baseName == "rounded") {
+        // A white pill the scene may tint; dark words read on any light tint.
+        L.width = 560, L.height = 128;
+        box(0.1f, 0.12f, 0.9f, 0.88f);
+        L.fontSize = 60, L.minFontSize = 32;
+        L.fill = ColorF::Hex(0x1B2440);
+    } else if (baseName == "glow") {
+        L.width = 640, L.height = 256;
+        box(0.04f, 0.2f, 0.96f, 0.8f);
+        L.fontSize = 84, L.minFontSize = 44;
+        L.fill = ColorF::Hex(0xFFD23F);
+        L.outline = ColorF::Hex(0x6B3000), L.outlineWidth = 5;
+    } else if (baseName == "bar_bg") {
+        L.width = 384, L.height = 96;
+        box(0.08f, 0.1f, 0.92f, 0.9f);
+        L.fontSize = 48, L.minFontSize = 26;
+        L.outline = ink, L.outlineWidth = 3;
+    } else {
+        // Dark panels and anything else: a title banner, white words with a dark rim.
+        L.width = 640, L.height = 160;
+        box(0.06f, 0.12f, 0.94f, 0.88f);
+        L.fontSize = 68, L.minFontSize = 34;
+        L.outline = ink, L.outlineWidth = 4;
+    }
+    return L;
+}
+
+WordedFit SpriteFactory::FitWords(const std::string& baseName, const std::string& words,
+                                  const std::string& language, TextLayout& layout) {
+    WordedFit fit;
+    fit.layout = WordedLayoutFor(baseName);
+    const WordedLayout& L = fit.layout;
+    TextOptions options;
+    options.align = TextAlign::MiddleCenter;
+    options.wrap = true;
+    options.bestFit = true;
+    options.minSize = L.minFontSize;
+    // The rim is drawn outside the glyphs, so it needs room inside the box too.
+    const Vec2F box{L.textBox.w - 2 * L.outlineWidth, L.textBox.h - 2 * L.outlineWidth};
+    fit.block = layout.Fit(WordStyle(L, language), words, box, options);
+    fit.fits = !fit.block.brokeWord && fit.block.width <= box.x + 0.5f && fit.block.height <= box.y + 0.5f;
+    return fit;
+}
+
+Bitmap SpriteFactory::Worded(const SpriteAtlas& atlas, const std::string& baseName, const std::string& words,
+                             bool pressed, const std::string& language, TextLayout& layout) {
+    const WordedFit fit = FitWords(baseName, words, language, layout);
+    const WordedLayout& L = fit.layout;
+    Bitmap out;
+    // Buttons and icons are drawn afresh at the picture's size; other bases are scaled from the atlas.
+    // A button's face is the same under all its words, so the few colours are kept once drawn.
+    for (auto [name, hex] : kButtonColors)
+        if (baseName == std::string("button_") + name) {
+            static std::map<uint32_t, Bitmap> faces;
+            auto it = faces.find(hex);
+            if (it == faces.end() || it->second.Width() != L.width || it->second.Height() != L.height)
+                it = faces.insert_or_assign(hex, Button(ColorF::Hex(hex), L.width, L.height)).first;
+            out = it->second;
+        }
+    if (out.Empty() && StartsWith(baseName, "icon_")) {
+        out = Bitmap(L.width, L.height);
+        const int side = static_cast<int>(L.textBox.y);
+        const Bitmap icon = Icon(baseName.substr(5), side);
+        const int ox = (L.width - side) / 2;
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x) std::copy_n(icon.Pixel(x, y), 4, out.Pixel(ox + x, y));
+    }
+    if (out.Empty()) out = ScaleSliced(atlas.Get(baseName), L.width, L.height);
+    if (pressed) {
+        for (int y = 0; y < out.Height(); ++y)
+            for (int x = 0; x < out.Width(); ++x) {
+                uint8_t* p = out.Pixel(x, y);
+                for (int c = 0; c < 3; ++c) p[c] = static_cast<uint8_t>(p[c] * 200 / 256);
+            }
+    }
+    if (words.empty()) return out;
+
+    // The glyph coverage of every line, centred in the text box.
+    const int w = out.Width(), h = out.Height();
+    std::vector<uint8_t> mask(static_cast<size_t>(w) * h, 0);
+    const TextStyle style = WordStyle(L, language);
+    const float shift = pressed ? L.height * 0.03f : 0.0f;
+    const float top = L.textBox.y + (L.textBox.h - fit.block.height) * 0.5f + shift;
+    int inkLeft = w, inkRight = 0, inkTop = h, inkBottom = 0;
+    for (size_t i = 0; i < fit.block.lines.size(); ++i) {
+        const TextLine& line = fit.block.lines[i];
+        const LineImage img = layout.RenderLine(style, fit.block.pixelSize, line.text);
+        if (!img.texture) continue;
+        const Bitmap& glyphs = img.texture->Straight();
+        const int x0 = static_cast<int>(std::lround(L.textBox.x + (L.textBox.w - line.width) * 0.5f));
+        const int y0 = static_cast<int>(std::lround(top + fit.block.lineHeight * i + img.offsetY));
+        inkLeft = std::min(inkLeft, x0), inkRight = std::max(inkRight, x0 + glyphs.Width());
+        inkTop = std::min(inkTop, y0), inkBottom = std::max(inkBottom, y0 + glyphs.Height());
+        for (int y = 0; y < glyphs.Height(); ++y) {
+            const int ty = y0 + y;
+            if (ty < 0 || ty >= h) continue;
+            for (int x = 0; x < glyphs.Width(); ++x) {
+                const int tx = x0 + x;
+                if (tx < 0 || tx >= w) continue;
+                uint8_t& m = mask[static_cast<size_t>(ty) * w + tx];
+                m = std::max(m, glyphs.Pixel(x, y)[3]);
+            }
+        }
+    }
+    if (L.outlineWidth > 0 && L.outline.a > 0) {
+        // The rim: the glyph coverage spread in sixteen directions, inside the words' bounds.
+        std::vector<uint8_t> rim(mask.size(), 0);
+        const int r = static_cast<int>(std::lround(L.outlineWidth));
+        const int x0 = std::max(0, inkLeft - r), x1 = std::min(w, inkRight + r);
+        const int y0 = std::max(0, inkTop - r), y1 = std::min(h, inkBottom + r);
+        for (int step = 0; step < 16; ++step) {
+            const double angle = step * std::numbers::pi / 8;
+            const int dx = static_cast<int>(std::lround(std::cos(angle) * r));
+            const int dy = static_cast<int>(std::lround(std::sin(angle) * r));
+            for (int y = std::max(y0, dy); y < std::min(y1, h + dy); ++y) {
+                const size_t from = static_cast<size_t>(y - dy) * w, to = static_cast<size_t>(y) * w;
+                for (int x = std::max(x0, dx); x < std::min(x1, w + dx); ++x)
+                    rim[to + x] = std::max(rim[to + x], mask[from + (x - dx)]);
+            }
+        }
+        PaintMask(out, rim, L.outline);
+    }
+    PaintMask(out, mask, L.fill);
+    return out;
 }
 
 }  // namespace engine

@@ -9,13 +9,38 @@
 // "button_orange", "button_red", "button_gray", "bar_bg", "bar_fill", "rounded", "shadow";
 // "star_gold", "star_empty", "glow", "circle", "white"; white icons for tinting: "icon_<name>"
 // (IconNames).
+//
+// Worded pictures: a base sprite redrawn at the size of its kind (WordedLayoutFor) with words
+// laid over it, shrunk until they fit the picture's text box; the pressed state draws the base
+// darker and the words a little lower.
 #pragma once
 #include <string>
 #include <vector>
 
 #include "engine/render/SpriteAtlas.h"
+#include "engine/render/TextLayout.h"
 
 namespace engine {
+
+// How words sit on a base sprite: the picture's size, the box the words must fit in (texels of
+// the picture), their largest and smallest size and their colours.
+struct WordedLayout {
+    int width = 0, height = 0;
+    RectF textBox;
+    float fontSize = 0;
+    float minFontSize = 0;
+    ColorF fill{1, 1, 1, 1};
+    ColorF outline{0, 0, 0, 0};
+    float outlineWidth = 0;  // texels; 0 draws no outline
+};
+
+// The words laid out for their picture: the lines at the size best fit chose, and whether they
+// fit the text box at that size without breaking a word.
+struct WordedFit {
+    WordedLayout layout;
+    TextBlock block;
+    bool fits = false;
+};
 
 class SpriteFactory {
 public:
@@ -40,6 +65,16 @@ public:
     static Bitmap Star(ColorF color, int size);
     // Draws the icon from the icon font; a plain dot when the font is missing.
     static Bitmap Icon(const std::string& name, int size);
+
+    // The layout of the worded pictures made from the base sprite of that name.
+    static WordedLayout WordedLayoutFor(const std::string& baseName);
+    // Lays the words out in the text box of the base's layout, in the font of `language`.
+    static WordedFit FitWords(const std::string& baseName, const std::string& words,
+                              const std::string& language, TextLayout& layout);
+    // Draws the base sprite (from the atlas; darker when pressed) at its layout's size with the
+    // words over it. The words are drawn even when they do not fit (at the smallest size).
+    static Bitmap Worded(const SpriteAtlas& atlas, const std::string& baseName, const std::string& words,
+                         bool pressed, const std::string& language, TextLayout& layout);
 };
 
 }  // namespace engine

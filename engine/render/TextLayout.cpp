@@ -302,6 +302,27 @@ Vec2F TextLayout::Measure(const TextStyle& style, std::string_view utf8, float m
     return {b.width, b.height};
 }
 
+std::u32string TextLayout::MissingGlyphs(const TextStyle& style, std::string_view utf8) {
+    std::u32string missing;
+    const auto chain =
+        fonts_.Chain(static_cast<int>(style.face), std::max(1, static_cast<int>(style.size)), style.language);
+    if (chain.empty()) return missing;
+    size_t i = 0;
+    while (i < utf8.size()) {
+        const char32_t cp = DecodeUtf8(utf8, i);
+        if (cp < 0x20 || IsSpace(cp)) continue;
+        bool found = false;
+        for (auto f : chain)
+            if (cp <= 0xFFFF ? TTF_GlyphIsProvided(f, static_cast<Uint16>(cp))
+                             : TTF_GlyphIsProvided32(f, cp)) {
+                found = true;
+                break;
+            }
+        if (!found && missing.find(cp) == std::u32string::npos) missing += cp;
+    }
+    return missing;
+}
+
 LineImage TextLayout::RenderLine(const TextStyle& style, int pixelSize, const std::string& line) {
     const std::string key = ChainKey(style, pixelSize) + line;
     if (auto it = lineCache_.find(key); it != lineCache_.end()) {

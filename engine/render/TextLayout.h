@@ -44,6 +44,10 @@ public:
     TextBlock Fit(const TextStyle& style, std::string_view utf8, Vec2F box, const TextOptions& options);
     Vec2F Measure(const TextStyle& style, std::string_view utf8, float maxWidth = 0);
 
+    // The characters of the text that no face of the style's chain draws (they would show as
+    // boxes); line breaks, tabs and spaces are never missing. Empty when no fonts are open.
+    std::u32string MissingGlyphs(const TextStyle& style, std::string_view utf8);
+
     LineImage RenderLine(const TextStyle& style, int pixelSize, const std::string& line);
 
     size_t CachedLines() const { return lineCache_.size(); }

@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Injection.h"
+#include "game/foundation/EventHub.h"
 #include "game/foundation/TranslateController.h"
 
 void TranslateButton::Inject(engine::DiContainer& container) {
@@ -10,6 +11,21 @@ void TranslateButton::Inject(engine::DiContainer& container) {
 }
 
 void TranslateButton::Start() {
+    Apply();
+    if (!listening_) {
+        languageToken_ =
+            EventHub::AddListener(EventId::TranslateSprite, [this](const std::any&) { Apply(); });
+        listening_ = true;
+    }
+}
+
+void TranslateButton::OnDestroy() {
+    if (listening_ && EventHub::HasEvent(EventId::TranslateSprite))
+        EventHub::RemoveListener(EventId::TranslateSprite, languageToken_);
+    listening_ = false;
+}
+
+void TranslateButton::Apply() {
     if (!translateController_) {
         engine::Log::Error("TranslateButton on '" + gameObject().name() + "': no TranslateController to ask");
         return;

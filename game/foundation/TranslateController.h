@@ -26,8 +26,9 @@ public:
 
     void Awake() override;
 
-    // Chooses the language again from the system language and takes that language's assets.
-    // Widgets already showing keep their content until they are set again.
+    // Chooses the language again from the system language and takes that language's assets,
+    // then tells the text and picture listeners ("TranslateText", "TranslateSprite") to show
+    // them. The worded pictures of a language left behind are dropped from the atlas.
     void ChangeLanguage();
     int Language() const { return language_; }
 
@@ -41,13 +42,22 @@ public:
     const LocalizedPicture* SprButtonNormal(BtnId id) const;
     const LocalizedPicture* SprButtonPressed(BtnId id) const;
 
-    // Puts a picture on an image: the worded picture when the atlas holds it, else its base sprite
-    // (so a picture whose words were not drawn still shows its shape, not a white box).
+    // Puts a picture on an image: the worded picture, drawn into the atlas the first time it is
+    // asked for, else its base sprite (so a picture whose words cannot be drawn, as without fonts,
+    // still shows its shape, not a white box).
     static void ShowPicture(engine::Image& image, const LocalizedPicture& picture);
     static const std::string& AtlasNameFor(const LocalizedPicture& picture);
+    // Draws the picture's words onto its base under its atlas name, unless the atlas has it;
+    // false when it cannot be drawn.
+    static bool DrawPicture(const LocalizedPicture& picture);
+    // Draws every worded picture of the chosen language at once; answers how many were drawn.
+    int DrawWordedPictures() const;
+    // The language code a picture's words are written in, read from its atlas name.
+    static std::string PictureLanguage(const LocalizedPicture& picture);
 
 private:
     int language_ = 0;
+    bool chosen_ = false;  // a language has been chosen once (Awake)
     DataLocalizeText text_;
     DataLocalizeSprite sprite_;
     DataLocalizeButton button_;

@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Injection.h"
+#include "game/foundation/EventHub.h"
 #include "game/foundation/TranslateController.h"
 
 void TranslateSprite::Inject(engine::DiContainer& container) {
@@ -10,6 +11,21 @@ void TranslateSprite::Inject(engine::DiContainer& container) {
 }
 
 void TranslateSprite::Start() {
+    Apply();
+    if (!listening_) {
+        languageToken_ =
+            EventHub::AddListener(EventId::TranslateSprite, [this](const std::any&) { Apply(); });
+        listening_ = true;
+    }
+}
+
+void TranslateSprite::OnDestroy() {
+    if (listening_ && EventHub::HasEvent(EventId::TranslateSprite))
+        EventHub::RemoveListener(EventId::TranslateSprite, languageToken_);
+    listening_ = false;
+}
+
+void TranslateSprite::Apply() {
     if (!imgSelect) {
         engine::Log::Error("The game object " + gameObject().name() + " : image = null!!!");
         return;

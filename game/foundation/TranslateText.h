@@ -1,5 +1,7 @@
-// Puts the localised text of its id on a text widget when its object first becomes active.
+// Puts the localised text of its id on a text widget when its object first becomes active,
+// and again whenever the language changes.
 #pragma once
+#include "engine/base/Event.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
@@ -14,7 +16,12 @@ public:
 
     void Inject(engine::DiContainer& container) override;
     void Start() override;
+    void OnDestroy() override;
+    // Shows the content of the current language now.
+    void Apply();
 
 private:
     engine::Ref<TranslateController> translateController_;
+    engine::EventToken languageToken_{};
+    bool listening_ = false;
 };

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/base/Log.h"
+#include "engine/render/FontLibrary.h"
 #include "engine/render/SpriteFactory.h"
 
 namespace engine {
@@ -160,6 +163,109 @@ TEST(SpriteAtlas, RefusesSpritesWithoutNameOrPicture) {
     atlas.Add("", Bitmap(2, 2));
     EXPECT_EQ(atlas.Size(), 0u);
     EXPECT_EQ(log.Count("refused a sprite", LogLevel::Warning), 2);
+}
+
+TEST(SpriteAtlas, DrawsARecipeOnceWhenFirstAskedForAndAnAliasSharesItsPictureUnderItsOwnName) {
+    SpriteAtlas atlas;
+    int drawn = 0;
+    atlas.AddRecipe("block_0", [&] { return ++drawn, Bitmap(8, 8, {1, 0, 0, 1}); }, {2, 2, 2, 2});
+    atlas.AddAlias("block_red", "block_0");
+    atlas.AddRecipe("nothing", [] { return Bitmap(); });
+    EXPECT_EQ(drawn, 0);
+    EXPECT_TRUE(atlas.Has("block_red"));
+    EXPECT_EQ(atlas.Names(), (std::vector<std::string>{"block_0", "block_red", "nothing"}));
+
+    const Sprite red = atlas.Get("block_red");
+    const Sprite zero = atlas.Get("block_0");
+    EXPECT_EQ(drawn, 1);
+    EXPECT_EQ(red.name, "block_red");
+    EXPECT_EQ(zero.name, "block_0");
+    EXPECT_EQ(red.texture, zero.texture);
+    EXPECT_EQ(red.border.left, 2.0f);
+    EXPECT_EQ(atlas.Size(), 3u);
+
+    LogCapture log;
+    EXPECT_EQ(atlas.Get("nothing").name, "white");
+    EXPECT_EQ(log.Count("came out empty", LogLevel::Warning), 1);
+    EXPECT_FALSE(atlas.Has("nothing"));
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// Ink inside a rect: texels whose colour differs from the plain base drawn without words.
+int Differing(const Bitmap& a, const Bitmap& b, RectF r) {
+    int n = 0;
+    for (int y = static_cast<int>(r.y); y < static_cast<int>(r.Bottom()); ++y)
+        for (int x = static_cast<int>(r.x); x < static_cast<int>(r.Right()); ++x)
+            for (int c = 0; c < 3; ++c)
+                if (std::abs(a.Pixel(x, y)[c] - b.Pixel(x, y)[c]) > 24) {
+                    ++n;
+                    break;
+                }
+    return n;
+}
+
+float MeanBrightness(const Bitmap& b) {
+    double sum = 0;
+    int n = 0;
+    for (int y = 0; y < b.Height(); ++y)
+        for (int x = 0; x < b.Width(); ++x)
+            if (b.Pixel(x, y)[3] > 128) sum += b.Pixel(x, y)[0] + b.Pixel(x, y)[1] + b.Pixel(x, y)[2], ++n;
+    return n ? static_cast<float>(sum / n) : 0.0f;
+}
+
+struct WordedCase {
+    const char* base;
+    const char* words;
+    const char* language;
+};
+
+class WordedPictures : public SpriteFactoryFixture, public ::testing::WithParamInterface<WordedCase> {};
+
+TEST_P(WordedPictures, DrawTheirWordsInsideTheTextBoxOfTheirBaseAtTheLayoutsSize) {
+    if (!FontLibrary::Shared().Available()) GTEST_SKIP() << "system fonts are not installed";
+    const WordedCase c = GetParam();
+    TextLayout layout;
+    const WordedLayout L = SpriteFactory::WordedLayoutFor(c.base);
+    const Bitmap plain = SpriteFactory::Worded(*atlas_, c.base, "", false, c.language, layout);
+    const Bitmap worded = SpriteFactory::Worded(*atlas_, c.base, c.words, false, c.language, layout);
+    const Bitmap pressed = SpriteFactory::Worded(*atlas_, c.base, c.words, true, c.language, layout);
+    ASSERT_EQ(worded.Width(), L.width);
+    ASSERT_EQ(worded.Height(), L.height);
+    const WordedFit fit = SpriteFactory::FitWords(c.base, c.words, c.language, layout);
+    EXPECT_TRUE(fit.fits);
+    // Glyphs, not boxes: every character has a face, and the words mark the text box only.
+    TextStyle style;
+    style.face = FontFace::Bold;
+    style.language = c.language;
+    EXPECT_TRUE(layout.MissingGlyphs(style, c.words).empty());
+    const RectF box = L.textBox;
+    EXPECT_GT(Differing(worded, plain, box), static_cast<int>(box.w * box.h * 0.04f));
+    const RectF above{0, 0, static_cast<float>(L.width), std::max(0.0f, box.y - L.outlineWidth - 1)};
+    EXPECT_EQ(Differing(worded, plain, above), 0);
+    EXPECT_LT(MeanBrightness(pressed), MeanBrightness(worded) - 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bases, WordedPictures,
+    ::testing::Values(WordedCase{"button_green", "PLAY", "en"}, WordedCase{"panel_dark", "НАСТРОЙКИ", "ru"},
+                      WordedCase{"rounded", "コンボ x3", "ja"}, WordedCase{"glow", "太棒了！", "zh-TW"},
+                      WordedCase{"bar_bg", "마스터", "ko"}, WordedCase{"icon_lock", "GESPERRT", "de"}),
+    [](const auto& info) { return std::string(info.param.base); });
+
+TEST_F(SpriteFactoryFixture, WordsTooLongForTheirPictureAreReportedAndNotBrokenApart) {
+    if (!FontLibrary::Shared().Available()) GTEST_SKIP() << "system fonts are not installed";
+    TextLayout layout;
+    const WordedFit fit =
+        SpriteFactory::FitWords("button_blue", "WIEDERHERSTELLUNGSBEDINGUNGEN", "de", layout);
+    EXPECT_FALSE(fit.fits);
+    EXPECT_EQ(fit.block.pixelSize, static_cast<int>(fit.layout.minFontSize));
+    const TextStyle style{FontFace::Bold, 24, {1, 1, 1, 1}, "en"};
+    EXPECT_EQ(layout.MissingGlyphs(style, "A\xF4\x8F\xBF\xBD"), U"\U0010FFFD");
 }
 
 }  // namespace

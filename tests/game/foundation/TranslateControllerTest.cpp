@@ -10,6 +10,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/SpriteFactory.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -177,9 +178,8 @@ TEST_F(TranslateControllerTest, ListenersWithoutTheirWidgetLogTheObjectName) {
     EXPECT_EQ(log.Count("The game object NoButtonImage : image = null!!!", LogLevel::Error), 1);
 }
 
-TEST_F(TranslateControllerTest, SpriteListenerShowsTheWordedPictureOnceDrawnElseItsBase) {
-    // Only the Korean "ON" picture has been drawn into the atlas.
-    engine::UISystem::Sprites().Add("loc/ko/S_On", engine::Bitmap(4, 4));
+TEST_F(TranslateControllerTest, SpriteListenerShowsItsWordedPictureDrawnWhenFirstAskedFor) {
+    engine::UISystem::Sprites().RemoveWithPrefix("loc/ko/");
     engine::Image* on = nullptr;
     engine::Image* off = nullptr;
     Load(7, Shipped, [&] {
@@ -192,15 +192,54 @@ TEST_F(TranslateControllerTest, SpriteListenerShowsTheWordedPictureOnceDrawnElse
             listener._spriteId = id;
         }
     });
+    EXPECT_FALSE(engine::UISystem::Sprites().Has("loc/ko/S_On"));
     harness.Step();
     EXPECT_EQ(on->spriteName(), "loc/ko/S_On");
-    EXPECT_EQ(off->spriteName(), "button_gray");
+    EXPECT_EQ(off->spriteName(), "loc/ko/S_Off");
+    // Drawn at the size of a worded button picture, not the base sprite's.
+    const engine::WordedLayout layout = engine::SpriteFactory::WordedLayoutFor("button_gray");
+    ASSERT_NE(off->sprite(), nullptr);
+    EXPECT_EQ(off->sprite()->Width(), static_cast<float>(layout.width));
+    EXPECT_EQ(off->sprite()->Height(), static_cast<float>(layout.height));
+}
+
+TEST_F(TranslateControllerTest, ALanguageChangeShowsTheNewLanguageOnEveryListener) {
+    engine::Text* text = nullptr;
+    engine::Image* image = nullptr;
+    engine::Image* buttonImage = nullptr;
+    engine::Button* button = nullptr;
+    TranslateController& controller = Load(0, Shipped, [&] {
+        text = &AddTranslatedText("Reward", TextId::T_DailyReward);
+        GameObject& go = GameObject::Create("Daily");
+        image = &go.AddComponent<engine::Image>();
+        auto& listener = go.AddComponent<TranslateSprite>();
+        listener.imgSelect = *image;
+        listener._spriteId = SpriteId::S_Daily;
+        GameObject& next = GameObject::Create("Next");
+        buttonImage = &next.AddComponent<engine::Image>();
+        button = &next.AddComponent<engine::Button>();
+        auto& bl = next.AddComponent<TranslateButton>();
+        bl.imgSelect = *buttonImage;
+        bl.btn = *button;
+        bl._btnId = BtnId::B_Next;
+    });
+    harness.Step();
+    EXPECT_EQ(text->text, "Daily Reward");
+    EXPECT_EQ(image->spriteName(), "loc/en/S_Daily");
+
+    SystemLanguage::SetOverride(static_cast<int>(LanguageIndex::German));
+    controller.ChangeLanguage();
+    EXPECT_EQ(controller.Language(), static_cast<int>(LanguageIndex::German));
+    EXPECT_EQ(text->text, "Tägliche Belohnung");
+    EXPECT_EQ(image->spriteName(), "loc/de/S_Daily");
+    EXPECT_EQ(buttonImage->spriteName(), "loc/de/B_Next/normal");
+    EXPECT_EQ(button->pressedSprite, "loc/de/B_Next/pressed");
+    // The English pictures left the atlas with their language.
+    EXPECT_FALSE(engine::UISystem::Sprites().Has("loc/en/S_Daily"));
+    EXPECT_TRUE(engine::UISystem::Sprites().Has("loc/de/B_Next/pressed"));
 }
 
 TEST_F(TranslateControllerTest, ButtonListenerSetsNormalAndPressedPicturesThatSurviveAPress) {
-    for (const char* name : {"loc/fr/B_Next/normal", "loc/fr/B_Next/pressed"}) {
-        engine::UISystem::Sprites().Add(name, engine::Bitmap(4, 4));
-    }
     engine::Image* image = nullptr;
     engine::Button* button = nullptr;
     Load(4, Shipped, [&] {
@@ -239,7 +278,6 @@ TEST_F(TranslateControllerTest, ButtonListenerWithoutItsButtonStillShowsTheNorma
         listener._btnId = BtnId::B_Restart;
     });
     harness.Step();
-    // The Russian words are not drawn here, so the base sprite of the picture shows.
-    EXPECT_EQ(image->spriteName(), "button_orange");
+    EXPECT_EQ(image->spriteName(), "loc/ru/B_Restart/normal");
     EXPECT_EQ(log.Count("The game object Restart : image = null!!!", LogLevel::Error), 1);
 }
