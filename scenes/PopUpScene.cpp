@@ -131,7 +131,12 @@ P& EmptyPopUp(const std::string& name, Transform& canvasRoot, TextId title) {
     GameObject* panel = nullptr;
     P& popup = PopUpRoot<P>(name, canvasRoot, kLayout.smallPanel, panel);
     Transform& t = panel->transform();
-    Translated(Label("Title", t, 0, 190, 640, 110, "", 60, kInk), title);
+    // A title may be a sentence (the no-ads notice): it wraps onto two lines before it shrinks.
+    Text& caption = Label("Title", t, 0, 190, 640, 110, "", 60, kInk);
+    caption.wrap = true;
+    caption.resizeTextForBestFit = true;
+    caption.resizeTextMinSize = 24.f;
+    Translated(caption, title);
     popup.btnClose = &IconButton("Close", t, 340, 250, {110, 110}, "button_red", "icon_close");
     panel->SetActive(false);
     return popup;
