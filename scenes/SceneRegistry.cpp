@@ -4,6 +4,7 @@
 #include "scenes/DemoScene.h"
 #include "scenes/GamePlayScene.h"
 #include "scenes/MainScene.h"
+#include "scenes/ToolsScene.h"
 
 namespace scenes {
 
@@ -15,6 +16,7 @@ void RegisterAllScenes(engine::Engine& engine) {
     engine.RegisterScene("GamePlay_Tablet", BuildGamePlayTabletScene);
     engine.RegisterScene("Tutorial", BuildTutorialScene);
     engine.RegisterScene("Tutorial_Tablet", BuildTutorialTabletScene);
+    engine.RegisterScene("tools", BuildToolsScene);
     engine.RegisterProjectContext(BuildProjectContext);
 }
 

@@ -4,12 +4,18 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Json.h"
+
 namespace tools {
 
 struct DebugUnlockSettings {
     std::vector<int> sequence{3, 1, 4, 1, 5, 9, 2, 6, 5};
     std::string code = "T3ss3raDebugUnl0ck21x";
     std::string key = "4815162342108801";
+
+    // The settings file's "code" and "key" (and "sequence"); a missing or unusable value keeps
+    // its default, and each unusable one is named in the log.
+    static DebugUnlockSettings FromJson(const engine::Json& j);
 };
 
 class DebugUnlock {

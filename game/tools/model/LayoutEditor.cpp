@@ -115,8 +115,8 @@ void LayoutEditor::ClearAllBoard() {
 }
 
 int LayoutEditor::AmountGemByTypeOnBoard(int brush) const {
-    const int n = static_cast<int>(std::count_if(cells_.begin(), cells_.end(),
-                                                 [brush](const EditorCell& c) { return c.currentIndex == brush; }));
+    const int n = static_cast<int>(std::count_if(
+        cells_.begin(), cells_.end(), [brush](const EditorCell& c) { return c.currentIndex == brush; }));
     engine::Log::Info("num " + std::to_string(n));
     return n;
 }
@@ -149,7 +149,8 @@ void LayoutEditor::SetIsSpawnField() {
 }
 
 int LayoutEditor::SetRandomCount(int gemType, int value) {
-    auto it = std::find_if(random_.begin(), random_.end(), [gemType](const EditorEntry& e) { return e.gemType == gemType; });
+    auto it = std::find_if(random_.begin(), random_.end(),
+                           [gemType](const EditorEntry& e) { return e.gemType == gemType; });
     if (it == random_.end()) return 0;
     if (!randomInUse) return it->value;
     it->value = ApplyBudget(remain_, it->value, value);
@@ -172,14 +173,16 @@ int LayoutEditor::SetToggleGems(int value) {
 }
 
 void LayoutEditor::SetExtra(int entry, int value) {
-    if (entry >= 0 && entry < static_cast<int>(extra_.size())) extra_[static_cast<size_t>(entry)].value = std::max(0, value);
+    if (entry >= 0 && entry < static_cast<int>(extra_.size()))
+        extra_[static_cast<size_t>(entry)].value = std::max(0, value);
 }
 
 void LayoutEditor::SplitExtraGems(int total) {
     for (size_t i = 1; i < extra_.size(); ++i) extra_[i].value = 0;
     std::vector<int> used;
     for (const ToggleGem& t : toggleGems)
-        if (t.IsUse && t.GemType > 0 && t.GemType < static_cast<int>(extra_.size())) used.push_back(t.GemType);
+        if (t.IsUse && t.GemType > 0 && t.GemType < static_cast<int>(extra_.size()))
+            used.push_back(t.GemType);
     int remaining = std::max(0, total);
     for (size_t i = 0; i + 1 < used.size(); ++i) {
         const int amount = engine::Random::Range(0, remaining + 1);
@@ -209,7 +212,8 @@ void LayoutEditor::RandomToBoardByToggle() {
     random_[0].value = numBlockUse_;
     std::vector<int> used;
     for (const ToggleGem& t : toggleGems)
-        if (t.IsUse && t.GemType > 0 && t.GemType < static_cast<int>(random_.size())) used.push_back(t.GemType);
+        if (t.IsUse && t.GemType > 0 && t.GemType < static_cast<int>(random_.size()))
+            used.push_back(t.GemType);
     int r = numGemUse_;
     for (size_t i = 0; i + 1 < used.size(); ++i) {
         // A share in [1, r - 1): with r <= 2 that range is empty, so the colour takes what it can
@@ -232,7 +236,8 @@ const BoardDataModel& LayoutEditor::SaveBoard() {
     m.isAutoBoardSpawn = isAutoBoardSpawn;
     m.isAutoSpawnField = isAutoSpawnField;
     m.lstHardSpawn = lstHardSpawn;
-    for (const EditorEntry& e : goals_) m.lstGemCondition.push_back({e.gemType - kFirstGemBrush, e.value, false});
+    for (const EditorEntry& e : goals_)
+        m.lstGemCondition.push_back({e.gemType - kFirstGemBrush, e.value, false});
     m.is2Layer = use2Layer_;
     m.is3Layer = use3Layer_;
     m.scoreCondition = score_;

@@ -77,7 +77,8 @@ public:
     int SetGemGoal(int colour, int value);
     int ScoreSetup() const { return score_; }
     void SetScore(int score) { score_ = score; }
-    bool isGem = false, isScore = false, isCollectGem = false, isAutoBoardSpawn = false, isAutoSpawnField = false;
+    bool isGem = false, isScore = false, isCollectGem = false, isAutoBoardSpawn = false,
+         isAutoSpawnField = false;
     void SetIsGem() { isGem = !isGem; }
     void SetIsScore() { isScore = !isScore; }
     void SetIsCollectGem();
@@ -143,7 +144,8 @@ private:
 template <typename T>
 std::vector<T> PickRandom(const std::vector<T>& items, int n) {
     std::vector<T> out;
-    for (int i : PickRandomIndices(static_cast<int>(items.size()), n)) out.push_back(items[static_cast<size_t>(i)]);
+    for (int i : PickRandomIndices(static_cast<int>(items.size()), n))
+        out.push_back(items[static_cast<size_t>(i)]);
     return out;
 }
 

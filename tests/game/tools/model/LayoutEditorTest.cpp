@@ -64,7 +64,8 @@ TEST(LayoutEditor, PaintingSetsTheCellAndRaisesGoalsOncePerNewGem) {
         }
         EXPECT_EQ(e.Cells()[0].data, c.cell);
         EXPECT_EQ(e.Cells()[0].LayerText(), c.text);
-        for (int k = 0; k < kLayoutGemColours; ++k) EXPECT_EQ(Goal(e, k), c.goals[static_cast<size_t>(k)]) << k;
+        for (int k = 0; k < kLayoutGemColours; ++k)
+            EXPECT_EQ(Goal(e, k), c.goals[static_cast<size_t>(k)]) << k;
     }
 }
 
@@ -94,12 +95,13 @@ TEST(LayoutEditor, RandomFillBudget) {
         int remain, oldValue, newValue, kept, remainAfter;
     };
     const std::vector<Case> cases = {
-        {100, 0, 30, 30, 70},  {70, 30, 50, 50, 50},   {50, 0, 80, 50, 0},  {0, 20, 10, 10, 10},
-        {0, 20, 40, 20, 0},    {10, 5, 100, 15, 0},    {40, 0, -3, 0, 40},  {0, 0, 1, 0, 0},
+        {100, 0, 30, 30, 70}, {70, 30, 50, 50, 50}, {50, 0, 80, 50, 0}, {0, 20, 10, 10, 10},
+        {0, 20, 40, 20, 0},   {10, 5, 100, 15, 0},  {40, 0, -3, 0, 40}, {0, 0, 1, 0, 0},
     };
     for (const Case& c : cases) {
         int remain = c.remain;
-        EXPECT_EQ(tools::ApplyBudget(remain, c.oldValue, c.newValue), c.kept) << c.remain << " " << c.newValue;
+        EXPECT_EQ(tools::ApplyBudget(remain, c.oldValue, c.newValue), c.kept)
+            << c.remain << " " << c.newValue;
         EXPECT_EQ(remain, c.remainAfter);
     }
     LayoutEditor e;
@@ -245,8 +247,8 @@ TEST(DebugUnlock, TapSequenceAndCode) {
     std::vector<int> extra = s.sequence;
     extra.push_back(77);
     const std::vector<Case> cases = {
-        {"none", {}, false},          {"whole", s.sequence, true},   {"wrong last", wrongLast, false},
-        {"restart", restart, true},   {"taps after it", extra, true},
+        {"none", {}, false},        {"whole", s.sequence, true},    {"wrong last", wrongLast, false},
+        {"restart", restart, true}, {"taps after it", extra, true},
     };
     for (const Case& c : cases) {
         tools::DebugUnlock u;

@@ -1,0 +1,156 @@
+#include "game/tools/ToolGame.h"
+
+#include <fstream>
+#include <system_error>
+
+#include "engine/base/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Injection.h"
+#include "engine/store/Resources.h"
+#include "game/foundation/DBController.h"
+#include "game/foundation/SceneController.h"
+#include "game/foundation/model/GameState.h"
+#include "game/levels/model/LayoutLoader.h"
+
+void BlockOnBoard::OnBlockBoardClick() {
+    if (toolGame) toolGame->OnCellClick(index);
+}
+
+void BlockOnBoard::Show(const tools::EditorCell& cell) {
+    for (size_t b = 0; b < lstBlockFill.size(); ++b)
+        if (lstBlockFill[b])
+            lstBlockFill[b]->gameObject().SetActive(static_cast<int>(b) == cell.currentIndex);
+    if (txtGemGuard) {
+        txtGemGuard->SetText(cell.LayerText());
+        txtGemGuard->gameObject().SetActive(cell.data.gemGuard > 0);
+    }
+}
+
+void BlockFillTool::Start() {
+    if (tog2Layer)
+        tog2Layer->onValueChanged.Subscribe([this](bool on) {
+            toolGame->Editor().SetUse2Layer(on);
+            Refresh();
+        });
+    if (tog3Layer)
+        tog3Layer->onValueChanged.Subscribe([this](bool on) {
+            toolGame->Editor().SetUse3Layer(on);
+            Refresh();
+        });
+    Refresh();
+}
+
+void BlockFillTool::OnSelectBrush(int brush) {
+    toolGame->Editor().SelectBrush(brush);
+    Refresh();
+}
+
+void BlockFillTool::Refresh() {
+    if (!toolGame) return;
+    const tools::LayoutEditor& e = toolGame->Editor();
+    for (const auto& item : lstSelectItem)
+        if (item && item->hand) item->hand->gameObject().SetActive(item->id == e.SelectedBrush());
+    if (tog2Layer) tog2Layer->SetIsOnWithoutNotify(e.Use2Layer());
+    if (tog3Layer) tog3Layer->SetIsOnWithoutNotify(e.Use3Layer());
+}
+
+void ToolGame::Inject(engine::DiContainer& container) {
+    sceneController_ = container.TryResolveRef<SceneController>();
+}
+
+void ToolGame::Awake() {
+    inst = engine::Ref<ToolGame>(this);
+}
+
+void ToolGame::Start() {
+    RefreshCells();
+}
+
+void ToolGame::OnCellClick(int index) {
+    if (editor_.Click(index) && index >= 0 && index < static_cast<int>(lstBlockOnBoard.size()))
+        lstBlockOnBoard[static_cast<size_t>(index)]->Show(editor_.Cells()[static_cast<size_t>(index)]);
+}
+
+void ToolGame::ClearAllBoard() {
+    editor_.ClearAllBoard();
+    RefreshCells();
+}
+
+int ToolGame::IpfNum() const {
+    if (!ipfNumLevel || ipfNumLevel->text().empty()) return 0;
+    try {
+        size_t used = 0;
+        const int n = std::stoi(ipfNumLevel->text(), &used);
+        return used == ipfNumLevel->text().size() ? n : 0;
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+int ToolGame::LevelNumber() const {
+    const int n = IpfNum();
+    return n >= 1 ? n : 1;
+}
+
+std::filesystem::path ToolGame::LevelFile(int n) {
+    LayoutPathInput in;
+    in.playMode = PlayMode::LevelMode;
+    in.currentLevel = n;
+    if (auto db = DBController::Instance()) in.curMode = db->CUR_MODE;
+    return engine::Resources::ResolveText(LayoutPath::ForLevel(in)).value_or(std::filesystem::path{});
+}
+
+bool ToolGame::SaveBoard() {
+    const BoardDataModel& layout = editor_.SaveBoard();
+    const int n = LevelNumber();
+    const std::filesystem::path file = LevelFile(n);
+    const bool written = !file.empty() && WriteLayoutFile(file, layout);
+    if (txtStatus) txtStatus->SetText(written ? "Saved as level " + std::to_string(n) : "Not saved");
+    return written;
+}
+
+void ToolGame::PlayLevel() {
+    GameState::playMode = PlayMode::LevelMode;
+    GameState::currentLevel = LevelNumber();
+    if (sceneController_)
+        sceneController_->ChangeScene(SceneName::GamePlay);
+    else
+        engine::Log::Error("ToolGame: no scene controller; the level cannot be played from here");
+}
+
+void ToolGame::LoadBoard(const BoardDataModel& layout) {
+    editor_.LoadBoard(layout);
+    RefreshCells();
+    if (blockFillTool) blockFillTool->Refresh();
+}
+
+void ToolGame::RefreshCells() {
+    const auto& cells = editor_.Cells();
+    for (size_t i = 0; i < lstBlockOnBoard.size() && i < cells.size(); ++i)
+        if (lstBlockOnBoard[i]) lstBlockOnBoard[i]->Show(cells[i]);
+}
+
+bool WriteLayoutFile(const std::filesystem::path& file, const BoardDataModel& layout) {
+    std::error_code ec;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    std::filesystem::path temp = file;
+    temp += ".tmp";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out << ToJsonText(layout);
+        out.flush();
+        if (!out) {
+            engine::Log::Error("ToolGame: cannot write the layout file " + file.string());
+            std::filesystem::remove(temp, ec);
+            return false;
+        }
+    }
+    std::filesystem::rename(temp, file, ec);
+    if (ec) {
+        engine::Log::Error("ToolGame: cannot write the layout file " + file.string() + ": " + ec.message());
+        std::filesystem::remove(temp, ec);
+        return false;
+    }
+    engine::Log::Info("ToolGame: layout saved to " + file.string());
+    return true;
+}
