@@ -6,10 +6,12 @@
 #include "engine/core/Engine.h"
 #include "engine/render/SpriteFactory.h"
 #include "engine/ui/InputWidgets.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Selectable.h"
 #include "game/foundation/model/GameConst.h"
 #include "game/tools/DeveloperAccess.h"
 #include "game/tools/ToolGame.h"
+#include "game/tools/ToolPanels.h"
 #include "scenes/UIBuilder.h"
 
 namespace scenes {
@@ -41,15 +43,28 @@ Button& MakeButton(const std::string& name, Transform& parent, float x, float y,
 }
 
 Toggle& MakeToggle(const std::string& name, Transform& parent, float x, float y, const std::string& label) {
-    GameObject& row = MakeRect(name, parent, x, y, 320, 90);
-    Image& box = MakeImage("Box", row.transform(), -120, 0, 70, 70, "rounded", Color::FromHex(0x3a4675));
-    Image& check = MakeImage("Check", box.transform(), 0, 0, 44, 44, "rounded", Color::FromHex(0x4cc23a));
+    GameObject& row = MakeRect(name, parent, x, y, 300, 76);
+    Image& box = MakeImage("Box", row.transform(), -115, 0, 60, 60, "rounded", Color::FromHex(0x3a4675));
+    Image& check = MakeImage("Check", box.transform(), 0, 0, 38, 38, "rounded", Color::FromHex(0x4cc23a));
     Toggle& t = box.gameObject().AddComponent<Toggle>();
-    t.targetGraphic = Ref<Graphic>(box);
+    t.transition = Selectable::Transition::None;
     t.graphic = Ref<Graphic>(check);
     t.SetIsOnWithoutNotify(false);
-    Text& text = MakeText("Label", row.transform(), 50, 0, 240, 80, label, 42, kInk);
+    Text& text = MakeText("Label", row.transform(), 45, 0, 240, 70, label, 36, kInk);
     text.alignment = TextAnchor::MiddleLeft;
+    return t;
+}
+
+// A toggle shown as a picture inside a box that lights up while on.
+Toggle& MakeIconToggle(const std::string& name, Transform& parent, float x, float y,
+                       const std::string& sprite) {
+    Image& box = MakeImage(name, parent, x, y, 96, 80, "rounded", Color::FromHex(0x3a4675));
+    Image& on = MakeImage("On", box.transform(), 0, 0, 96, 80, "rounded", Color::FromHex(0x4cc23a));
+    MakeImage("Icon", box.transform(), 0, 0, 60, 60, sprite).raycastTarget = false;
+    Toggle& t = box.gameObject().AddComponent<Toggle>();
+    t.transition = Selectable::Transition::None;
+    t.graphic = Ref<Graphic>(on);
+    t.SetIsOnWithoutNotify(false);
     return t;
 }
 
@@ -59,7 +74,7 @@ InputField& MakeInput(const std::string& name, Transform& parent, float x, float
     bg.type = Image::Type::Sliced;
     InputField& field = bg.gameObject().AddComponent<InputField>();
     field.targetGraphic = Ref<Graphic>(bg);
-    Text& text = MakeText("Text", bg.transform(), 0, 0, w - 30, 80, "", 44, Color::FromHex(0x23284a));
+    Text& text = MakeText("Text", bg.transform(), 0, 0, w - 20, 66, "", 38, Color::FromHex(0x23284a));
     field.textComponent = Ref<Text>(text);
     Text& placeholder =
         MakeText("Hint", bg.transform(), 0, 0, w - 30, 80, hint, 36, Color::FromHex(0x8d93a8));
@@ -95,7 +110,9 @@ void BuildToolsScene(Scene&) {
     for (int id = 1; id <= 9; ++id) {
         Image& hit = MakeImage("Hidden " + std::to_string(id), hidden.transform(),
                                -480.f + 120.f * float(id - 1), 0, 120, 120, "white", Color(1, 1, 1, 0));
-        hit.gameObject().AddComponent<Button>().onClick.Subscribe([id] {
+        Button& tap = hit.gameObject().AddComponent<Button>();
+        tap.transition = Selectable::Transition::None;  // nothing shows where they are
+        tap.onClick.Subscribe([id] {
             if (auto tool = Kel::UnitTest::ReleaseCheatTool::Instance()) tool->OnEnabledCheatClick(id);
         });
     }
@@ -140,8 +157,32 @@ void BuildToolsScene(Scene&) {
         tool.lstBlockOnBoard.emplace_back(cell);
     }
 
-    // Brushes.
-    GameObject& brushes = MakeRect("BlockFillTool", root, 0, -300, 1000, 200);
+    // Below the grid: one page of controls at a time, chosen by the tabs.
+    const char* tabNames[] = {"Brush", "Goals", "Random", "Toggles", "Pieces"};
+    std::vector<Ref<GameObject>> pages;
+    for (int t = 0; t < 5; ++t) {
+        GameObject& page = MakeRect(std::string(tabNames[t]) + "Page", root, 0, -430, 1080, 260);
+        pages.emplace_back(page);
+    }
+    for (int t = 0; t < 5; ++t) {
+        Button& tab = MakeButton(std::string(tabNames[t]) + "Tab", root, -420.f + 210.f * float(t), -262, 200,
+                                 64, "button_gray", "");
+        MakeText("Label", tab.transform(), 0, 2, 190, 56, tabNames[t], 34).fontStyle = FontFace::Bold;
+        tab.onClick.Subscribe([pages, t] {
+            for (size_t p = 0; p < pages.size(); ++p)
+                if (pages[p]) pages[p]->SetActive(static_cast<int>(p) == t);
+        });
+    }
+    Transform& brushPage = pages[0]->transform();
+    Transform& goalsPage = pages[1]->transform();
+    Transform& randomPage = pages[2]->transform();
+    Transform& togglesPage = pages[3]->transform();
+    Transform& piecesPage = pages[4]->transform();
+    // Page rows, from the page's centre.
+    constexpr float kRow1 = 85.f, kRow2 = -5.f, kRow3 = -92.f;
+
+    // Brushes and layers.
+    GameObject& brushes = MakeRect("BlockFillTool", brushPage, 0, 60, 1000, 140);
     BlockFillTool& fillTool = brushes.AddComponent<BlockFillTool>();
     fillTool.toolGame = toolRef;
     tool.blockFillTool = Ref<BlockFillTool>(fillTool);
@@ -149,9 +190,9 @@ void BuildToolsScene(Scene&) {
     for (int b = 0; b < tools::kBrushCount; ++b) {
         const float x = -400.f + 160.f * float(b);
         Image& hand =
-            MakeImage("Hand", brushes.transform(), x, 0, 140, 140, "rounded", Color::FromHex(0xffc83d));
+            MakeImage("Hand", brushes.transform(), x, 0, 124, 124, "rounded", Color::FromHex(0xffc83d));
         Image& icon =
-            MakeImage("Brush " + std::to_string(b), brushes.transform(), x, 0, 112, 112, BrushSprite(b));
+            MakeImage("Brush " + std::to_string(b), brushes.transform(), x, 0, 100, 100, BrushSprite(b));
         SelectBlockItem& item = icon.gameObject().AddComponent<SelectBlockItem>();
         item.id = b;
         item.hand = Ref<Image>(hand);
@@ -160,23 +201,138 @@ void BuildToolsScene(Scene&) {
         });
         fillTool.lstSelectItem.emplace_back(item);
     }
-    fillTool.tog2Layer = Ref<Toggle>(MakeToggle("Toggle2Layer", root, -200, -440, "2 layers"));
-    fillTool.tog3Layer = Ref<Toggle>(MakeToggle("Toggle3Layer", root, 200, -440, "3 layers"));
+    fillTool.tog2Layer = Ref<Toggle>(MakeToggle("Toggle2Layer", brushPage, -200, kRow3, "2 layers"));
+    fillTool.tog3Layer = Ref<Toggle>(MakeToggle("Toggle3Layer", brushPage, 200, kRow3, "3 layers"));
+
+    // Goals: one per colour, the score, and the layout's switches.
+    GameObject& goalsObject = MakeRect("GemWinCondition", goalsPage, 0, 0, 1080, 260);
+    GemWinCondition& goals = goalsObject.AddComponent<GemWinCondition>();
+    goals.toolGame = toolRef;
+    tool.gemWinCondition = Ref<GemWinCondition>(goals);
+    for (int k = 0; k < kLayoutGemColours; ++k) {
+        const float x = -390.f + 255.f * float(k);
+        MakeImage("Gem", goalsPage, x - 70, kRow1, 64, 64, BrushSprite(k + tools::kFirstGemBrush));
+        goals.lstIpf.emplace_back(MakeInput("Goal " + std::to_string(k), goalsPage, x + 40, kRow1, 140, "0"));
+    }
+    Text& scoreLabel = MakeText("ScoreLabel", goalsPage, -420, kRow2, 160, 70, "Score", 40, kInk);
+    scoreLabel.alignment = TextAnchor::MiddleRight;
+    goals.ipfScore = Ref<InputField>(MakeInput("ScoreGoal", goalsPage, -210, kRow2, 220, "0"));
+    tool.togAutoBoard = Ref<Toggle>(MakeToggle("AutoBoard", goalsPage, 90, kRow2, "Auto board"));
+    tool.togSpawnField = Ref<Toggle>(MakeToggle("SpawnField", goalsPage, 370, kRow2, "Spawn field"));
+    tool.togGem = Ref<Toggle>(MakeToggle("GemMode", goalsPage, -330, kRow3, "Gems"));
+    tool.togScore = Ref<Toggle>(MakeToggle("ScoreMode", goalsPage, 0, kRow3, "Score"));
+    tool.togCollectGem = Ref<Toggle>(MakeToggle("CollectGem", goalsPage, 330, kRow3, "Collect"));
+
+    // The random fill: cells per kind under the budget, extra gems, colours that may exceed.
+    GameObject& randomObject = MakeRect("GemRandom", root, 0, 0, 10, 10);
+    GemRandom& gemRand = randomObject.AddComponent<GemRandom>();
+    gemRand.toolGame = toolRef;
+    tool.gemRand = Ref<GemRandom>(gemRand);
+    for (int i = 0; i < tools::kBrushCount - 1; ++i) {
+        const float x = -420.f + 210.f * float(i);
+        MakeImage("Kind", randomPage, x - 55, kRow1, 60, 60, BrushSprite(i + 1));
+        gemRand.lstIpf.emplace_back(
+            MakeInput("Random " + std::to_string(i), randomPage, x + 35, kRow1, 110, "0"));
+    }
+    gemRand.txtRemain = Ref<Text>(MakeText("Remain", randomPage, -390, kRow2, 260, 70, "", 38, kInk));
+    GameObject& maxObject = MakeRect("MaxNumGemCondition", root, 0, 0, 10, 10);
+    MaxNumGemCondition& maxNum = maxObject.AddComponent<MaxNumGemCondition>();
+    maxNum.toolGame = toolRef;
+    tool.maxNum = Ref<MaxNumGemCondition>(maxNum);
+    MakeText("ExtraLabel", randomPage, -150, kRow2, 140, 70, "Extra", 38, kInk).alignment =
+        TextAnchor::MiddleRight;
+    maxNum.ipfNumOfGem = Ref<InputField>(MakeInput("ExtraTotal", randomPage, 0, kRow2, 130, "0"));
+    maxNum.txtSplit = Ref<Text>(MakeText("ExtraSplit", randomPage, 300, kRow2, 400, 70, "", 36, kInk));
+    GameObject& exceedObject = MakeRect("ExceedGemChoose", root, 0, 0, 10, 10);
+    ExceedGemChoose& exceed = exceedObject.AddComponent<ExceedGemChoose>();
+    exceed.toolGame = toolRef;
+    tool.exceedChoose = Ref<ExceedGemChoose>(exceed);
+    MakeText("ExceedLabel", randomPage, -400, kRow3, 220, 70, "Exceed", 38, kInk);
+    for (int k = 0; k < kLayoutGemColours; ++k)
+        exceed.lstToggle.emplace_back(MakeIconToggle("Exceed " + std::to_string(k), randomPage,
+                                                     -200.f + 130.f * float(k), kRow3,
+                                                     BrushSprite(k + tools::kFirstGemBrush)));
+    MakeButton("RandomFill", randomPage, 390, kRow3, 240, 84, "button_orange", "Fill")
+        .onClick.Subscribe([toolRef] {
+            if (toolRef) toolRef->RandomToBoard();
+        });
+
+    // The random fill by toggles: colours used, block and gem counts.
+    GameObject& toggleObject = MakeRect("ToggleRandom", root, 0, 0, 10, 10);
+    ToggleRandom& toggleRand = toggleObject.AddComponent<ToggleRandom>();
+    toggleRand.toolGame = toolRef;
+    tool.toggleRand = Ref<ToggleRandom>(toggleRand);
+    MakeText("ColoursLabel", togglesPage, -400, kRow1, 220, 70, "Colours", 38, kInk);
+    for (int k = 0; k < kLayoutGemColours; ++k)
+        toggleRand.lstToggle.emplace_back(MakeIconToggle("Use " + std::to_string(k), togglesPage,
+                                                         -200.f + 130.f * float(k), kRow1,
+                                                         BrushSprite(k + tools::kFirstGemBrush)));
+    MakeText("BlocksLabel", togglesPage, -380, kRow2, 180, 70, "Blocks", 38, kInk).alignment =
+        TextAnchor::MiddleRight;
+    toggleRand.ipfBlock = Ref<InputField>(MakeInput("ToggleBlocks", togglesPage, -200, kRow2, 150, "0"));
+    MakeText("GemsLabel", togglesPage, 40, kRow2, 180, 70, "Gems", 38, kInk).alignment =
+        TextAnchor::MiddleRight;
+    toggleRand.ipfNumGem = Ref<InputField>(MakeInput("ToggleGems", togglesPage, 220, kRow2, 150, "0"));
+    MakeButton("ToggleFill", togglesPage, 390, kRow3, 240, 84, "button_orange", "Fill")
+        .onClick.Subscribe([toolRef] {
+            if (toolRef) toolRef->RandomToBoardByToggle();
+        });
+
+    // Fixed tray pieces: a shape group, its rotation, and the list.
+    GameObject& shapeObject = MakeRect("ShapeSpawnTool", piecesPage, 0, 0, 1080, 260);
+    ShapeSpawnTool& shapes = shapeObject.AddComponent<ShapeSpawnTool>();
+    shapes.toolGame = toolRef;
+    Image& dropBg = MakeImage("ShapeGroups", piecesPage, -230, kRow1, 520, 80, "panel_white");
+    dropBg.type = Image::Type::Sliced;
+    Dropdown& drop = dropBg.gameObject().AddComponent<Dropdown>();
+    drop.captionText =
+        Ref<Text>(MakeText("Caption", dropBg.transform(), 0, 0, 490, 70, "", 36, Color::FromHex(0x23284a)));
+    shapes.drdShapeType = Ref<Dropdown>(drop);
+    shapes.txtShape = Ref<Text>(MakeText("ShapeName", piecesPage, -230, kRow2, 520, 60, "", 32, kInk));
+    shapes.spawnShape = Ref<Transform>(MakeRect("Piece", piecesPage, 330, 40, 170, 170).transform());
+    const Ref<ShapeSpawnTool> shapesRef(shapes);
+    MakeButton("NextShape", piecesPage, 120, kRow1, 150, 80, "button_blue", "Next")
+        .onClick.Subscribe([shapesRef] {
+            if (shapesRef) shapesRef->ShowNextIdOfShapeData();
+        });
+    MakeButton("AddShape", piecesPage, 120, kRow2 - 10, 150, 80, "button_green", "Add")
+        .onClick.Subscribe([shapesRef] {
+            if (shapesRef) shapesRef->AddToHardSpawnList();
+        });
+    MakeButton("DeleteShape", piecesPage, 450, kRow3, 150, 80, "button_red", "Del")
+        .onClick.Subscribe([toolRef] {
+            if (toolRef) toolRef->DeleteHardSpawn();
+        });
+    GameObject& list = MakeRect("HardSpawnList", piecesPage, -90, kRow3, 880, 84);
+    HorizontalLayoutGroup& row = list.AddComponent<HorizontalLayoutGroup>();
+    row.spacing = 8;
+    row.childAlignment = TextAnchor::MiddleLeft;
+    tool.tfmHardSpawnParent = Ref<Transform>(list.transform());
+    tool.gobjHardSpawn = [](Transform* parent) -> GameObject& {
+        Image& bg = MakeImage("HardSpawnItem", *parent, 0, 0, 200, 84, "panel_dark");
+        bg.type = Image::Type::Sliced;
+        HardSpawnItem& item = bg.gameObject().AddComponent<HardSpawnItem>();
+        item.txtShapeType = Ref<Text>(MakeText("Type", bg.transform(), 0, 26, 190, 28, "", 22, kInk));
+        item.txtShapeGroupId = Ref<Text>(MakeText("Group", bg.transform(), 0, 0, 190, 28, "", 22, kInk));
+        item.txtShapeId = Ref<Text>(MakeText("Shape", bg.transform(), 0, -26, 190, 28, "", 22, kInk));
+        return bg.gameObject();
+    };
+    for (size_t p = 1; p < pages.size(); ++p) pages[p]->SetActive(false);
 
     // Level number and the commands.
-    Text& levelLabel = MakeText("LevelLabel", root, -300, -570, 300, 90, "Level", 48, kInk);
+    Text& levelLabel = MakeText("LevelLabel", root, -300, -607, 300, 76, "Level", 44, kInk);
     levelLabel.alignment = TextAnchor::MiddleRight;
-    tool.ipfNumLevel = Ref<InputField>(MakeInput("LevelNumber", root, 60, -570, 360, "1"));
-    MakeButton("Clear", root, -330, -720, 300, 130, "button_gray", "Clear").onClick.Subscribe([toolRef] {
+    tool.ipfNumLevel = Ref<InputField>(MakeInput("LevelNumber", root, 60, -607, 360, "1"));
+    MakeButton("Clear", root, -330, -703, 300, 96, "button_gray", "Clear").onClick.Subscribe([toolRef] {
         if (toolRef) toolRef->ClearAllBoard();
     });
-    MakeButton("Save", root, 0, -720, 300, 130, "button_blue", "Save").onClick.Subscribe([toolRef] {
+    MakeButton("Save", root, 0, -703, 300, 96, "button_blue", "Save").onClick.Subscribe([toolRef] {
         if (toolRef) toolRef->SaveBoard();
     });
-    MakeButton("Play", root, 330, -720, 300, 130, "button_green", "Play").onClick.Subscribe([toolRef] {
+    MakeButton("Play", root, 330, -703, 300, 96, "button_green", "Play").onClick.Subscribe([toolRef] {
         if (toolRef) toolRef->PlayLevel();
     });
-    Text& status = MakeText("Status", root, 0, -850, 1000, 80, "Paint the cells, then save", 40, kInk);
+    Text& status = MakeText("Status", root, 0, -784, 1000, 46, "Paint the cells, then save", 34, kInk);
     tool.txtStatus = Ref<Text>(status);
 }
 

@@ -11,6 +11,7 @@
 #include "game/foundation/SceneController.h"
 #include "game/foundation/model/GameState.h"
 #include "game/levels/model/LayoutLoader.h"
+#include "game/tools/ToolPanels.h"
 
 void BlockOnBoard::OnBlockBoardClick() {
     if (toolGame) toolGame->OnCellClick(index);
@@ -63,17 +64,96 @@ void ToolGame::Awake() {
 }
 
 void ToolGame::Start() {
+    for (auto [toggle, flip] :
+         {std::pair{togGem, &ToolGame::SetIsGem}, std::pair{togScore, &ToolGame::SetIsScore},
+          std::pair{togCollectGem, &ToolGame::SetIsCollectGem},
+          std::pair{togAutoBoard, &ToolGame::SetIsBoardAuto},
+          std::pair{togSpawnField, &ToolGame::SetIsSpawnField}})
+        if (toggle) toggle->onValueChanged.Subscribe([this, flip](bool) { (this->*flip)(); });
+    RefreshAll();
+}
+
+void ToolGame::RefreshAll() {
     RefreshCells();
+    const tools::LayoutEditor& e = editor_;
+    for (auto [toggle, on] :
+         {std::pair{togGem, e.isGem}, std::pair{togScore, e.isScore},
+          std::pair{togCollectGem, e.isCollectGem}, std::pair{togAutoBoard, e.isAutoBoardSpawn},
+          std::pair{togSpawnField, e.isAutoSpawnField}})
+        if (toggle) toggle->SetIsOnWithoutNotify(on);
+    if (blockFillTool) blockFillTool->Refresh();
+    if (gemWinCondition) gemWinCondition->Refresh();
+    if (gemRand) gemRand->Refresh();
+    if (maxNum) maxNum->Refresh();
+    // The fixed piece list is rebuilt from the editor's.
+    for (const auto& item : lstHardSpawnItem)
+        if (item) engine::Destroy(item->gameObject());
+    lstHardSpawnItem.clear();
+    if (gobjHardSpawn && tfmHardSpawnParent)
+        for (const HardSpawnShape& shape : editor_.lstHardSpawn) {
+            engine::GameObject& go = engine::Instantiate(gobjHardSpawn, tfmHardSpawnParent.Get());
+            if (auto* item = go.GetComponent<HardSpawnItem>()) {
+                item->Show(shape);
+                lstHardSpawnItem.emplace_back(*item);
+            }
+        }
+}
+
+void ToolGame::RandomToBoard() {
+    editor_.RandomToBoard();
+    RefreshAll();
+}
+
+void ToolGame::RandomToBoardByToggle() {
+    editor_.RandomToBoardByToggle();
+    RefreshAll();
+}
+
+void ToolGame::SetIsGem() {
+    editor_.SetIsGem();
+    RefreshAll();
+}
+
+void ToolGame::SetIsScore() {
+    editor_.SetIsScore();
+    RefreshAll();
+}
+
+void ToolGame::SetIsCollectGem() {
+    editor_.SetIsCollectGem();
+    RefreshAll();
+}
+
+void ToolGame::SetIsBoardAuto() {
+    editor_.SetIsBoardAuto();
+    RefreshAll();
+}
+
+void ToolGame::SetIsSpawnField() {
+    editor_.SetIsSpawnField();
+    RefreshAll();
+}
+
+void ToolGame::AddToHardSpawn(const HardSpawnShape& shape) {
+    editor_.AddToHardSpawn(shape);
+    RefreshAll();
+}
+
+void ToolGame::DeleteHardSpawn() {
+    editor_.DeleteHardSpawn();
+    RefreshAll();
 }
 
 void ToolGame::OnCellClick(int index) {
-    if (editor_.Click(index) && index >= 0 && index < static_cast<int>(lstBlockOnBoard.size()))
+    if (editor_.Click(index) && index >= 0 && index < static_cast<int>(lstBlockOnBoard.size())) {
         lstBlockOnBoard[static_cast<size_t>(index)]->Show(editor_.Cells()[static_cast<size_t>(index)]);
+        if (gemWinCondition) gemWinCondition->Refresh();  // a new gem raised its goal
+    }
 }
 
 void ToolGame::ClearAllBoard() {
     editor_.ClearAllBoard();
-    RefreshCells();
+    RefreshAll();
 }
 
 int ToolGame::IpfNum() const {
@@ -120,8 +200,7 @@ void ToolGame::PlayLevel() {
 
 void ToolGame::LoadBoard(const BoardDataModel& layout) {
     editor_.LoadBoard(layout);
-    RefreshCells();
-    if (blockFillTool) blockFillTool->Refresh();
+    RefreshAll();
 }
 
 void ToolGame::RefreshCells() {

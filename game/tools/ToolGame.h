@@ -14,7 +14,13 @@
 #include "engine/ui/Text.h"
 #include "game/tools/model/LayoutEditor.h"
 
+class ExceedGemChoose;
+class GemRandom;
+class GemWinCondition;
+class HardSpawnItem;
+class MaxNumGemCondition;
 class SceneController;
+class ToggleRandom;
 class ToolGame;
 
 // One cell of the editing grid.
@@ -58,6 +64,17 @@ public:
 
     std::vector<engine::Ref<BlockOnBoard>> lstBlockOnBoard;
     engine::Ref<BlockFillTool> blockFillTool;
+    engine::Ref<GemWinCondition> gemWinCondition;
+    engine::Ref<GemRandom> gemRand;
+    engine::Ref<ToggleRandom> toggleRand;
+    engine::Ref<MaxNumGemCondition> maxNum;
+    engine::Ref<ExceedGemChoose> exceedChoose;
+    // The layout switches; each toggle's check mark is the switch's marker.
+    engine::Ref<engine::Toggle> togGem, togScore, togCollectGem, togAutoBoard, togSpawnField;
+    // The fixed piece list: one entry made from the template per piece.
+    engine::Prefab gobjHardSpawn;
+    engine::Ref<engine::Transform> tfmHardSpawnParent;
+    std::vector<engine::Ref<HardSpawnItem>> lstHardSpawnItem;
     engine::Ref<engine::Text> txtStatus;
     engine::Ref<engine::InputField> ipfNumLevel;
 
@@ -68,6 +85,17 @@ public:
     tools::LayoutEditor& Editor() { return editor_; }
     void OnCellClick(int index);
     void ClearAllBoard();
+    void RandomToBoard();
+    void RandomToBoardByToggle();
+    void SetIsGem();
+    void SetIsScore();
+    void SetIsCollectGem();
+    void SetIsBoardAuto();
+    void SetIsSpawnField();
+    void AddToHardSpawn(const HardSpawnShape& shape);
+    void DeleteHardSpawn();
+    // Every view follows the editor (after a load or a random fill).
+    void RefreshAll();
     // The level number typed in ipfNumLevel; 0 when empty or not a number.
     int IpfNum() const;
     // The level file of level `n` of the current level mode, under the assets' resources.

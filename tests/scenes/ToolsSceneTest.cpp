@@ -24,7 +24,9 @@
 #include "game/foundation/model/GameState.h"
 #include "game/tools/DeveloperAccess.h"
 #include "game/tools/ToolGame.h"
+#include "game/tools/ToolPanels.h"
 #include "scenes/SceneRegistry.h"
+#include "tests/scenes/SceneScreenshot.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -110,6 +112,7 @@ TEST(ToolsScene, APaintedLevelIsSavedAsALevelFileAndPlayed) {
     EXPECT_EQ(written, *e.tool->Editor().BoardData());
     EXPECT_EQ(written.boardData[22], (DataOnBoard{true, 1, 2}));
     EXPECT_EQ(e.tool->txtStatus->text, "Saved as level 3");
+    EXPECT_EQ(testutil::CompareWithReference("tools_painted", 1080, 1920), "");
 
     e.Tap(*engine::GameObject::FindWithName("Play")->GetComponent<engine::Button>());
     ASSERT_TRUE(e.h.RunUntil([] { return engine::SceneManager::GetActiveSceneName() == "GamePlay"; }, 3.f));
@@ -145,4 +148,65 @@ TEST(ToolsScene, HiddenTapsShowTheCodeFieldAndTheCodeSetsTheSwitch) {
     engine::InputField::TypeText(s.code);
     EXPECT_FALSE(field->activeSelf());
     EXPECT_EQ(engine::PlayerPrefs::GetInt(s.key), 1);
+}
+
+// The side panels, typed into as a developer would: a goal below the painted gems is raised, the
+// random fill's budget refuses what it does not have, a fixed piece joins the list, and all of it
+// is in the saved layout; loading a layout shows it again.
+TEST(ToolsScene, PanelsEditTheLayoutAndALoadShowsIt) {
+    Editor e;
+    ASSERT_NE(e.tool, nullptr);
+    auto tap = [&e](const char* name) {
+        engine::GameObject* go = engine::GameObject::FindWithName(name);
+        ASSERT_NE(go, nullptr) << name;
+        e.Tap(go->transform());
+    };
+    auto type = [&tap](const char* field, const std::string& text) {
+        tap(field);
+        auto* input = engine::GameObject::FindWithName(field)->GetComponent<engine::InputField>();
+        while (!input->text().empty()) engine::InputField::Backspace();
+        engine::InputField::TypeText(text);
+        tap("Title");  // pressing elsewhere ends the edit
+    };
+    auto shown = [](const char* field) {
+        return engine::GameObject::FindWithName(field)->GetComponent<engine::InputField>()->text();
+    };
+    e.TapBrush(2);
+    for (int c : {30, 31, 32}) e.TapCell(c);
+    tap("GoalsTab");
+    EXPECT_EQ(shown("Goal 0"), "3");
+    type("Goal 0", "1");
+    EXPECT_EQ(shown("Goal 0"), "3");
+    type("Goal 0", "8");
+    EXPECT_EQ(e.tool->Editor().GemGoals()[0].value, 8);
+
+    tap("RandomTab");
+    type("Random 0", "60");
+    type("Random 1", "60");
+    EXPECT_EQ(shown("Random 1"), "40");
+    EXPECT_EQ(e.tool->gemRand->txtRemain->text, "Left: 0");
+    type("Random 1", "50");  // no budget left: refused
+    EXPECT_EQ(shown("Random 1"), "40");
+
+    tap("PiecesTab");
+    tap("AddShape");
+    ASSERT_EQ(e.tool->lstHardSpawnItem.size(), 1u);
+    const HardSpawnShape piece = e.tool->Editor().lstHardSpawn.at(0);
+    EXPECT_EQ(e.tool->lstHardSpawnItem[0]->txtShapeGroupId->text,
+              "Group Id: " + std::to_string(piece.shapeGroupId));
+    tap("Save");
+    const BoardDataModel saved = *e.tool->Editor().BoardData();
+    EXPECT_EQ(saved.lstGemCondition.at(0).value, 8);
+    EXPECT_EQ(saved.lstHardSpawn, std::vector<HardSpawnShape>{piece});
+
+    tap("Clear");
+    tap("DeleteShape");
+    EXPECT_TRUE(e.tool->lstHardSpawnItem.empty());
+    EXPECT_FALSE(e.tool->Editor().Cells()[30].data.isFill);
+    e.tool->LoadBoard(saved);
+    e.h.Step();
+    EXPECT_TRUE(e.tool->lstBlockOnBoard[31]->lstBlockFill[2]->gameObject().activeSelf());
+    EXPECT_EQ(e.tool->lstHardSpawnItem.size(), 1u);
+    tap("GoalsTab");
+    EXPECT_EQ(shown("Goal 0"), "8");
 }
