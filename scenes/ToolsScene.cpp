@@ -323,16 +323,20 @@ void BuildToolsScene(Scene&) {
     Text& levelLabel = MakeText("LevelLabel", root, -300, -607, 300, 76, "Level", 44, kInk);
     levelLabel.alignment = TextAnchor::MiddleRight;
     tool.ipfNumLevel = Ref<InputField>(MakeInput("LevelNumber", root, 60, -607, 360, "1"));
-    MakeButton("Clear", root, -330, -703, 300, 96, "button_gray", "Clear").onClick.Subscribe([toolRef] {
+    MakeButton("Clear", root, -396, -703, 240, 96, "button_gray", "Clear").onClick.Subscribe([toolRef] {
         if (toolRef) toolRef->ClearAllBoard();
     });
-    MakeButton("Save", root, 0, -703, 300, 96, "button_blue", "Save").onClick.Subscribe([toolRef] {
+    MakeButton("Load", root, -132, -703, 240, 96, "button_orange", "Load").onClick.Subscribe([toolRef] {
+        if (toolRef) toolRef->LoadLevelFile();
+    });
+    MakeButton("Save", root, 132, -703, 240, 96, "button_blue", "Save").onClick.Subscribe([toolRef] {
         if (toolRef) toolRef->SaveBoard();
     });
-    MakeButton("Play", root, 330, -703, 300, 96, "button_green", "Play").onClick.Subscribe([toolRef] {
+    MakeButton("Play", root, 396, -703, 240, 96, "button_green", "Play").onClick.Subscribe([toolRef] {
         if (toolRef) toolRef->PlayLevel();
     });
-    Text& status = MakeText("Status", root, 0, -784, 1000, 46, "Paint the cells, then save", 34, kInk);
+    Text& status =
+        MakeText("Status", root, 0, -784, 1000, 46, "Paint the cells, then save or play", 34, kInk);
     tool.txtStatus = Ref<Text>(status);
 }
 

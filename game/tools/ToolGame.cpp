@@ -189,6 +189,22 @@ bool ToolGame::SaveBoard() {
     return written;
 }
 
+bool ToolGame::LoadLevelFile() {
+    const int n = LevelNumber();
+    LayoutPathInput in;
+    in.playMode = PlayMode::LevelMode;
+    in.currentLevel = n;
+    if (auto db = DBController::Instance()) in.curMode = db->CUR_MODE;
+    const std::string path = LayoutPath::ForLevel(in);
+    const LayoutLoadResult result = LayoutLoader::ParseLevel(engine::Resources::LoadText(path), path);
+    LoadBoard(result.layout);
+    const bool ok = result.status == LayoutStatus::Ok;
+    if (txtStatus)
+        txtStatus->SetText(ok ? "Loaded level " + std::to_string(n)
+                              : "Level " + std::to_string(n) + " has no usable file");
+    return ok;
+}
+
 void ToolGame::PlayLevel() {
     GameState::playMode = PlayMode::LevelMode;
     GameState::currentLevel = LevelNumber();

@@ -103,6 +103,9 @@ public:
     // Builds the layout record and writes it as the level file of the typed level (level 1 when
     // none is typed), so that the game plays it. Answers whether the file was written.
     bool SaveBoard();
+    // Shows the typed level's file for editing (an empty board when it has none or it is
+    // unusable, as the game itself would play it). Answers whether the file was read whole.
+    bool LoadLevelFile();
     // Plays the typed level in the gameplay scene.
     void PlayLevel();
     void LoadBoard(const BoardDataModel& layout);

@@ -113,6 +113,12 @@ TEST(ToolsScene, APaintedLevelIsSavedAsALevelFileAndPlayed) {
     EXPECT_EQ(written.boardData[22], (DataOnBoard{true, 1, 2}));
     EXPECT_EQ(e.tool->txtStatus->text, "Saved as level 3");
     EXPECT_EQ(testutil::CompareWithReference("tools_painted", 1080, 1920), "");
+    // Cleared and loaded back from its file.
+    e.Tap(*engine::GameObject::FindWithName("Clear")->GetComponent<engine::Button>());
+    EXPECT_FALSE(gem.lstBlockFill[3]->gameObject().activeSelf());
+    e.Tap(*engine::GameObject::FindWithName("Load")->GetComponent<engine::Button>());
+    EXPECT_TRUE(gem.lstBlockFill[3]->gameObject().activeSelf());
+    EXPECT_EQ(e.tool->txtStatus->text, "Loaded level 3");
 
     e.Tap(*engine::GameObject::FindWithName("Play")->GetComponent<engine::Button>());
     ASSERT_TRUE(e.h.RunUntil([] { return engine::SceneManager::GetActiveSceneName() == "GamePlay"; }, 3.f));
