@@ -125,6 +125,24 @@ void BuildToolsScene(Scene&) {
         if (auto tool = Kel::UnitTest::ReleaseCheatTool::Instance()) tool->OnInputCodeChangedValue(t);
     });
 
+    // The developer canvas: remote values and the ad debugger, shown only while the debug log is on.
+    GameObject& devObject = MakeRect("GlobalCanvas", root, 0, 760, 1080, 80);
+    auto& dev = devObject.AddComponent<Kel::UnitTest::GlobalCanvas>();
+    const Ref<Kel::UnitTest::GlobalCanvas> devRef(dev);
+    Button& remoteBtn =
+        MakeButton("RemoteValues", devObject.transform(), -450, 0, 150, 72, "button_blue", "");
+    MakeText("Label", remoteBtn.transform(), 0, 2, 140, 60, "Remote", 30).fontStyle = FontFace::Bold;
+    remoteBtn.onClick.Subscribe([devRef] {
+        if (devRef) devRef->OpenRemoteValue();
+    });
+    Button& testBtn = MakeButton("AdDebugger", devObject.transform(), 450, 0, 150, 72, "button_blue", "");
+    MakeText("Label", testBtn.transform(), 0, 2, 140, 60, "Ads", 30).fontStyle = FontFace::Bold;
+    testBtn.onClick.Subscribe([devRef] {
+        if (devRef) devRef->OpenTestSuit();
+    });
+    dev.remoteValueBtn = Ref<GameObject>(remoteBtn.gameObject());
+    dev.testBtn = Ref<GameObject>(testBtn.gameObject());
+
     // The grid, row by row from the top.
     Image& board =
         MakeImage("Board", root, 0, kGridTop - 4.5f * kCell, 10 * kCell + 30, 10 * kCell + 30, "board");

@@ -142,6 +142,11 @@ TEST(ToolsScene, HiddenTapsShowTheCodeFieldAndTheCodeSetsTheSwitch) {
     ASSERT_TRUE(cheat->ipfCode);
     engine::GameObject* field = &cheat->ipfCode->gameObject();
     EXPECT_FALSE(field->activeSelf());
+    // No switch was stored: this launch has no debug log and no developer buttons.
+    auto* dev = engine::FindObjectOfType<Kel::UnitTest::GlobalCanvas>();
+    ASSERT_NE(dev, nullptr);
+    EXPECT_FALSE(dev->testBtn->activeSelf());
+    EXPECT_FALSE(dev->remoteValueBtn->activeSelf());
     const tools::DebugUnlockSettings& s = cheat->Unlock().Settings();
     for (size_t i = 0; i + 1 < s.sequence.size(); ++i)
         e.Tap(*engine::GameObject::FindWithName("Hidden " + std::to_string(s.sequence[i]))
