@@ -5,6 +5,7 @@
 #include "scenes/GamePlayScene.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/MainScene.h"
+#include "scenes/ToolsScene.h"
 
 namespace scenes {
 
@@ -18,6 +19,7 @@ void RegisterAllScenes(engine::Engine& engine) {
     engine.RegisterScene("GamePlay_Tablet", BuildGamePlayTabletScene);
     engine.RegisterScene("Tutorial", BuildTutorialScene);
     engine.RegisterScene("Tutorial_Tablet", BuildTutorialTabletScene);
+    engine.RegisterScene("tools", BuildToolsScene);
     engine.RegisterProjectContext(BuildProjectContext);
 }
 

@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-declare -A rank=([foundation]=0 [services]=1 [board]=2 [levels]=3 [modes]=4 [ui]=5 [flow]=6)
+declare -A rank=([foundation]=0 [services]=1 [board]=2 [levels]=3 [modes]=4 [ui]=5 [flow]=6 [tools]=6)
 bad=0
 
 report() {
