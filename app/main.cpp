@@ -25,6 +25,7 @@
 #include "game/foundation/model/GameState.h"
 #include "game/foundation/model/LocalizeIds.h"
 #include "game/foundation/model/SystemLanguage.h"
+#include "game/tools/DeveloperAccess.h"
 #include "game/ui/ClassicScreen.h"
 #include "platform/DeviceServices.h"
 #include "platform/EngineQueuePump.h"
@@ -93,6 +94,10 @@ int main(int argc, char** argv) {
     engine::UISystem::Install(engine);
     engine::TweenManager::Instance().AttachToEngine();
     scenes::RegisterAllScenes(engine);
+    // The developers' debug log (info lines, developer buttons) is off unless the hidden unlock
+    // switched it on for this launch, or --verbose asks for the tracing.
+    Kel::UnitTest::ReleaseCheatTool::ApplyLaunchSwitch();
+    if (options.verbose) engine::Log::SetDebugEnabled(true);
     // The game opens on the loading scene in the layout that suits the screen; it checks for an
     // update and goes on to the home scene, which opens on the home screen. A game scene asked for
     // with --scene plays the classic game, continued when a board is saved.

@@ -11,6 +11,7 @@ struct LogState {
     std::map<int, Log::Sink> sinks;
     int nextId = 1;
     std::atomic<bool> enabled{true};
+    std::atomic<bool> debug{true};
     std::atomic<bool> console{true};
     // Info lines are the developers' tracing; a player's terminal shows only
     // what went wrong.
@@ -45,6 +46,8 @@ void Log::Banner(std::string_view title) {
 
 void Log::SetEnabled(bool enabled) { State().enabled = enabled; }
 bool Log::IsEnabled() { return State().enabled; }
+void Log::SetDebugEnabled(bool enabled) { State().debug = enabled; }
+bool Log::IsDebugEnabled() { return State().debug; }
 void Log::SetConsoleEnabled(bool enabled) { State().console = enabled; }
 void Log::SetConsoleLevel(LogLevel level) {
     State().consoleLevel = level;
@@ -70,6 +73,7 @@ void Log::RemoveSink(int id) {
 void Log::Write(LogLevel level, std::string_view message) {
     auto& s = State();
     if (!s.enabled) return;
+    if (level == LogLevel::Info && !s.debug) return;
     LogEntry entry{level, std::string(message)};
     std::map<int, Sink> sinks;
     {

@@ -29,9 +29,15 @@ public:
     // Writes "===== title =====" at info level, the game's debugging banner.
     static void Banner(std::string_view title);
 
-    // The engine's debug log switch: when off, nothing is written anywhere.
+    // Silences the log: when off, nothing is written anywhere (the level bot runs quiet with it).
     static void SetEnabled(bool enabled);
     static bool IsEnabled();
+
+    // The developers' debug log: the info lines (the game's tracing) and the developer buttons that
+    // follow it. When off, warnings and errors are still written, so a bad file or value always
+    // leaves its line.
+    static void SetDebugEnabled(bool enabled);
+    static bool IsDebugEnabled();
 
     // Console output (stderr); tests and tools may silence it.
     static void SetConsoleEnabled(bool enabled);

@@ -77,7 +77,7 @@ engine::Routine PlayScreen::StartScreen() {
     if (translateController) translateController->ChangeLanguage();
     GameState::currentScene = SceneKind::GamePlay;
     if (!GameConst::isTutorialGame) {
-        if (gobjCheat) gobjCheat->SetActive(engine::Log::IsEnabled());
+        if (gobjCheat) gobjCheat->SetActive(engine::Log::IsDebugEnabled());
         if (auto db = DBController::Instance()) ShowCoin(db->COIN.Get());
         ShowLevelLabel();
         co_await engine::WaitForEndOfFrame();

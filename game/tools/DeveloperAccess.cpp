@@ -10,24 +10,32 @@
 
 namespace Kel::UnitTest {
 
-void ReleaseCheatTool::InitSingleton() {
-    if (!settings) {
-        // The settings file is optional: without it the built-in values serve.
-        static constexpr const char* kSettingsFile = "Tools/debug_unlock.json";
-        const auto file = engine::Resources::ResolveData(kSettingsFile);
-        std::error_code ec;
-        std::optional<engine::Json> json;
-        if (file && std::filesystem::exists(*file, ec)) json = engine::Resources::LoadDataJson(kSettingsFile);
-        settings = json ? tools::DebugUnlockSettings::FromJson(*json) : tools::DebugUnlockSettings{};
-    }
-    unlock_ = tools::DebugUnlock(*settings);
+tools::DebugUnlockSettings ReleaseCheatTool::LoadSettings() {
+    // The settings file is optional: without it the built-in values serve.
+    static constexpr const char* kSettingsFile = "Tools/debug_unlock.json";
+    const auto file = engine::Resources::ResolveData(kSettingsFile);
+    std::error_code ec;
+    std::optional<engine::Json> json;
+    if (file && std::filesystem::exists(*file, ec)) json = engine::Resources::LoadDataJson(kSettingsFile);
+    return json ? tools::DebugUnlockSettings::FromJson(*json) : tools::DebugUnlockSettings{};
+}
+
+void ReleaseCheatTool::ApplyLaunchSwitch(const std::optional<tools::DebugUnlockSettings>& given) {
+    if (launchApplied_) return;
+    launchApplied_ = true;
+    const tools::DebugUnlockSettings s = given ? *given : LoadSettings();
     // The switch set by the code lasts one launch: read it, clear it, and let it decide the log.
-    const std::string& key = settings->key;
-    if (!engine::PlayerPrefs::Store().HasKey(key)) engine::PlayerPrefs::SetInt(key, 0);
-    int stored = engine::PlayerPrefs::GetInt(key, 0);
+    if (!engine::PlayerPrefs::Store().HasKey(s.key)) engine::PlayerPrefs::SetInt(s.key, 0);
+    int stored = engine::PlayerPrefs::GetInt(s.key, 0);
     const bool on = tools::DebugUnlock::ConsumeSwitch(stored);
-    if (on) engine::PlayerPrefs::SetInt(key, stored);
-    engine::Log::SetEnabled(on);
+    if (on) engine::PlayerPrefs::SetInt(s.key, stored);
+    engine::Log::SetDebugEnabled(on);
+}
+
+void ReleaseCheatTool::InitSingleton() {
+    if (!settings) settings = LoadSettings();
+    unlock_ = tools::DebugUnlock(*settings);
+    ApplyLaunchSwitch(settings);
     if (ipfCode) ipfCode->gameObject().SetActive(false);
 }
 
@@ -42,13 +50,13 @@ void ReleaseCheatTool::OnInputCodeChangedValue(const std::string& text) {
 }
 
 void CheatStatus::Start() {
-    const bool on = engine::Log::IsEnabled();
+    const bool on = engine::Log::IsDebugEnabled();
     for (const auto& obj : cheatBtn)
         if (obj) obj->SetActive(on);
 }
 
 void GlobalCanvas::Start() {
-    const bool on = engine::Log::IsEnabled();
+    const bool on = engine::Log::IsDebugEnabled();
     if (testBtn) testBtn->SetActive(on);
     if (remoteValueBtn) remoteValueBtn->SetActive(on);
 }

@@ -25,6 +25,12 @@ public:
     // under the data assets, falling back to the built-in values.
     std::optional<tools::DebugUnlockSettings> settings;
 
+    // Reads the launch's debug switch once per run, clears it, and lets it turn the debug log on
+    // or off: the app calls it before the first scene, so every launch decides, editor or not.
+    static void ApplyLaunchSwitch(const std::optional<tools::DebugUnlockSettings>& settings = std::nullopt);
+    // Tests that play several launches in one process start each one afresh.
+    static void ForgetLaunchForTests() { launchApplied_ = false; }
+
     void OnEnabledCheatClick(int id);
     void OnInputCodeChangedValue(const std::string& text);
     const tools::DebugUnlock& Unlock() const { return unlock_; }
@@ -33,6 +39,8 @@ protected:
     void InitSingleton() override;
 
 private:
+    static tools::DebugUnlockSettings LoadSettings();
+    static inline bool launchApplied_ = false;
     tools::DebugUnlock unlock_;
 };
 

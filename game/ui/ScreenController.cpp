@@ -71,7 +71,7 @@ engine::Routine ScreenController::OpenMainScene() {
         claimCoinListening_ = true;
     }
     GameState::currentScene = SceneKind::MainMenu;
-    if (btnCheatNoads) btnCheatNoads->SetActive(engine::Log::IsEnabled());
+    if (btnCheatNoads) btnCheatNoads->SetActive(engine::Log::IsDebugEnabled());
     engine::EventSystem::current().singlePointer = true;
     if (translateController_) translateController_->ChangeLanguage();
     CheckUnlockGameMode();

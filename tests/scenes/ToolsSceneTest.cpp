@@ -58,7 +58,7 @@ struct Editor {
         tool = engine::FindObjectOfType<ToolGame>();
     }
     ~Editor() {
-        engine::Log::SetEnabled(true);  // the unlock decides the log of its launch; tests log on
+        engine::Log::SetDebugEnabled(true);  // the unlock decides the log of its launch; tests log on
         engine::Resources::SetRootForTests(std::nullopt);
         GameConst::Reset();
         GameState::Reset();

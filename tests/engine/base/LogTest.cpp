@@ -57,7 +57,21 @@ TEST_F(LogConsoleTest, CapturesSeeInfoLinesWhateverTheConsoleShows) {
     EXPECT_TRUE(capture.Contains("===== start =====", LogLevel::Info));
 }
 
-TEST_F(LogConsoleTest, TheDebugSwitchStillSilencesEverything) {
+// The developers' debug log off: the tracing goes, a warning or an error still reaches every sink.
+TEST_F(LogConsoleTest, WithTheDebugLogOffWarningsAndErrorsAreStillWritten) {
+    engine::LogCapture capture;
+    Log::SetDebugEnabled(false);
+    Log::Info("tracing");
+    const std::string console = ConsoleOf(LogLevel::Warning, "bad value");
+    Log::Error("bad file");
+    Log::SetDebugEnabled(true);
+    EXPECT_FALSE(capture.Contains("tracing"));
+    EXPECT_NE(console.find("bad value"), std::string::npos);
+    EXPECT_TRUE(capture.Contains("bad value", LogLevel::Warning));
+    EXPECT_TRUE(capture.Contains("bad file", LogLevel::Error));
+}
+
+TEST_F(LogConsoleTest, TheSilenceSwitchSilencesEverything) {
     engine::LogCapture capture;
     Log::SetEnabled(false);
     const std::string console = ConsoleOf(LogLevel::Error, "hidden");

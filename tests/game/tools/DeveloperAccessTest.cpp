@@ -16,6 +16,7 @@ struct Launch {
     engine::GameObject& devButton = engine::GameObject::Create("DevButton");
 
     Launch(engine::Harness& h, const tools::DebugUnlockSettings& s) {
+        ReleaseCheatTool::ForgetLaunchForTests();
         tool.SetActive(false);  // so that the settings are in place before it wakes
         tool.AddComponent<ReleaseCheatTool>().settings = s;
         tool.SetActive(true);
@@ -41,7 +42,7 @@ TEST(ReleaseCheatTool, TheUnlockEnablesTheLogAtTheNextLaunchOnly) {
     const Step launches[] = {{true, false}, {false, true}, {false, false}};
     for (const Step& step : launches) {
         Launch launch(h, s);
-        EXPECT_EQ(engine::Log::IsEnabled(), step.logOn);
+        EXPECT_EQ(engine::Log::IsDebugEnabled(), step.logOn);
         EXPECT_EQ(launch.devButton.activeSelf(), step.logOn);
         EXPECT_EQ(engine::PlayerPrefs::GetInt(s.key, -1), 0);
         if (step.enterCode) {
@@ -52,11 +53,11 @@ TEST(ReleaseCheatTool, TheUnlockEnablesTheLogAtTheNextLaunchOnly) {
             cheat.OnEnabledCheatClick(7);
             cheat.OnInputCodeChangedValue("open");
             EXPECT_EQ(engine::PlayerPrefs::GetInt(s.key), 1);
-            EXPECT_FALSE(engine::Log::IsEnabled());  // not in this launch
+            EXPECT_FALSE(engine::Log::IsDebugEnabled());  // not in this launch
         }
         engine::Destroy(launch.tool);
         h.Step();
-        engine::Log::SetEnabled(true);
+        engine::Log::SetDebugEnabled(true);
     }
 }
 
