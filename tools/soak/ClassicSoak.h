@@ -162,6 +162,14 @@ private:
 
     void Settle(float seconds) { h_->RunFor(seconds, options_.dt); }
 
+    // The game is over, or a piece fits again (a refill, a chest that closed).
+    bool MayGoOn() {
+        BoardController* board = Board();
+        SpawnerController* spawner = Spawner();
+        if (!board || !spawner) return true;  // the next turn reports the missing board
+        return board->IsGameOver() || !LegalMoves(*board, *spawner).empty();
+    }
+
     std::vector<Move> LegalMoves(BoardController& board, SpawnerController& spawner) const {
         std::vector<Move> moves;
         const auto& views = spawner.LstShape();
@@ -219,9 +227,10 @@ private:
             }
             const std::vector<Move> legal = LegalMoves(*board, *spawner);
             if (legal.empty()) {
-                // Give the board one more moment to notice; then it is stuck.
-                Settle(1.f);
-                if (Board() && Board()->IsGameOver()) continue;
+                // The move's last steps (the experience bar filling, a chest's reward) hold the
+                // lose test back for a while: give the board a bounded moment, then it is stuck.
+                h_->RunUntil([&] { return MayGoOn(); }, 10.f, options_.dt);
+                if (MayGoOn()) continue;
                 Stuck(end, "no piece fits and the game is not over");
                 return end;
             }
