@@ -33,6 +33,7 @@ constexpr float kModeItemHeight = 360.f;
 constexpr float kJourneyRow = 220.f;
 constexpr float kJourneyHalfRow = 180.f;  // a node's distance from the map's middle
 constexpr float kMapPadding = 160.f;
+constexpr float kBannerHeight = 150.f;
 
 Text& Label(const std::string& name, Transform& parent, float x, float y, float w, float h,
             const std::string& text, float size, Color color = kTitle) {
@@ -109,7 +110,7 @@ ModeItem& BuildModeItem(int index, Transform& content, float y, const Ref<Screen
     Image& frame = Plain("HighLightMode", t, 0, -60, 580, 220, "rounded", kGold);
     frame.type = Image::Type::Sliced;
     item.gobjHighLightMode = &frame.gameObject();
-    Image& block = Plain("Block", t, 0, -60, 560, 200, "rounded", kCard);
+    Image& block = Plain("Block", t, 0, -60, 560, 200, "mode_block");
     block.type = Image::Type::Sliced;
     item.imgBlockMode = &block;
 
@@ -121,7 +122,7 @@ ModeItem& BuildModeItem(int index, Transform& content, float y, const Ref<Screen
     Plain("Icon", lock.transform(), 0, 0, 70, 70, "icon_lock", kTitle);
     item.gobjModeLock = &lock.gameObject();
 
-    item.txtModeName = &Label("Name", t, 25, -60, 250, 80, "EASY", 56);
+    item.txtModeName = &Label("Name", t, 8, -60, 210, 80, "EASY", 56);
 
     Image& selectGlow = Plain("HighLightSelect", t, 190, -60, 132, 132, "circle", kGold);
     item.gobjHighLightSelect = &selectGlow.gameObject();
@@ -145,18 +146,16 @@ ModeItem& BuildModeItem(int index, Transform& content, float y, const Ref<Screen
 // One level's node and the line that leaves it, as two fill images over their tracks.
 struct Node {
     Image* node = nullptr;
-    Image* line = nullptr;
     Text* number = nullptr;
     GameObject* mark = nullptr;
 };
 
-Node BuildNode(Transform& parent, float x, float y, float lineX, float lineY, float lineW, float lineH,
-               bool vertical, int origin, bool withLine) {
+Image* BuildLine(Transform& parent, float x, float y, float w, float h, bool vertical, int origin) {
+    return &Segment("Line", parent, x, y, w, h, vertical, origin);
+}
+
+Node BuildNode(Transform& parent, float x, float y) {
     Node n;
-    if (withLine) {
-        Image& fill = Segment("Line", parent, lineX, lineY, lineW, lineH, vertical, origin);
-        n.line = &fill;
-    }
     Image& mark = Plain("Mark", parent, x, y, 150, 150, "circle", Color{1.f, 0.78f, 0.24f, 0.45f});
     n.mark = &mark.gameObject();
     mark.gameObject().SetActive(false);
@@ -167,7 +166,12 @@ Node BuildNode(Transform& parent, float x, float y, float lineX, float lineY, fl
     fill.fillOrigin = 2;
     fill.fillAmount = 0.f;
     n.node = &fill;
-    n.number = &Label("Number", parent, x, y, 90, 60, "1", 44, kTitle);
+    // Two digits at most: a plain label, no fitting needed.
+    Text& number = MakeText("Number", parent, x, y, 90, 60, "1", 44, kTitle);
+    number.fontStyle = FontFace::Bold;
+    number.wrap = false;
+    number.raycastTarget = false;
+    n.number = &number;
     return n;
 }
 
@@ -196,11 +200,14 @@ std::vector<Ref<JourneyItem>> BuildJourneyItems(Transform& content) {
         band.type = Image::Type::Sliced;
         item.imgJourney = &band;
         const bool last = i + 1 == count;
-        const Node second = BuildNode(t, x2, 0, x2, kJourneyRow * 0.5f, 22, kJourneyRow, true, 0, !last);
-        const Node first = BuildNode(t, x1, 0, 0, 0, 2.f * kJourneyHalfRow, 22, false, dir > 0 ? 0 : 1, true);
-        item.lstFillFirst = {first.node, first.line};
+        // The lines first, so that the nodes and their numbers lie on top of them.
+        Image* firstLine = BuildLine(t, 0, 0, 2.f * kJourneyHalfRow, 22, false, dir > 0 ? 0 : 1);
+        Image* secondLine = last ? nullptr : BuildLine(t, x2, kJourneyRow * 0.5f, 22, kJourneyRow, true, 0);
+        const Node first = BuildNode(t, x1, 0);
+        const Node second = BuildNode(t, x2, 0);
+        item.lstFillFirst = {first.node, firstLine};
         item.lstFillSecond = {second.node};
-        if (second.line) item.lstFillSecond.push_back(second.line);
+        if (secondLine) item.lstFillSecond.push_back(secondLine);
         item.txtlevelFirst = first.number;
         item.txtlevelSecond = second.number;
         item.gobjEffect_1 = first.mark;
@@ -261,7 +268,9 @@ void BuildModeScreen(ModeScreen& screen, Transform& panel, Vector2 reference,
     });
 
     // The pages, between the tabs and the bottom menu.
-    const float pagesTop = tabY - 90.f, pagesBottom = -top + ScreenController::kMenuHeight + 20.f;
+    // The bottom menu may stand on the ad banner's strip.
+    const float pagesTop = tabY - 90.f,
+                pagesBottom = -top + ScreenController::kMenuHeight + kBannerHeight + 20.f;
     const Vector2 pageSize{reference.x, pagesTop - pagesBottom};
     const float pageY = (pagesTop + pagesBottom) * 0.5f;
     GameObject& pagesGo = MakeRect("Pages", panel, 0, pageY, pageSize.x, pageSize.y);

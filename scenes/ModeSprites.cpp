@@ -101,6 +101,9 @@ void RegisterModeSprites() {
         Stamp(b, "lock", ColorF::Hex(0xC9D2F2), 0.42f);
         atlas.Add("mode_select_lock", std::move(b));
     }
+    if (!atlas.Has("mode_block")) {
+        atlas.Add("mode_block", Tile(ColorF::Hex(0x34427A), kTile, kTile, 0.2f), {48.f, 48.f, 48.f, 48.f});
+    }
     if (!atlas.Has("journey_node")) {
         ShapePainter p(96, 96);
         p.Fill(ShapePainter::Circle(48, 50, 44), ColorF{0, 0, 0, 0.3f}, 2.f);

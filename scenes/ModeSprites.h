@@ -1,6 +1,6 @@
 // The pictures of the mode page and the journey map, drawn by code into the sprite atlas:
 // "mode_avatar_<i>" for the eight level modes, "mode_select_open" / "mode_select_lock",
-// "mode_bar" (a bar segment), "journey_node", "journey_collection_<c>" and "journey_end_<c>"
+// "mode_block" (a mode's card), "journey_node", "journey_collection_<c>" and "journey_end_<c>"
 // for the three collections.
 #pragma once
 #include <string>
