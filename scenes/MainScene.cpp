@@ -236,17 +236,9 @@ void BuildMain(const MainLayout& L) {
     ModeScreen& modes = MakeScreen<ModeScreen>("ModeScreen", root, L, panel);
     BuildModeScreen(modes, *panel, L.reference, sc);
 
-    // Level map: the current level of the chosen mode.
+    // Level map: the 100 levels of the chosen mode.
     LevelMapScreen& map = MakeScreen<LevelMapScreen>("LevelMapScreen", root, L, panel);
-    map.txtLevel = &Label("Title", *panel, 0, L.titleY, L.reference.x - 200.f, 140, "Level 1", 100);
-    Image& star = MakeImage("Star", *panel, 0, 220, 240, 240, "star_gold");
-    star.raycastTarget = false;
-    Ref<LevelMapScreen> mapRef(&map);
-    OnClick(BigButton("Play", *panel, 0, L.playY, L.button, "button_green", BtnId::B_Play, "PLAY"), [mapRef] {
-        if (mapRef) mapRef->OnPlayCurrentLevel();
-    });
-    OnClick(IconButton("Back", *panel, left + 90.f, L.topBarY, "icon_back"),
-            call(&ScreenController::OnBackToModeClick));
+    BuildLevelMapScreen(map, *panel, L.reference, sc);
 
     // Classic: score, best score, experience level and bar, continue and new game.
     ClassicScreen& classic = MakeScreen<ClassicScreen>("ClassicScreen", root, L, panel);

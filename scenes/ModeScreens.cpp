@@ -10,6 +10,7 @@
 #include "game/foundation/TranslateText.h"
 #include "game/foundation/model/GameConst.h"
 #include "game/ui/JourneyMap.h"
+#include "game/ui/LevelMapScreen.h"
 #include "game/ui/ModeItem.h"
 #include "game/ui/ModePageController.h"
 #include "game/ui/ModeScreen.h"
@@ -175,7 +176,89 @@ Node BuildNode(Transform& parent, float x, float y) {
     return n;
 }
 
+constexpr float kLevelCell = 230.f;
+
+LevelItem& BuildLevelItem(int level, Transform& content, float contentHeight) {
+    const mode_rules::LevelCell cell = mode_rules::LevelCellOf(level);
+    const float x = (static_cast<float>(cell.column) - 1.5f) * kLevelCell;
+    const float y = contentHeight * 0.5f - 140.f - kLevelCell * static_cast<float>(cell.row);
+    GameObject& go = MakeRect("Level_" + std::to_string(level), content, x, y, kLevelCell, kLevelCell);
+    LevelItem& item = go.AddComponent<LevelItem>();
+    Transform& t = go.transform();
+    // The lines first, under the level's tile: sideways to the next level of the row, or down
+    // into the next row.
+    const float side = cell.reversed ? -1.f : 1.f;
+    auto line = [&](const std::string& name, float lx, float ly, float w, float h, Color colour) {
+        Image& image = Plain(name, t, lx, ly, w, h, "white", colour);
+        return &image.gameObject();
+    };
+    item.gobjLineRight = line("LineRight", side * kLevelCell * 0.5f, 0, kLevelCell - 120.f, 18, kTrack);
+    item.gobjLineFillRight = line("FillRight", side * kLevelCell * 0.5f, 0, kLevelCell - 120.f, 18, kGold);
+    item.gobjLineFillRight->transform().SetParent(&item.gobjLineRight->transform(), true);
+    item.gobjLineDown = line("LineDown", 0, -kLevelCell * 0.5f, 18, kLevelCell - 120.f, kTrack);
+    item.gobjLineFillDown = line("FillDown", 0, -kLevelCell * 0.5f, 18, kLevelCell - 120.f, kGold);
+    item.gobjLineFillDown->transform().SetParent(&item.gobjLineDown->transform(), true);
+    item.gobjLineRight->SetActive(false);
+    item.gobjLineDown->SetActive(false);
+
+    Image& glow = Plain("HighLight", t, 0, 0, 200, 200, "circle", Color{1.f, 0.78f, 0.24f, 0.4f});
+    item.gobjHighLight = &glow.gameObject();
+    Image& tile = MakeImage("Select", t, 0, 0, 150, 150, "level_locked");
+    item.btnSelectLevel = &ButtonOn(tile);
+    Text& number = MakeText("Number", tile.transform(), 0, 4, 130, 80, std::to_string(level), 60, kTitle);
+    number.fontStyle = FontFace::Bold;
+    number.wrap = false;
+    number.raycastTarget = false;
+    item.txtLevel = &number;
+    item.gobjLock = &Plain("Lock", tile.transform(), 0, 0, 64, 64, "icon_lock", kMuted).gameObject();
+    item.gobjEffect = &Plain("Effect", tile.transform(), 58, 58, 64, 64, "star_gold").gameObject();
+    Ref<LevelItem> ref(&item);
+    item.btnSelectLevel->onClick.Subscribe([ref] {
+        if (ref) ref->OnSelectLevelClick();
+    });
+    // Every line here leaves towards the next level, so the line into the current level belongs
+    // to the completed one before it: no item shows its line filled while current.
+    item.InitUILevel(level, false);
+    return item;
+}
+
 }  // namespace
+
+void BuildLevelMapScreen(LevelMapScreen& screen, Transform& panel, Vector2 reference,
+                         Ref<ScreenController> controller) {
+    RegisterModeSprites();
+    const float top = reference.y * 0.5f, left = -reference.x * 0.5f;
+    const float topBarY = top - 110.f;
+    Image& back = MakeImage("Back", panel, left + 90.f, topBarY, 96, 96, "icon_back", kTitle);
+    back.preserveAspect = true;
+    ButtonOn(back).onClick.Subscribe([controller] {
+        if (controller) controller->OnBackToModeClick();
+    });
+    screen.txtLevel = &Label("Title", panel, 0, topBarY, 460, 100, "Level 1", 80);
+    screen.txtModeName = &Label("ModeName", panel, 0, top - 240.f, 700, 90, "EASY", 64, kGold);
+
+    const float mapTop = top - 310.f, bottom = -top + ScreenController::kMenuHeight + kBannerHeight + 20.f;
+    const float footer = 200.f;
+    const Vector2 viewSize{reference.x, mapTop - bottom - footer};
+    GameObject& mapGo = MakeRect("Map", panel, 0, mapTop - viewSize.y * 0.5f, viewSize.x, viewSize.y);
+    const int rows = (mode_rules::kLevelsPerMode + mode_rules::kLevelColumns - 1) / mode_rules::kLevelColumns;
+    const float height = static_cast<float>(rows) * kLevelCell + 160.f;
+    RectTransform* content = nullptr;
+    screen.scrLevelMap = &Scroller(mapGo.transform(), viewSize, height, content);
+    for (int level = 1; level <= mode_rules::kLevelsPerMode; ++level)
+        screen.lstLevelUI.emplace_back(&BuildLevelItem(level, *content, height));
+
+    Image& play = MakeImage("Play", panel, 0, bottom + footer * 0.5f, 520, 150, "button_green");
+    play.type = Image::Type::Sliced;
+    Text& playLabel = Label("Label", play.transform(), 0, 4, 460, 100, "PLAY", 70);
+    TranslateWords& playWords = playLabel.gameObject().AddComponent<TranslateWords>();
+    playWords.txtSelect = &playLabel;
+    playWords.buttonId = BtnId::B_Play;
+    Ref<LevelMapScreen> self(&screen);
+    ButtonOn(play).onClick.Subscribe([self] {
+        if (self) self->OnPlayCurrentLevel();
+    });
+}
 
 float JourneyMapHeight() {
     return static_cast<float>(GameConst::journeyItemCount) * kJourneyRow + 2.f * kMapPadding;

@@ -10,12 +10,18 @@
 class ModeScreen;
 class ScreenController;
 class JourneyItem;
+class LevelMapScreen;
 
 namespace scenes {
 
 // Fills the mode screen's `panel` for a canvas of `reference` size and wires the screen up.
 void BuildModeScreen(ModeScreen& screen, engine::Transform& panel, engine::Vector2 reference,
                      engine::Ref<ScreenController> controller);
+
+// Fills the level map screen's `panel`: its title, the mode's name, the scrolling map of 100
+// levels, the play and back buttons.
+void BuildLevelMapScreen(LevelMapScreen& screen, engine::Transform& panel, engine::Vector2 reference,
+                         engine::Ref<ScreenController> controller);
 
 // Height of a journey map's content for its 23 items.
 float JourneyMapHeight();

@@ -104,6 +104,13 @@ void RegisterModeSprites() {
     if (!atlas.Has("mode_block")) {
         atlas.Add("mode_block", Tile(ColorF::Hex(0x34427A), kTile, kTile, 0.2f), {48.f, 48.f, 48.f, 48.f});
     }
+    const struct {
+        const char* name;
+        uint32_t colour;
+    } levels[] = {{"level_done", 0xFFC83D}, {"level_current", 0x4CC23A}, {"level_locked", 0x3A4470}};
+    for (const auto& l : levels) {
+        if (!atlas.Has(l.name)) atlas.Add(l.name, Tile(ColorF::Hex(l.colour), 160, 160, 0.28f));
+    }
     if (!atlas.Has("journey_node")) {
         ShapePainter p(96, 96);
         p.Fill(ShapePainter::Circle(48, 50, 44), ColorF{0, 0, 0, 0.3f}, 2.f);

@@ -21,6 +21,7 @@
 #include "game/foundation/model/SavedRecords.h"
 #include "game/modes/model/ModeRules.h"
 #include "game/ui/JourneyMap.h"
+#include "game/ui/LevelMapScreen.h"
 #include "game/ui/ModeItem.h"
 #include "game/ui/ModeScreen.h"
 #include "game/ui/PopUpCollectionComplete.h"
@@ -148,6 +149,44 @@ TEST(ModeList, OpenAndClosedModesAndChoosingOne) {
     EXPECT_FALSE(p.Item(2).gobjHighLightMode->activeSelf());
     p.h.RunFor(1.5f);
     EXPECT_EQ(p.Screens().CurScreen(), ScreenId::LevelMapScreen);
+}
+
+TEST(LevelMap, StatesScrollAndPlayingALevel) {
+    struct Case {
+        int highest, level, chosen;
+        int completedBelow;  // levels below this one are completed
+        int current;         // 0: none
+        float scroll;
+    };
+    for (const Case c : {Case{0, 1, 0, 1, 1, 1.f}, Case{2, 50, 2, 50, 50, 0.5f}, Case{2, 50, 1, 101, 0, 0.5f},
+                         Case{3, 100, 3, 101, 0, 0.f}}) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.chosen << " level " << c.level);
+        ModePages p;
+        p.OpenModes([&] { p.Progress(c.highest, c.level); });
+        p.Db().CUR_MODE = c.chosen;
+        p.Screens().LoadLevelScreen();
+        p.h.RunFor(1.5f);
+        ASSERT_EQ(p.Screens().CurScreen(), ScreenId::LevelMapScreen);
+        LevelMapScreen& map = *engine::FindObjectOfType<LevelMapScreen>();
+        ASSERT_EQ(map.lstLevelUI.size(), 100u);
+        for (const auto& item : map.lstLevelUI) {
+            const mode_rules::LevelState want = item->level < c.completedBelow
+                                                    ? mode_rules::LevelState::Completed
+                                                : item->level == c.current ? mode_rules::LevelState::Current
+                                                                           : mode_rules::LevelState::Locked;
+            ASSERT_EQ(item->State(), want) << item->level;
+            EXPECT_EQ(item->btnSelectLevel->interactable(), want != mode_rules::LevelState::Locked)
+                << item->level;
+            EXPECT_EQ(item->gobjHighLight->activeSelf(), want == mode_rules::LevelState::Current)
+                << item->level;
+        }
+        EXPECT_NEAR(map.scrLevelMap->verticalNormalizedPosition(), c.scroll, 0.02f);
+        // Pressing an open level other than the current one plays that level.
+        LevelItem& first = *map.lstLevelUI[0];
+        first.OnSelectLevelClick();
+        EXPECT_EQ(GameState::currentLevel, 1);
+        EXPECT_EQ(GameState::playMode, PlayMode::LevelMode);
+    }
 }
 
 TEST(JourneyMapTest, MarksGrowthAndAFinishedCollection) {

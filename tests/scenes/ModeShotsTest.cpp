@@ -1,4 +1,4 @@
-// The mode tab and a journey map in English and Japanese, phone and tablet: the mode names come
+// The mode tab, a journey map and a level map in English and Japanese, phone and tablet: the mode names come
 // from the player's language and every mode gets its own. With TESSERA_SHOTS_DIR set, each
 // state is also drawn to a PNG there.
 #include <gtest/gtest.h>
@@ -95,6 +95,10 @@ TEST_P(ModeShots, TheModeTabAndAJourneyMapInThePlayersLanguage) {
     modes.OnShowLevelCollectionClick(1);
     h.RunFor(0.6f);
     Shot(std::string("journey_done_") + c.label, c.width, c.height);
+    sc.LoadLevelScreen();
+    h.RunFor(1.5f);
+    EXPECT_EQ(sc.CurScreen(), ScreenId::LevelMapScreen);
+    Shot(std::string("levelmap_") + c.label, c.width, c.height);
     SystemLanguage::SetOverride(std::nullopt);
     GameConst::Reset();
     GameState::Reset();

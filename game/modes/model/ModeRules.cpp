@@ -97,4 +97,21 @@ LevelState LevelStateOf(int level, int curMode, int highestUnlock, int storedLev
     return level == storedLevel ? LevelState::Current : LevelState::Locked;
 }
 
+float LevelMapScroll(int storedLevel) {
+    if (storedLevel <= 10) return 1.f;
+    if (storedLevel >= 90) return 0.f;
+    return 1.f - static_cast<float>(storedLevel) / static_cast<float>(kLevelsPerMode);
+}
+
+LevelCell LevelCellOf(int level) {
+    const int i = std::clamp(level, 1, kLevelsPerMode) - 1;
+    LevelCell cell;
+    cell.row = i / kLevelColumns;
+    const int step = i % kLevelColumns;
+    cell.reversed = cell.row % 2 == 1;
+    cell.column = cell.reversed ? kLevelColumns - 1 - step : step;
+    cell.lastInRow = step == kLevelColumns - 1 && level < kLevelsPerMode;
+    return cell;
+}
+
 }  // namespace mode_rules

@@ -105,4 +105,20 @@ JourneyItemLook JourneyItemFor(int first, int stored);
 enum class LevelState { Completed, Current, Locked };
 LevelState LevelStateOf(int level, int curMode, int highestUnlock, int storedLevel);
 
+// The level map's vertical scroll for the stored level: the top for the first ten levels, the
+// bottom from level 90, in between 1 - L / 100.
+float LevelMapScroll(int storedLevel);
+
+// Where level n (1 to 100) stands on the level map: rows of four from the top, every other row
+// running right to left so that the path snakes down.
+struct LevelCell {
+    int row = 0;
+    int column = 0;
+    bool reversed = false;   // the row runs right to left
+    bool lastInRow = false;  // the path turns down after this level
+    bool operator==(const LevelCell&) const = default;
+};
+constexpr int kLevelColumns = 4;
+LevelCell LevelCellOf(int level);
+
 }  // namespace mode_rules

@@ -152,4 +152,21 @@ TEST(ModeRules, LevelStates) {
     }
 }
 
+TEST(ModeRules, LevelMapScrollAndCells) {
+    EXPECT_FLOAT_EQ(LevelMapScroll(1), 1.f);
+    EXPECT_FLOAT_EQ(LevelMapScroll(10), 1.f);
+    EXPECT_FLOAT_EQ(LevelMapScroll(50), 0.5f);
+    EXPECT_FLOAT_EQ(LevelMapScroll(89), 0.11f);
+    EXPECT_FLOAT_EQ(LevelMapScroll(90), 0.f);
+    struct Case {
+        int level;
+        LevelCell cell;
+    };
+    const std::vector<Case> cases = {
+        {1, {0, 0, false, false}}, {4, {0, 3, false, true}},  {5, {1, 3, true, false}},
+        {8, {1, 0, true, true}},   {9, {2, 0, false, false}}, {100, {24, 3, false, false}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(LevelCellOf(c.level), c.cell) << c.level;
+}
+
 }  // namespace
