@@ -23,6 +23,7 @@
 #include "game/ui/ScreenController.h"
 #include "game/ui/TranslateWords.h"
 #include "scenes/HomeSprites.h"
+#include "scenes/ModeScreens.h"
 #include "scenes/UIBuilder.h"
 
 namespace scenes {
@@ -75,7 +76,7 @@ void Words(Text& text, BtnId id) {
     words.buttonId = id;
 }
 
-void Translated(Text& text, TextId id) {
+[[maybe_unused]] void Translated(Text& text, TextId id) {
     TranslateText& t = text.gameObject().AddComponent<TranslateText>();
     t.txtSelect = &text;
     t.type = id;
@@ -231,28 +232,13 @@ void BuildMain(const MainLayout& L) {
     OnClick(shop, call(&ScreenController::OnShopClick));
     home.tfmShopBtn = &shop.transform();
 
-    // Modes: the title and, until the mode list exists, the way on to the level map.
+    // Modes: the mode list and the journey.
     ModeScreen& modes = MakeScreen<ModeScreen>("ModeScreen", root, L, panel);
-    Translated(Label("Title", *panel, 0, L.titleY, L.reference.x - 200.f, 140, "MODE", 100), TextId::T_MODE);
-    Image& modeIcon = MakeImage("Icon", *panel, 0, 220, 260, 260, "icon_map", kGold);
-    modeIcon.raycastTarget = false;
-    OnClick(BigButton("Play", *panel, 0, L.playY, L.button, "button_blue", BtnId::B_Play, "PLAY"), [sc] {
-        if (sc) sc->LoadLevelScreen();
-    });
-    OnClick(IconButton("Back", *panel, left + 90.f, L.topBarY, "icon_back"),
-            call(&ScreenController::OnBackToMainClick));
+    BuildModeScreen(modes, *panel, L.reference, sc);
 
-    // Level map: the current level of the chosen mode.
+    // Level map: the 100 levels of the chosen mode.
     LevelMapScreen& map = MakeScreen<LevelMapScreen>("LevelMapScreen", root, L, panel);
-    map.txtLevel = &Label("Title", *panel, 0, L.titleY, L.reference.x - 200.f, 140, "Level 1", 100);
-    Image& star = MakeImage("Star", *panel, 0, 220, 240, 240, "star_gold");
-    star.raycastTarget = false;
-    Ref<LevelMapScreen> mapRef(&map);
-    OnClick(BigButton("Play", *panel, 0, L.playY, L.button, "button_green", BtnId::B_Play, "PLAY"), [mapRef] {
-        if (mapRef) mapRef->OnPlayCurrentLevel();
-    });
-    OnClick(IconButton("Back", *panel, left + 90.f, L.topBarY, "icon_back"),
-            call(&ScreenController::OnBackToModeClick));
+    BuildLevelMapScreen(map, *panel, L.reference, sc);
 
     // Classic: score, best score, experience level and bar, continue and new game.
     ClassicScreen& classic = MakeScreen<ClassicScreen>("ClassicScreen", root, L, panel);

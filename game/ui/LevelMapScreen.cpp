@@ -2,10 +2,64 @@
 
 #include <string>
 
+#include "engine/core/Injection.h"
 #include "game/foundation/DBController.h"
+#include "game/foundation/SoundController.h"
 #include "game/foundation/TranslateController.h"
 #include "game/foundation/model/GameState.h"
 #include "game/ui/ScreenController.h"
+
+using mode_rules::LevelState;
+
+namespace {
+void Active(const engine::Ref<engine::GameObject>& go, bool on) {
+    if (go) go->SetActive(on);
+}
+}  // namespace
+
+void LevelItem::Inject(engine::DiContainer& container) {
+    soundController_ = container.TryResolveRef<SoundController>();
+    screenController_ = container.TryResolveRef<ScreenController>();
+}
+
+void LevelItem::InitUILevel(int n, bool showFillRight) {
+    level = n;
+    isShowFillRight = showFillRight;
+    if (txtLevel) txtLevel->SetText(std::to_string(n));
+    const mode_rules::LevelCell cell = mode_rules::LevelCellOf(n);
+    const bool last = n >= mode_rules::kLevelsPerMode;
+    Active(gobjLineRight, !cell.lastInRow && !last);
+    Active(gobjLineDown, cell.lastInRow);
+}
+
+void LevelItem::LoadUILevelFromData() {
+    const DBController* db = DBController::Instance().Get();
+    state_ = mode_rules::LevelStateOf(level, db ? db->CUR_MODE.Get() : 0, db ? db->HIGHEST_MODE_UNLOCK : 0,
+                                      db ? db->LEVEL.Get() : 1);
+    const bool done = state_ == LevelState::Completed, current = state_ == LevelState::Current;
+    if (txtLevel) {
+        txtLevel->gameObject().SetActive(state_ != LevelState::Locked);
+        txtLevel->SetColor(done ? colTextComplete : colTextSelect);
+    }
+    if (btnSelectLevel) {
+        btnSelectLevel->SetInteractable(state_ != LevelState::Locked);
+        if (auto* image = dynamic_cast<engine::Image*>(btnSelectLevel->targetGraphic.Get()))
+            image->SetSprite(done ? sprLevelComplete : current ? sprLevelUnlock : sprLevelLock);
+    }
+    Active(gobjLock, state_ == LevelState::Locked);
+    Active(gobjHighLight, current);
+    Active(gobjEffect, current);
+    Active(gobjLineFillRight, done || (current && isShowFillRight));
+    Active(gobjLineFillDown, done);
+}
+
+void LevelItem::OnSelectLevelClick() {
+    if (state_ == LevelState::Locked) return;
+    if (soundController_) soundController_->PlaySound(SoundId::Click, false);
+    GameState::currentLevel = level;
+    GameState::playMode = PlayMode::LevelMode;
+    if (screenController_) screenController_->LoadPlayScreen();
+}
 
 void LevelMapScreen::ShowScreen(std::function<void()> onComplete) {
     LoadUI();
@@ -13,12 +67,23 @@ void LevelMapScreen::ShowScreen(std::function<void()> onComplete) {
 }
 
 void LevelMapScreen::LoadUI() {
+    const DBController* db = Db();
+    const int stored = db ? db->LEVEL.Get() : 1;
     if (txtLevel) {
-        const DBController* db = Db();
         const std::string word =
             translateController_ ? translateController_->StrText(TextId::T_Level) : "Level";
-        txtLevel->SetText(word + " " + std::to_string(db ? db->LEVEL.Get() : 1));
+        txtLevel->SetText(word + " " + std::to_string(stored));
     }
+    if (txtModeName && translateController_) {
+        const std::vector<std::string> names = translateController_->LstStrText(ListTextId::LT_ModeName);
+        const int mode = db ? db->CUR_MODE.Get() : 0;
+        if (mode >= 0 && static_cast<size_t>(mode) < names.size())
+            txtModeName->SetText(names[static_cast<size_t>(mode)]);
+    }
+    for (const engine::Ref<LevelItem>& item : lstLevelUI) {
+        if (item) item->LoadUILevelFromData();
+    }
+    if (scrLevelMap) scrLevelMap->SetVerticalNormalizedPosition(mode_rules::LevelMapScroll(stored));
     ScreenBase::LoadUI();
 }
 

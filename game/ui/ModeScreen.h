@@ -1,14 +1,45 @@
-// The level modes' screen: the modes to choose from and the journey; for now its title and the way on to the
-// level map.
+// The level modes' screen, with two tabs: the list of the eight level modes with their progress
+// bars, and the journey (its collection page and one collection's map). The three pages slide
+// sideways; every load reads the saved progress again and snaps the pages to the chosen tab.
 #pragma once
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Selectable.h"
+#include "game/ui/JourneyMap.h"
+#include "game/ui/ModeItem.h"
+#include "game/ui/ModePageController.h"
 #include "game/ui/ScreenBase.h"
 
 class ModeScreen : public ScreenBase {
 public:
     ModeScreen() { screen = ScreenId::ModeScreen; }
-    // Refreshes the balance, then shows as every screen does.
     void ShowScreen(std::function<void()> onComplete = {}) override {
         LoadUI();
         ScreenBase::ShowScreen(std::move(onComplete));
     }
+    void LoadUI() override;
+
+    void OnShowModeClick();
+    void OnShowCollectionClick();
+    void OnShowLevelCollectionClick(int n);
+
+    // Seconds of a tab or page change.
+    static constexpr float kPageSeconds = 0.5f;
+
+    // Set in the scene.
+    engine::Ref<ModePageController> pageController;
+    engine::Ref<ModeJourney> modeJourney;
+    engine::Ref<engine::ScrollRect> scrMode;
+    engine::Color colBlockLock = engine::Color::FromHex(0x5A6280);
+    std::vector<engine::Ref<ModeItem>> lstModeItem;
+    engine::Ref<engine::GameObject> gobjMode;
+    engine::Ref<engine::GameObject> gobjJourney;
+    engine::Ref<engine::Button> btnMode;
+    engine::Ref<engine::Button> btnJourney;
+
+private:
+    void Click();
 };

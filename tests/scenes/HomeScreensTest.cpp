@@ -154,7 +154,7 @@ TEST(HomeScreens, TheBottomMenuAndTheButtonsReachEveryScreenWithItsTitle) {
     };
     const Step steps[] = {
         {"home play", -1, "Play", ScreenId::ModeScreen, ScreenId::HomeScreen, "MODE", PlayMode::LevelMode},
-        {"mode play", -1, "Play", ScreenId::LevelMapScreen, ScreenId::ModeScreen, "Level 1",
+        {"mode play", -1, "Pages/PageMode/Scroll/Content/Mode_0/Select", ScreenId::LevelMapScreen, ScreenId::ModeScreen, "Level 1",
          PlayMode::LevelMode},
         {"map back", -1, "Back", ScreenId::ModeScreen, ScreenId::LevelMapScreen, "MODE", PlayMode::LevelMode},
         {"mode back", -1, "Back", ScreenId::HomeScreen, ScreenId::ModeScreen, "Tessera", PlayMode::LevelMode},

@@ -212,7 +212,7 @@ TEST(HomeMenu, PlayLeadsThroughTheModesToTheFirstLevel) {
     TapButton(g, *screens->mainScreen, "Play");
     g.h.RunFor(1.5f);
     ASSERT_EQ(screens->CurScreen(), ScreenId::ModeScreen);
-    TapButton(g, *screens->modeScreen, "Play");
+    TapButton(g, *screens->modeScreen, "Pages/PageMode/Scroll/Content/Mode_0/Select");
     g.h.RunFor(1.5f);
     ASSERT_EQ(screens->CurScreen(), ScreenId::LevelMapScreen);
     TapButton(g, *screens->levelMapScreen, "Play");
