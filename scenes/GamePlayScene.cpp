@@ -1,6 +1,7 @@
 // The gameplay scene: HUD, the 10 x 10 board with its effect layers, the three tray pieces and the
 // scene's controllers with their bindings. Positions and sizes come from one layout per variant.
 #include "scenes/GamePlayScene.h"
+#include "scenes/TutorialScene.h"
 
 #include <algorithm>
 #include <string>
@@ -471,8 +472,8 @@ void BuildGamePlay(const GamePlayLayout& L, bool phone, bool tutorial) {
 
     play.gobjProgressClassic = BuildGamePlayEffects({root, board, spawner, *rotateGo.GetComponent<RotateController>(), stockUse,
                           L.reference.x, L.boardY, L.boardY - frame * 0.5f, L.trayY, L.trayDx, phone});
-    // The guided first game's driver, which the start-up hands the game to.
-    if (tutorial) GameObject::Create("TutorialController").AddComponent<TutorialController>();
+    // The guided first game's driver, script and widgets, which the start-up hands the game to.
+    if (tutorial) BuildTutorialWidgets(root, {L.reference.x, L.boardY + frame * 0.5f, L.trayY});
 
     if (tutorial)
         AddInstaller<TutorialInstaller>("TutorialInstaller", L, spawnerGo, boardGo, rotateGo, effectGo,
