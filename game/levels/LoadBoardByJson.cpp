@@ -18,7 +18,7 @@ void LoadBoardByJson::Inject(engine::DiContainer& container) {
 }
 
 std::optional<std::string> LoadBoardByJson::ReadLayout(const std::string& path) {
-    return LayoutLoader::ReadResource((engine::AssetFolder::Path() / "Resources").string(), path);
+    return LayoutLoader::ReadResource((engine::AssetFolder::Path() / "Data").string(), path);
 }
 
 const std::string& LoadBoardByJson::BlockSprite(int r) const {
@@ -81,7 +81,8 @@ void LoadBoardByJson::LoadBoard() {
     if (auto db = DBController::Instance()) in.curMode = db->CUR_MODE;
     const std::string path = LayoutPath::ForCellStatus(in);
     engine::Log::Info("Path: " + path);
-    const std::optional<std::string> text = ReadLayout(path);
+    const std::optional<std::string> text =
+        LayoutLoader::ReadResource((engine::AssetFolder::Path() / "Resources").string(), path);
     if (!text) {
         engine::Log::Error("LoadBoardByJson: no cell-status board at " + path + "; the board stays as it is");
         return;

@@ -29,7 +29,8 @@ public:
     // The current level's cell-status board (the level-mode path, or the daily one).
     void LoadBoard();
 
-    // The text of a prepared board under the shipped resources ("Tutorial/Board 1").
+    // The text of a prepared board under the shipped data ("Tutorial/Board 1"); the level
+    // layouts of assets/Resources are the level set's alone.
     static std::optional<std::string> ReadLayout(const std::string& path);
 
     const BoardDataJson& BoardData() const { return boardData_; }
