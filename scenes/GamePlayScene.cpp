@@ -1,7 +1,6 @@
 // The gameplay scene: HUD, the 10 x 10 board with its effect layers, the three tray pieces and the
 // scene's controllers with their bindings. Positions and sizes come from one layout per variant.
 #include "scenes/GamePlayScene.h"
-#include "scenes/TutorialScene.h"
 
 #include <algorithm>
 #include <string>
@@ -57,6 +56,7 @@
 #include "scenes/NetworkPanel.h"
 #include "scenes/PopUpScene.h"
 #include "scenes/ServiceObjects.h"
+#include "scenes/TutorialScene.h"
 #include "scenes/UIBuilder.h"
 
 namespace scenes {
@@ -470,8 +470,9 @@ void BuildGamePlay(const GamePlayLayout& L, bool phone, bool tutorial) {
     GameObject& controllerGo = GameObject::Create("GameController");
     controllerGo.AddComponent<GameController>().gameUI = &gameUI;
 
-    play.gobjProgressClassic = BuildGamePlayEffects({root, board, spawner, *rotateGo.GetComponent<RotateController>(), stockUse,
-                          L.reference.x, L.boardY, L.boardY - frame * 0.5f, L.trayY, L.trayDx, phone});
+    play.gobjProgressClassic =
+        BuildGamePlayEffects({root, board, spawner, *rotateGo.GetComponent<RotateController>(), stockUse,
+                              L.reference.x, L.boardY, L.boardY - frame * 0.5f, L.trayY, L.trayDx, phone});
     // The guided first game's driver, script and widgets, which the start-up hands the game to.
     if (tutorial) BuildTutorialWidgets(root, {L.reference.x, L.boardY + frame * 0.5f, L.trayY});
 

@@ -244,9 +244,11 @@ void BoardController::ClearCompleteLines() {
     }
 
     linesThisMove_ = static_cast<int>(lstFullFillRow.size() + lstFullFillCol.size());
-    if (linesThisMove_ > 1) {
+    // Guided first game: its boards hold every slot but the targets, so the columns through a
+    // completed row complete too; that is one line to the player, not a combo.
+    if (linesThisMove_ > 1 && !GameConst::isTutorialGame) {
         if (effectCombo) effectCombo->ShowCombo(linesThisMove_);
-    } else if (linesThisMove_ == 1) {
+    } else if (linesThisMove_ >= 1) {
         if (SoundController* sound = SoundOf(spawnerController)) sound->PlaySoundCombo(0);
     }
     if (linesThisMove_ > 0) {
