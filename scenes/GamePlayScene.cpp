@@ -470,9 +470,8 @@ void BuildGamePlay(const GamePlayLayout& L, bool phone, bool tutorial) {
     GameObject& controllerGo = GameObject::Create("GameController");
     controllerGo.AddComponent<GameController>().gameUI = &gameUI;
 
-    play.gobjProgressClassic =
-        BuildGamePlayEffects({root, board, spawner, *rotateGo.GetComponent<RotateController>(), stockUse,
-                              L.reference.x, L.boardY, L.boardY - frame * 0.5f, L.trayY, L.trayDx, phone});
+    play.gobjProgressClassic = BuildGamePlayEffects({root, board, spawner, *rotateGo.GetComponent<RotateController>(), stockUse,
+                          L.reference.x, L.boardY, L.boardY - frame * 0.5f, L.trayY, L.trayDx, phone});
     // The guided first game's driver, script and widgets, which the start-up hands the game to.
     if (tutorial) BuildTutorialWidgets(root, {L.reference.x, L.boardY + frame * 0.5f, L.trayY});
 
