@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Selectable.h"
-#include "game/board/SpawnerController.h"
 #include "game/foundation/TranslateButton.h"
 #include "game/foundation/TranslateSprite.h"
 #include "game/foundation/model/GameConst.h"
@@ -131,14 +130,12 @@ void BuildTutorialWidgets(Transform& root, const TutorialWidgetsLayout& L) {
     skip.onClick.Subscribe(step(&TutorialAction::SkipAction));
 
     // In the guided game the shuffle button leads on from the step where nothing fits, and only
-    // there: anywhere else a shuffle would take away the prepared pieces.
+    // there; the next step deals the new tray, so the lesson costs no coins and no stock.
     if (Transform* shuffleTfm = root.Find("ShuffleButton")) {
         if (Button* shuffle = shuffleTfm->GetComponent<Button>()) {
             shuffle->onClick.Clear();
             shuffle->onClick.Subscribe([act] {
-                if (!act || act->IsSkipping() || act->IsNextPending() || act->GuidedStep() != 3) return;
-                if (act->spawnerController) act->spawnerController->ReSpawnByGem();
-                act->DoNextAction();
+                if (act && act->GuidedStep() == 3) act->DoNextAction();
             });
         }
     }

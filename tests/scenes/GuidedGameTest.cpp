@@ -113,6 +113,7 @@ TEST(GuidedGame, PlayedByAFingerThroughEveryStepGoesOnToTheGame) {
     ASSERT_NE(t.controller, nullptr);
     ASSERT_NE(t.action, nullptr);
     ASSERT_TRUE(GameConst::isTutorialGame);
+    const int coins = DBController::Instance()->COIN.Get();
     EXPECT_EQ(t.Step(), 0);
     EXPECT_EQ(t.ui->GuideTarget(), "Drag the piece onto the board to fill the row.");
     EXPECT_EQ(t.g.board->lstTutoHighlight.size(), 3u);
@@ -151,6 +152,7 @@ TEST(GuidedGame, PlayedByAFingerThroughEveryStepGoesOnToTheGame) {
     t.g.h.RunFor(TutorialAction::kEndingDelay + 1.5f);
     EXPECT_EQ(t.Events("TUTORIAL_3"), 1);
     EXPECT_TRUE(DBController::Instance()->IS_SHOW_TUTORIAL.Get());
+    EXPECT_EQ(DBController::Instance()->COIN.Get(), coins);  // the lesson's boosters are free
     ASSERT_NE(t.scenes, nullptr);
     EXPECT_EQ(t.scenes->CurrentScene(), SceneName::GamePlay);
 }
