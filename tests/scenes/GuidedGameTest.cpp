@@ -9,6 +9,7 @@
 #include "game/board/RotateController.h"
 #include "game/foundation/DBController.h"
 #include "game/foundation/SceneController.h"
+#include "game/levels/LoadBoardByJson.h"
 #include "game/modes/TutorialAction.h"
 #include "game/modes/TutorialController.h"
 #include "game/modes/TutorialUI.h"
@@ -224,5 +225,56 @@ TEST(GuidedGameSteps, AnIndexOffTheListIsIgnored) {
     t.controller->DoActionByIndex(-1);
     EXPECT_EQ(t.Step(), 0);
 }
+
+}  // namespace
+
+namespace {
+
+struct LayoutCase {
+    const char* name;
+    std::optional<std::string> text;
+    std::vector<std::pair<int, int>> targets;
+    int shown;     // slots showing a block or a gem
+    int outlined;  // targets kept
+};
+
+class GuidedBoard : public ::testing::TestWithParam<LayoutCase> {};
+
+TEST_P(GuidedBoard, TakesEverySlotButTheTargets) {
+    const LayoutCase& c = GetParam();
+    Guided t;
+    LoadBoardByJson* loader = engine::FindObjectOfType<LoadBoardByJson>();
+    ASSERT_NE(loader, nullptr);
+    loader->LoadBoardTutorial(c.text, c.targets, c.name);
+    int shown = 0;
+    int free = 0;
+    for (int r = 0; r < 10; ++r) {
+        for (int col = 0; col < 10; ++col) {
+            Slot& s = t.g.At(r, col);
+            shown += s.GetSlotUI()->ImgFill->enabled() ? 1 : 0;
+            free += s.IsFill() ? 0 : 1;
+        }
+    }
+    EXPECT_EQ(shown, c.shown);
+    EXPECT_EQ(free, c.outlined);
+    EXPECT_EQ(static_cast<int>(t.g.board->lstTutoHighlight.size()), c.outlined);
+}
+
+std::string StatusBoard(int blocks, int gems) {
+    std::string s = "{\"boardStatus\":[";
+    for (int i = 0; i < 100; ++i)
+        s += std::string(i ? "," : "") + (i < blocks ? "1" : i < blocks + gems ? "2" : "0");
+    return s + "]}";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, GuidedBoard,
+    ::testing::Values(LayoutCase{"BlocksAndGems", StatusBoard(10, 2), {{5, 5}, {5, 6}}, 12, 2},
+                      LayoutCase{"TargetOverABlockIsCleared", StatusBoard(10, 0), {{0, 0}}, 9, 1},
+                      LayoutCase{"MissingFile", std::nullopt, {{4, 4}}, 0, 1},
+                      LayoutCase{"NotJson", std::string("{oops"), {{4, 4}}, 0, 1},
+                      LayoutCase{"WrongSize", std::string("{\"boardStatus\":[1,1,1]}"), {{4, 4}}, 0, 1},
+                      LayoutCase{"TargetOffTheBoard", StatusBoard(0, 0), {{4, 4}, {10, 2}, {-1, 0}}, 0, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
