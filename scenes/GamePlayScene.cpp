@@ -56,6 +56,7 @@
 #include "scenes/NetworkPanel.h"
 #include "scenes/PopUpScene.h"
 #include "scenes/ServiceObjects.h"
+#include "scenes/TutorialScene.h"
 #include "scenes/UIBuilder.h"
 
 namespace scenes {
@@ -471,8 +472,8 @@ void BuildGamePlay(const GamePlayLayout& L, bool phone, bool tutorial) {
 
     play.gobjProgressClassic = BuildGamePlayEffects({root, board, spawner, *rotateGo.GetComponent<RotateController>(), stockUse,
                           L.reference.x, L.boardY, L.boardY - frame * 0.5f, L.trayY, L.trayDx, phone});
-    // The guided first game's driver, which the start-up hands the game to.
-    if (tutorial) GameObject::Create("TutorialController").AddComponent<TutorialController>();
+    // The guided first game's driver, script and widgets, which the start-up hands the game to.
+    if (tutorial) BuildTutorialWidgets(root, {L.reference.x, L.boardY + frame * 0.5f, L.trayY});
 
     if (tutorial)
         AddInstaller<TutorialInstaller>("TutorialInstaller", L, spawnerGo, boardGo, rotateGo, effectGo,

@@ -11,6 +11,7 @@
 #include "game/board/EffectCombo.h"
 #include "game/board/EffectScore.h"
 #include "game/board/IDataCondition.h"
+#include "game/board/IGuidedGame.h"
 #include "game/board/IPopUpOpener.h"
 #include "game/board/LevelGoals.h"
 #include "game/board/MissionController.h"
@@ -152,8 +153,8 @@ engine::Routine BoardController::PlaceShapeOnBoard(engine::Ref<Slot> slot,
         if (engine::Random::Range(0, 100) < chance) SpawnWood();
     }
 
-    // Classic experience: 2^k for k cleared lines.
-    if (InClassicMode() && linesThisMove_ > 0) {
+    // Classic experience: 2^k for k cleared lines (the guided game earns none).
+    if (InClassicMode() && !tutorial && linesThisMove_ > 0) {
         int total = ClassicExpGain(linesThisMove_);
         if (DBController* db = DBController::Instance().Get()) {
             db->EXP_CURRENT_CLASSIC += total;
@@ -174,7 +175,12 @@ engine::Routine BoardController::PlaceShapeOnBoard(engine::Ref<Slot> slot,
 
     // Grey out the tray pieces that no longer fit anywhere.
     if (spawnerController) spawnerController->ReCheckCanPlaceShape();
-    if (tutorial) co_return;
+    if (tutorial) {
+        // Guided first game: its script decides what a placement leads to (the outlines are
+        // already off): the no-more-move notice, or its next step after a completed line.
+        if (IGuidedGame* guided = IGuidedGame::Current()) guided->AfterPlacement(linesThisMove_ > 0);
+        co_return;
+    }
 
     // A rotated piece ends the rotate mode; the tray is checked again once the pieces turn back.
     if (GameConst::isRotateMode) {
@@ -238,9 +244,11 @@ void BoardController::ClearCompleteLines() {
     }
 
     linesThisMove_ = static_cast<int>(lstFullFillRow.size() + lstFullFillCol.size());
-    if (linesThisMove_ > 1) {
+    // Guided first game: its boards hold every slot but the targets, so the columns through a
+    // completed row complete too; that is one line to the player, not a combo.
+    if (linesThisMove_ > 1 && !GameConst::isTutorialGame) {
         if (effectCombo) effectCombo->ShowCombo(linesThisMove_);
-    } else if (linesThisMove_ == 1) {
+    } else if (linesThisMove_ >= 1) {
         if (SoundController* sound = SoundOf(spawnerController)) sound->PlaySoundCombo(0);
     }
     if (linesThisMove_ > 0) {

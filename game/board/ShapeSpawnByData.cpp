@@ -9,6 +9,7 @@
 #include "game/board/BoardController.h"
 #include "game/board/DraggableComponent.h"
 #include "game/board/IDataCondition.h"
+#include "game/board/IGuidedGame.h"
 #include "game/board/RotateController.h"
 #include "game/board/ShapeUI.h"
 #include "game/foundation/model/GameConst.h"
@@ -252,6 +253,8 @@ engine::Routine ShapeSpawnByData::RotateShape() {
 
     if (GameConst::isTutorialGame) {
         if (rotateController) rotateController->DeActiveRotateMode();
+        // Guided first game: the turned piece brings its guide text and the rotate-then-place hint.
+        if (IGuidedGame* guided = IGuidedGame::Current()) guided->OnPieceRotated();
     } else if (isSpawnGem_ && !shapeGrid_.Empty()) {
         shapeGrid_.TurnClockwise();
         TakeGemsFromGrid();
