@@ -1,0 +1,83 @@
+#include "game/ui/PopUpCompleteClassicReward.h"
+
+#include <string>
+
+#include "game/foundation/DBController.h"
+#include "game/foundation/EventHub.h"
+#include "game/foundation/SoundController.h"
+#include "game/foundation/model/GameConst.h"
+#include "game/foundation/model/GameState.h"
+#include "game/services/GameAnalyticController.h"
+#include "game/ui/model/ShopRules.h"
+
+void PopUpCompleteClassicReward::Start() {
+    if (bound_ || !btnClose) return;
+    bound_ = true;
+    engine::Ref<PopUpCompleteClassicReward> self(this);
+    btnClose->onClick.Subscribe([self] {
+        if (self) self->OnOkeClick();
+    });
+}
+
+void PopUpCompleteClassicReward::LoadUI() {
+    if (txtCoin) txtCoin->SetText("x" + std::to_string(rewardCoin));
+    if (!classicExpPopUp) return;
+    const DBController* db = DBController::Instance().Get();
+    if (classicExpPopUp->TxtLevel() && db) classicExpPopUp->TxtLevel()->SetText(std::to_string(db->LEVEL_CLASSIC.Get()));
+    classicExpPopUp->IsOnPopUp = true;
+    classicExpPopUp->UpdateUIPopUp(db ? db->EXP_CURRENT_CLASSIC.Get() : 0);
+}
+
+void PopUpCompleteClassicReward::ShowPopUp(float y, float duration, Callback onComplete) {
+    if (open_ && !granted_) AddCoin();  // an opening over an unfinished one pays that one first
+    rewardCoin = shop_rules::ClassicRewardCoins(
+        GameState::classicRewardExp, Kel::Analytic::GameAnalyticController::RemoteOrDefaults().Coin_Exp_Ratio(),
+        GameState::isNoAdsOwned, GameConst::noAdsCoinRatio);
+    granted_ = false;
+    const int opening = ++opening_;
+    LoadUI();
+    open_ = true;
+    engine::Ref<PopUpCompleteClassicReward> self(this);
+    ShowCover(0.5f, [self, y, duration, onComplete, opening] {
+        if (!self) return;
+        self->PopUpBase::ShowPopUp(y, duration, onComplete);
+        self->Invoke(
+            [self, opening] {
+                if (!self || self->opening_ != opening || self->granted_) return;
+                if (self->rewardEffect) self->rewardEffect->ShowCoinEffect(10);
+                self->AddCoin();
+            },
+            kCoinDelaySeconds, true);
+    });
+}
+
+void PopUpCompleteClassicReward::AddCoin() {
+    if (granted_) return;
+    granted_ = true;
+    DBController* db = DBController::Instance().Get();
+    if (!db) return;
+    // Saved at once, as shown: the ratio is in the reward already. The HUD's coin change of 0
+    // only shows the new balance.
+    db->COIN = db->COIN.Get() + rewardCoin;
+    EventHub::PushEvent(EventId::CoinChange, 0);
+}
+
+void PopUpCompleteClassicReward::OnOkeClick() {
+    PlaySound(static_cast<int>(SoundId::Click));
+    HidePopUp(kHiddenY, 0.6f);
+}
+
+void PopUpCompleteClassicReward::HidePopUp(float y, float duration, Callback onComplete) {
+    // Closed before the coins flew: they are paid now, not lost.
+    AddCoin();
+    ++opening_;
+    engine::Ref<PopUpCompleteClassicReward> self(this);
+    PopUpBase::HidePopUp(y, duration, [self, onComplete] {
+        if (onComplete) onComplete();
+        EventHub::PushEvent(EventId::OnPopUpExpClassicClose, false);
+        if (!self) return;
+        if (self->tfmPopup) self->tfmPopup->gameObject().SetActive(false);
+        self->HideCover();
+        if (self->classicExpPopUp) self->classicExpPopUp->ResetUIPopUp();
+    });
+}
