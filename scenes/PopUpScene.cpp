@@ -7,10 +7,10 @@
 #include "game/foundation/TranslateButton.h"
 #include "game/foundation/TranslateSprite.h"
 #include "game/foundation/TranslateText.h"
-#include "game/ui/PictureWords.h"
 #include "game/foundation/model/GameConst.h"
 #include "game/ui/ClassicExpPopUp.h"
 #include "game/ui/ItemNoads.h"
+#include "game/ui/PictureWords.h"
 #include "game/ui/PopUpCollectionComplete.h"
 #include "game/ui/PopUpCompleteClassicReward.h"
 #include "game/ui/PopUpController.h"
@@ -153,7 +153,8 @@ P& EmptyPopUp(const std::string& name, Transform& canvasRoot, TextId title) {
 
 PopupUnlockGameMode& BuildUnlock(Transform& canvasRoot) {
     GameObject* panel = nullptr;
-    auto& unlock = PopUpRoot<PopupUnlockGameMode>("PopupUnlockGameMode", canvasRoot, kLayout.unlockPanel, panel);
+    auto& unlock =
+        PopUpRoot<PopupUnlockGameMode>("PopupUnlockGameMode", canvasRoot, kLayout.unlockPanel, panel);
     Transform& t = panel->transform();
     // The popup writes its title: the announcement it picks.
     Text& title = Label("Title", t, 0, 280, 660, 130, "", 60, kInk);
@@ -257,14 +258,14 @@ P& TitledPopUp(const std::string& name, Transform& canvasRoot, Vector2 size, Spr
     Transform& t = panel->transform();
     Picture("Title", t, 0, size.y * 0.5f - 110, size.x - 220, 140, title);
     if (withClose)
-        popup.btnClose = &IconButton("Close", t, size.x * 0.5f - 80, size.y * 0.5f - 80, {110, 110}, "button_red",
-                                     "icon_close");
+        popup.btnClose = &IconButton("Close", t, size.x * 0.5f - 80, size.y * 0.5f - 80, {110, 110},
+                                     "button_red", "icon_close");
     return popup;
 }
 
 // A text button (the no-thanks exits, the prices).
-Button& TextButton(const std::string& name, Transform& parent, float x, float y, Vector2 size, const char* sprite,
-                   Text*& label, float fontSize) {
+Button& TextButton(const std::string& name, Transform& parent, float x, float y, Vector2 size,
+                   const char* sprite, Text*& label, float fontSize) {
     Image& image = MakeImage(name, parent, x, y, size.x, size.y, sprite);
     image.type = Image::Type::Sliced;
     Button& button = image.gameObject().AddComponent<Button>();
@@ -428,9 +429,7 @@ PopUpCompleteClassicReward& BuildClassicReward(Transform& canvasRoot) {
     Text& level = Label("Level", b, -330, 90, 120, 90, "1", 64, kInk);
     bar._txtLevel = &level;
     const float left = -250.f, width = 600.f;
-    const struct {
-        float from, to;
-    } spans[3] = {{0.f, 0.3f}, {0.3f, 0.7f}, {0.7f, 1.f}};
+    const struct { float from, to; } spans[3] = {{0.f, 0.3f}, {0.3f, 0.7f}, {0.7f, 1.f}};
     Ref<Image>* segments[3] = {&bar._imgLineExp1, &bar._imgLineExp2, &bar._imgLineExp3};
     Ref<Image>* chests[3] = {&bar._imgTreasure30, &bar._imgTreasure70, &bar._imgTreasure100};
     Ref<Text>* marks[3] = {&bar._txt30Threshold, &bar._txt70Threshold, &bar._txt100Threshold};

@@ -28,8 +28,8 @@ Text& Label(const std::string& name, Transform& parent, float x, float y, float 
     return t;
 }
 
-Button& PlainButton(const std::string& name, Transform& parent, float x, float y, Vector2 size, const char* sprite,
-                    Text*& label, float fontSize) {
+Button& PlainButton(const std::string& name, Transform& parent, float x, float y, Vector2 size,
+                    const char* sprite, Text*& label, float fontSize) {
     Image& image = MakeImage(name, parent, x, y, size.x, size.y, sprite);
     image.type = Image::Type::Sliced;
     Button& button = image.gameObject().AddComponent<Button>();
@@ -45,7 +45,8 @@ Image& Card(const std::string& name, Transform& parent, float x, float y, float 
     return card;
 }
 
-GameObject& ValueRow(const std::string& name, Transform& parent, float x, float y, const char* icon, Text*& value) {
+GameObject& ValueRow(const std::string& name, Transform& parent, float x, float y, const char* icon,
+                     Text*& value) {
     GameObject& row = MakeRect(name, parent, x, y, 200, 70);
     MakeImage("Icon", row.transform(), -55, 0, 64, 64, icon, kInk).raycastTarget = false;
     value = &Label("Value", row.transform(), 40, 0, 120, 64, "x0", 44, kInk);
@@ -89,14 +90,16 @@ void BuildShop(ShopController& shop, Transform& canvasRoot) {
 
     // Boosters for coins.
     for (int i = 0; i < DataShopCoin::kShopSlots; ++i) {
-        Image& card = Card("Booster" + std::to_string(i), t, -250.f + 500.f * static_cast<float>(i), 470, 460, 260);
+        Image& card =
+            Card("Booster" + std::to_string(i), t, -250.f + 500.f * static_cast<float>(i), 470, 460, 260);
         ItemShop& item = card.gameObject().AddComponent<ItemShop>();
         Image& icon = MakeImage("Icon", card.transform(), -130, 30, 140, 140, "icon_rotate", kInk);
         icon.raycastTarget = false;
         item.imgItem = &icon;
         item.txtAmount = &Label("Amount", card.transform(), -130, -85, 160, 60, "x0", 48, kInk);
         Text* price = nullptr;
-        item.btnItemShop = &PlainButton("Buy", card.transform(), 100, 0, {200, 120}, "button_green", price, 48);
+        item.btnItemShop =
+            &PlainButton("Buy", card.transform(), 100, 0, {200, 120}, "button_green", price, 48);
         MakeImage("Coin", item.btnItemShop->transform(), -70, 0, 50, 50, "coin").raycastTarget = false;
         price->transform().SetLocalPosition({22, 4, 0});
         RectOf(*price)->SetSizeDelta({120, 90});
@@ -106,7 +109,8 @@ void BuildShop(ShopController& shop, Transform& canvasRoot) {
 
     // Coin packs for money.
     for (int i = 0; i < CoinPackList::kShopSlots; ++i) {
-        Image& card = Card("CoinPack" + std::to_string(i), t, -420.f + 210.f * static_cast<float>(i), 170, 196, 300);
+        Image& card =
+            Card("CoinPack" + std::to_string(i), t, -420.f + 210.f * static_cast<float>(i), 170, 196, 300);
         ItemConsumable& item = card.gameObject().AddComponent<ItemConsumable>();
         MakeImage("Coin", card.transform(), 0, 70, 110, 110, "coin").raycastTarget = false;
         item.txtValueCoin = &Label("Value", card.transform(), 0, -20, 180, 60, "x0", 44, kInk);

@@ -38,8 +38,7 @@ void ClassicExpPopUp::Fill(const engine::Ref<engine::Image>& segment, float frac
 void ClassicExpPopUp::UpdateUIPopUp(int exp) {
     const DBController* db = DBController::Instance().Get();
     const int level = db ? db->LEVEL_CLASSIC.Get() : 1;
-    const float ratio =
-        SaneExpRatio(Kel::Analytic::GameAnalyticController::RemoteOrDefaults().ExpRatio());
+    const float ratio = SaneExpRatio(Kel::Analytic::GameAnalyticController::RemoteOrDefaults().ExpRatio());
     const ExpMarks marks = ClassicExpMarks(level, ratio, GameConst::classicBaseExp);
     _expNeed = marks.need;
     _exp30 = marks.mark30;

@@ -9,19 +9,23 @@ void ItemNoads::Inject(engine::DiContainer& container) {
     if (!shopController) shopController = container.TryResolveRef<ShopController>();
 }
 
-void ItemNoads::Start() {
-    if (!bound_ && btnBuy) {
-        engine::Ref<ItemNoads> self(this);
-        btnBuy->onClick.Subscribe([self] {
-            if (self) self->OnBuyPackageClick();
-        });
-    }
+void ItemNoads::Bind() {
+    if (bound_ || !btnBuy) return;
     bound_ = true;
+    engine::Ref<ItemNoads> self(this);
+    btnBuy->onClick.Subscribe([self] {
+        if (self) self->OnBuyPackageClick();
+    });
+}
+
+void ItemNoads::Start() {
+    Bind();
     if (!Filled()) gameObject().SetActive(false);
 }
 
-void ItemNoads::InitPackage(const std::string& productId, const std::string& priceText, const std::string& icon,
-                            const std::string& title) {
+void ItemNoads::InitPackage(const std::string& productId, const std::string& priceText,
+                            const std::string& icon, const std::string& title) {
+    Bind();
     productId_ = productId;
     if (txtPrice) txtPrice->SetText(priceText);
     if (txtTitle) txtTitle->SetText(title);

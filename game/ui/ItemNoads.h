@@ -29,6 +29,7 @@ public:
     engine::Ref<ShopController> shopController;
 
 private:
+    void Bind();
     std::string productId_;
     bool bound_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/board/model/HudRules.h"
 #include "game/foundation/DBController.h"
 #include "game/foundation/EventHub.h"
 #include "game/foundation/SoundController.h"
@@ -23,23 +24,28 @@ void PopUpCompleteClassicReward::LoadUI() {
     if (txtCoin) txtCoin->SetText("x" + std::to_string(rewardCoin));
     if (!classicExpPopUp) return;
     const DBController* db = DBController::Instance().Get();
-    if (classicExpPopUp->TxtLevel() && db) classicExpPopUp->TxtLevel()->SetText(std::to_string(db->LEVEL_CLASSIC.Get()));
+    if (classicExpPopUp->TxtLevel() && db)
+        classicExpPopUp->TxtLevel()->SetText(std::to_string(db->LEVEL_CLASSIC.Get()));
     classicExpPopUp->IsOnPopUp = true;
     classicExpPopUp->UpdateUIPopUp(db ? db->EXP_CURRENT_CLASSIC.Get() : 0);
 }
 
 void PopUpCompleteClassicReward::ShowPopUp(float y, float duration, Callback onComplete) {
     if (open_ && !granted_) AddCoin();  // an opening over an unfinished one pays that one first
-    rewardCoin = shop_rules::ClassicRewardCoins(
-        GameState::classicRewardExp, Kel::Analytic::GameAnalyticController::RemoteOrDefaults().Coin_Exp_Ratio(),
-        GameState::isNoAdsOwned, GameConst::noAdsCoinRatio);
+    // The HUD adds the chest's coins through CoinChange and applies the no-ads ratio to that gain
+    // (once); the popup shows exactly what the HUD will add.
+    baseCoin_ = shop_rules::ClassicRewardCoins(
+        GameState::classicRewardExp,
+        Kel::Analytic::GameAnalyticController::RemoteOrDefaults().Coin_Exp_Ratio(), false, 1.f);
+    rewardCoin = hud::CoinChangeApplied(baseCoin_, GameState::isNoAdsOwned, GameConst::noAdsCoinRatio);
     granted_ = false;
     const int opening = ++opening_;
     LoadUI();
     open_ = true;
     engine::Ref<PopUpCompleteClassicReward> self(this);
     ShowCover(0.5f, [self, y, duration, onComplete, opening] {
-        if (!self) return;
+        // Closed while the cover came up: no slide-in.
+        if (!self || !self->open_) return;
         self->PopUpBase::ShowPopUp(y, duration, onComplete);
         self->Invoke(
             [self, opening] {
@@ -54,12 +60,7 @@ void PopUpCompleteClassicReward::ShowPopUp(float y, float duration, Callback onC
 void PopUpCompleteClassicReward::AddCoin() {
     if (granted_) return;
     granted_ = true;
-    DBController* db = DBController::Instance().Get();
-    if (!db) return;
-    // Saved at once, as shown: the ratio is in the reward already. The HUD's coin change of 0
-    // only shows the new balance.
-    db->COIN = db->COIN.Get() + rewardCoin;
-    EventHub::PushEvent(EventId::CoinChange, 0);
+    EventHub::PushEvent(EventId::CoinChange, baseCoin_);
 }
 
 void PopUpCompleteClassicReward::OnOkeClick() {

@@ -17,7 +17,7 @@ public:
     void ShowPopUp(float y, float duration, Callback onComplete = {}) override;
     void HidePopUp(float y, float duration, Callback onComplete = {}) override;
     void LoadUI();
-    // Adds the reward to the saved coins (once per opening) and lets the HUD show the balance.
+    // Hands the reward to the HUD (once per opening), which saves and counts it up.
     void AddCoin();
     // Bound to the OK button.
     void OnOkeClick();
@@ -32,6 +32,7 @@ public:
     engine::Ref<engine::Button> btnClose;
 
 private:
+    int baseCoin_ = 0;  // before the no-ads ratio
     int opening_ = 0;
     bool granted_ = true;
     bool bound_ = false;

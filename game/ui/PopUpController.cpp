@@ -223,14 +223,13 @@ void PopUpController::ShowClassicRewardPopUp() {
         return;
     }
     // A run without the popup still pays the chest and lets the board go on.
-    const int coins = shop_rules::ClassicRewardCoins(GameState::classicRewardExp, Remote().Coin_Exp_Ratio(),
-                                                     GameState::isNoAdsOwned, GameConst::noAdsCoinRatio);
+    const int coins =
+        shop_rules::ClassicRewardCoins(GameState::classicRewardExp, Remote().Coin_Exp_Ratio(), false, 1.f);
     engine::Log::Warning("PopUpController: no classic reward popup; the chest's " + std::to_string(coins) +
                          " coins are paid without it");
     Invoke(
         [coins] {
-            if (DBController* db = DBController::Instance().Get()) db->COIN = db->COIN.Get() + coins;
-            EventHub::PushEvent(EventId::CoinChange, 0);
+            EventHub::PushEvent(EventId::CoinChange, coins);
             EventHub::PushEvent(EventId::OnPopUpExpClassicClose, false);
         },
         1.f, true);

@@ -48,7 +48,8 @@ void PopUpDailyOffer::ShowPopUp(float y, float duration, Callback onComplete) {
     if (gobjNoThanks) gobjNoThanks->SetActive(false);
     engine::Ref<PopUpDailyOffer> self(this);
     ShowCover(0.5f, [self, y, duration, onComplete, opening] {
-        if (!self) return;
+        // Closed while the cover came up: no slide-in.
+        if (!self || !self->open_) return;
         self->PopUpBase::ShowPopUp(y, duration, [self, onComplete, opening] {
             if (onComplete) onComplete();
             if (!self) return;

@@ -13,7 +13,8 @@ void PopUpReward::ShowPopUp(float y, float duration, Callback onComplete) {
     const int opening = ++opening_;
     engine::Ref<PopUpReward> self(this);
     ShowCover(0.5f, [self, y, duration, onComplete, opening] {
-        if (!self) return;
+        // Closed while the cover came up: no slide-in.
+        if (!self || !self->open_) return;
         if (self->btnClose) self->btnClose->gameObject().SetActive(false);
         self->PopUpBase::ShowPopUp(y, duration, onComplete);
         self->Invoke(

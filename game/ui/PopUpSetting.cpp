@@ -34,9 +34,11 @@ void PopUpSetting::ShowPopUp(float y, float duration, Callback onComplete) {
     open_ = true;
     engine::Ref<PopUpSetting> self(this);
     ShowCover(0.5f, [self, y, duration, onComplete] {
-        if (!self) return;
+        // Closed while the cover came up: no slide-in.
+        if (!self || !self->open_) return;
         if (self->btnRestart)
-            self->btnRestart->gameObject().SetActive(ShowsRestartIn(engine::SceneManager::GetActiveSceneName()));
+            self->btnRestart->gameObject().SetActive(
+                ShowsRestartIn(engine::SceneManager::GetActiveSceneName()));
         self->PopUpBase::ShowPopUp(y, duration, onComplete);
     });
 }

@@ -26,7 +26,8 @@ void PopupDailyReward::ShowPopUp(float y, float duration, Callback onComplete) {
     engine::Ref<PopupDailyReward> self(this);
     const int opening = opening_;
     ShowCover(0.5f, [self, y, duration, onComplete, opening] {
-        if (!self) return;
+        // Closed while the cover came up: no slide-in.
+        if (!self || !self->open_) return;
         self->PopUpBase::ShowPopUp(y, duration, [self, onComplete, opening] {
             if (onComplete) onComplete();
             if (!self) return;

@@ -37,7 +37,8 @@ bool PopupNoads::FillItems() {
         TextId title = TextId::T_7Days;
         if (fill.label == SubscriptionLabel::OneMonth) title = TextId::T_1Month;
         if (fill.label == SubscriptionLabel::ThreeMonths) title = TextId::T_3Months;
-        item->InitPackage(product.id, product.priceText, fill.entry.icon.empty() ? "" : "icon_" + fill.entry.icon,
+        item->InitPackage(product.id, product.priceText,
+                          fill.entry.icon.empty() ? "" : "icon_" + fill.entry.icon,
                           translate ? translate->StrText(title) : std::string());
         ++filled_;
     }
@@ -53,7 +54,7 @@ void PopupNoads::ShowPopUp(float y, float duration, Callback onComplete) {
     open_ = true;
     engine::Ref<PopupNoads> self(this);
     ShowCover(0.5f, [self, y, duration, onComplete] {
-        if (self) self->PopUpBase::ShowPopUp(y, duration, onComplete);
+        if (self && self->open_) self->PopUpBase::ShowPopUp(y, duration, onComplete);
     });
 }
 

@@ -73,7 +73,7 @@ void PopupUnlockGameMode::ShowPopUp(float y, float duration, Callback onComplete
     open_ = true;
     engine::Ref<PopupUnlockGameMode> self(this);
     ShowCover(0.5f, [self, y, duration, onComplete] {
-        if (self) self->PopUpBase::ShowPopUp(y, duration, onComplete);
+        if (self && self->open_) self->PopUpBase::ShowPopUp(y, duration, onComplete);
     });
 }
 

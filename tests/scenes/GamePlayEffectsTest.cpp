@@ -3,6 +3,8 @@
 // and shows the icons. With TESSERA_SHOTS_DIR set, each state is also drawn to a PNG there.
 #include <gtest/gtest.h>
 
+#include "game/ui/PopUpCompleteClassicReward.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -74,6 +76,10 @@ TEST(GamePlayEffects, AComboMoveShowsTheBannerAndOpensAChestWhoseCoinsArrive) {
     Shot("chest_opening");
     // The chest waits a second, the popup pays a second later and tells the board it closed.
     ASSERT_TRUE(g.h.RunUntil([&] { return db.COIN.Get() == coins + 30; }, 4.f));
+    // The reward popup waits for its OK, then tells the board it closed.
+    auto* chest = engine::FindObjectOfType<PopUpCompleteClassicReward>(true);
+    ASSERT_NE(chest, nullptr);
+    chest->OnOkeClick();
     ASSERT_TRUE(g.h.RunUntil([&] { return !exp->IsPopUPRewardShowing(); }, 2.f));
     g.h.RunFor(3.f);
     EXPECT_FALSE(combo->gobjCombo->activeSelf());

@@ -35,6 +35,7 @@
 #include "game/foundation/SceneController.h"
 #include "game/foundation/model/GameConst.h"
 #include "game/foundation/model/GameState.h"
+#include "game/ui/PopUpCompleteClassicReward.h"
 #include "game/ui/PopUpController.h"
 #include "game/ui/PopUpFail.h"
 #include "game/ui/PopUpWin.h"
@@ -229,6 +230,7 @@ private:
             const BotMove move = best[static_cast<size_t>(bot_.RangeInt(0, static_cast<int>(best.size())))];
             DragOntoSlot(*h_, options_.dt, move, *board, *spawner);
             Settle(1.25f);
+            CloseChestReward();
         }
         return WaitFor([] { return SceneBoard() && SceneBoard()->IsGameOver(); }, "a game that never ended",
                        summary);
@@ -277,6 +279,16 @@ private:
         if (!WaitFor([this] { return AtHome(); }, "the home scene did not come back", summary))
             return Next::Stuck;
         return Next::Home;
+    }
+
+    // A classic chest's reward popup waits for its OK, as a player gives it once the coins flew.
+    void CloseChestReward() {
+        PopUpController* popUps = ScenePopUps();
+        PopUpCompleteClassicReward* chest = popUps ? popUps->popUpCompleteClassicReward.Get() : nullptr;
+        if (!chest || !chest->IsOpen() || !chest->btnClose) return;
+        Settle(1.5f);
+        chest->btnClose->Press();
+        Settle(1.5f);
     }
 
     void CloseUnlock(const engine::Ref<PopupUnlockGameMode>& unlock) {
