@@ -44,10 +44,10 @@ struct PopUpLayout {
     Vector2 button{400.f, 150.f};
     Vector2 homeButton{220.f, 150.f};
     Vector2 unlockPanel{820.f, 820.f};
-    Vector2 settingPanel{820.f, 1000.f};
+    Vector2 settingPanel{820.f, 900.f};
     Vector2 rewardPanel{820.f, 820.f};
     Vector2 offerPanel{880.f, 1100.f};
-    Vector2 noAdsPanel{900.f, 1200.f};
+    Vector2 noAdsPanel{900.f, 1100.f};
     Vector2 classicPanel{900.f, 1000.f};
 };
 constexpr PopUpLayout kLayout{};
@@ -256,7 +256,7 @@ P& TitledPopUp(const std::string& name, Transform& canvasRoot, Vector2 size, Spr
                GameObject*& panel) {
     P& popup = PopUpRoot<P>(name, canvasRoot, size, panel);
     Transform& t = panel->transform();
-    Picture("Title", t, 0, size.y * 0.5f - 110, size.x - 220, 140, title);
+    Picture("Title", t, 0, size.y * 0.5f - 110, size.x - 320, 140, title);
     if (withClose)
         popup.btnClose = &IconButton("Close", t, size.x * 0.5f - 80, size.y * 0.5f - 80, {110, 110},
                                      "button_red", "icon_close");
@@ -277,7 +277,10 @@ Button& TextButton(const std::string& name, Transform& parent, float x, float y,
 // A row of a bundle: an icon and its "x{n}".
 GameObject& ValueRow(const std::string& name, Transform& parent, float y, const char* icon, Text*& value) {
     GameObject& row = MakeRect(name, parent, 0, y, 600, 130);
-    MakeImage("Icon", row.transform(), -140, 0, 120, 120, icon).raycastTarget = false;
+    // The coin keeps its colours; the booster glyphs are drawn in ink.
+    const bool coin = std::string(icon) == "coin";
+    MakeImage("Icon", row.transform(), -140, 0, 120, 120, icon, coin ? Color::white() : kInk).raycastTarget =
+        false;
     value = &Label("Value", row.transform(), 90, 0, 300, 120, "x0", 80, kInk);
     value->alignment = TextAnchor::MiddleLeft;
     return row;
@@ -310,8 +313,8 @@ PopUpSetting& BuildSetting(Transform& canvasRoot) {
     setting.btnVibrate = &row("Vibrate", 100, "icon_vibrate", TextId::T_Vibrate);
     setting.btnRestart = &WordButton("Restart", t, 0, -80, kLayout.button, BtnId::B_Restart, "button_orange");
     setting.btnTutorial =
-        &WordButton("Tutorial", t, -210, -280, kLayout.button, BtnId::B_Tutorial, "button_blue");
-    setting.btnShop = &WordButton("Shop", t, 210, -280, kLayout.button, BtnId::B_Shop, "button_orange");
+        &WordButton("Tutorial", t, -185, -290, {340, 150}, BtnId::B_Tutorial, "button_blue");
+    setting.btnShop = &WordButton("Shop", t, 185, -290, {340, 150}, BtnId::B_Shop, "button_orange");
     panel->SetActive(false);
     return setting;
 }
@@ -382,15 +385,15 @@ PopupNoads& BuildNoads(Transform& canvasRoot) {
     GameObject* panel = nullptr;
     auto& noads = PopUpRoot<PopupNoads>("PopupNoads", canvasRoot, kLayout.noAdsPanel, panel);
     Transform& t = panel->transform();
-    Image& banner = Picture("Banner", t, 0, 460, 640, 140, SpriteId::S_BannerNoads);
+    Image& banner = Picture("Banner", t, 0, 420, 600, 140, SpriteId::S_BannerNoads);
     (void)banner;
-    Text& notice = Label("Notice", t, 0, 300, 760, 150, "", 50, kInk);
+    Text& notice = Label("Notice", t, 0, 260, 760, 150, "", 50, kInk);
     notice.wrap = true;
     notice.resizeTextForBestFit = true;
     notice.resizeTextMinSize = 24.f;
     Translated(notice, TextId::T_NoticeNoads);
     for (int i = 0; i < 3; ++i) {
-        const float y = 110.f - 220.f * static_cast<float>(i);
+        const float y = 70.f - 220.f * static_cast<float>(i);
         Image& row = MakeImage("ItemNoads" + std::to_string(i), t, 0, y, 780, 190, "rounded",
                                Color::FromHex(0xFFF3D6));
         row.type = Image::Type::Sliced;
@@ -406,7 +409,7 @@ PopupNoads& BuildNoads(Transform& canvasRoot) {
         item.txtPrice = price;
         noads.lstItemAds.push_back(&item);
     }
-    noads.btnClose = &IconButton("Close", t, 370, 530, {110, 110}, "button_red", "icon_close");
+    noads.btnClose = &IconButton("Close", t, 370, 480, {110, 110}, "button_red", "icon_close");
     panel->SetActive(false);
     return noads;
 }

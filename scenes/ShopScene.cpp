@@ -48,7 +48,9 @@ Image& Card(const std::string& name, Transform& parent, float x, float y, float 
 GameObject& ValueRow(const std::string& name, Transform& parent, float x, float y, const char* icon,
                      Text*& value) {
     GameObject& row = MakeRect(name, parent, x, y, 200, 70);
-    MakeImage("Icon", row.transform(), -55, 0, 64, 64, icon, kInk).raycastTarget = false;
+    const bool coin = std::string(icon) == "coin";
+    MakeImage("Icon", row.transform(), -55, 0, 64, 64, icon, coin ? Color::white() : kInk).raycastTarget =
+        false;
     value = &Label("Value", row.transform(), 40, 0, 120, 64, "x0", 44, kInk);
     value->alignment = TextAnchor::MiddleLeft;
     return row;
@@ -140,15 +142,15 @@ void BuildShop(ShopController& shop, Transform& canvasRoot) {
     }
 
     // The ad-removal offer.
-    Image& noAds = MakeImage("Noads", t, 0, -790, 620, 150, "button_orange");
+    // Above the banner's place at the bottom of the screen.
+    Image& noAds = MakeImage("Noads", t, 0, -720, 620, 140, "button_orange");
     noAds.type = Image::Type::Sliced;
     Button& noAdsButton = noAds.gameObject().AddComponent<Button>();
     noAdsButton.targetGraphic = &noAds;
-    MakeImage("Icon", noAds.transform(), -220, 4, 100, 100, "icon_ads_off", kLight).raycastTarget = false;
     TranslateSprite& noAdsSprite = noAds.gameObject().AddComponent<TranslateSprite>();
     noAdsSprite.imgSelect = &noAds;
     noAdsSprite._spriteId = SpriteId::S_ButtonNoads;
-    Text& noAdsText = Label("Words", noAds.transform(), 60, 6, 420, 110, "", 52, kLight);
+    Text& noAdsText = Label("Words", noAds.transform(), 0, 6, 540, 110, "", 52, kLight);
     PictureWords& noAdsWords = noAdsText.gameObject().AddComponent<PictureWords>();
     noAdsWords.txtWords = &noAdsText;
     noAdsWords.spriteId = SpriteId::S_ButtonNoads;

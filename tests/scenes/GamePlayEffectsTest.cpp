@@ -3,8 +3,6 @@
 // and shows the icons. With TESSERA_SHOTS_DIR set, each state is also drawn to a PNG there.
 #include <gtest/gtest.h>
 
-#include "game/ui/PopUpCompleteClassicReward.h"
-
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -22,6 +20,7 @@
 #include "game/board/RotateUI.h"
 #include "game/foundation/DBController.h"
 #include "game/foundation/model/SystemLanguage.h"
+#include "game/ui/PopUpCompleteClassicReward.h"
 #include "tests/scenes/GamePlayTestFixture.h"
 
 namespace {

@@ -222,6 +222,7 @@ private:
             SpawnerController* spawner = SceneSpawner();
             if (!board || !spawner) break;
             if (board->IsGameOver()) return true;
+            CloseChestReward();
             const std::vector<BotMove> best = GreedyMoves(*board, *spawner);
             if (best.empty()) {
                 Settle(1.f);
@@ -230,7 +231,6 @@ private:
             const BotMove move = best[static_cast<size_t>(bot_.RangeInt(0, static_cast<int>(best.size())))];
             DragOntoSlot(*h_, options_.dt, move, *board, *spawner);
             Settle(1.25f);
-            CloseChestReward();
         }
         return WaitFor([] { return SceneBoard() && SceneBoard()->IsGameOver(); }, "a game that never ended",
                        summary);
@@ -285,7 +285,10 @@ private:
     void CloseChestReward() {
         PopUpController* popUps = ScenePopUps();
         PopUpCompleteClassicReward* chest = popUps ? popUps->popUpCompleteClassicReward.Get() : nullptr;
-        if (!chest || !chest->IsOpen() || !chest->btnClose) return;
+        // The reward pays a second after it opens; its popup opens a second after the chest.
+        if (!chest || !chest->btnClose) return;
+        Settle(0.5f);
+        if (!chest->IsOpen()) return;
         Settle(1.5f);
         chest->btnClose->Press();
         Settle(1.5f);
