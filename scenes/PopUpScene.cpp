@@ -309,12 +309,13 @@ PopUpSetting& BuildSetting(Transform& canvasRoot) {
         Translated(label, caption);
         return SwitchButton(name, t, 230, y);
     };
-    setting.btnSound = &row("Sound", 250, "icon_sound_on", TextId::T_Sound);
-    setting.btnVibrate = &row("Vibrate", 100, "icon_vibrate", TextId::T_Vibrate);
-    setting.btnRestart = &WordButton("Restart", t, 0, -80, kLayout.button, BtnId::B_Restart, "button_orange");
+    setting.btnSound = &row("Sound", 200, "icon_sound_on", TextId::T_Sound);
+    setting.btnVibrate = &row("Vibrate", 60, "icon_vibrate", TextId::T_Vibrate);
+    setting.btnRestart =
+        &WordButton("Restart", t, 0, -110, kLayout.button, BtnId::B_Restart, "button_orange");
     setting.btnTutorial =
-        &WordButton("Tutorial", t, -185, -290, {340, 150}, BtnId::B_Tutorial, "button_blue");
-    setting.btnShop = &WordButton("Shop", t, 185, -290, {340, 150}, BtnId::B_Shop, "button_orange");
+        &WordButton("Tutorial", t, -185, -300, {340, 150}, BtnId::B_Tutorial, "button_blue");
+    setting.btnShop = &WordButton("Shop", t, 185, -300, {340, 150}, BtnId::B_Shop, "button_orange");
     panel->SetActive(false);
     return setting;
 }
@@ -323,7 +324,7 @@ PopUpReward& BuildReward(Transform& canvasRoot) {
     GameObject* panel = nullptr;
     auto& reward = PopUpRoot<PopUpReward>("PopUpReward", canvasRoot, kLayout.rewardPanel, panel);
     Transform& t = panel->transform();
-    Text& title = Label("Title", t, 0, 290, 620, 120, "", 60, kInk);
+    Text& title = Label("Title", t, 0, 220, 600, 120, "", 60, kInk);
     title.wrap = true;
     title.resizeTextForBestFit = true;
     title.resizeTextMinSize = 24.f;

@@ -124,10 +124,10 @@ void BuildShop(ShopController& shop, Transform& canvasRoot) {
 
     // Bundles for money.
     for (int i = 0; i < ScriptableBundle::kShopSlots; ++i) {
-        const float x = i % 2 == 0 ? -255.f : 255.f, y = i < 2 ? -170.f : -510.f;
-        Image& card = Card("Bundle" + std::to_string(i), t, x, y, 490, 320);
+        const float x = i % 2 == 0 ? -255.f : 255.f, y = i < 2 ? -165.f : -485.f;
+        Image& card = Card("Bundle" + std::to_string(i), t, x, y, 490, 300);
         ItemConsumable& item = card.gameObject().AddComponent<ItemConsumable>();
-        item.txtName = &Label("Name", card.transform(), 0, 120, 440, 64, "", 48, kInk);
+        item.txtName = &Label("Name", card.transform(), 0, 110, 440, 64, "", 48, kInk);
         Text* value = nullptr;
         item.gobjItemCoin = &ValueRow("Coin", card.transform(), -110, 40, "coin", value);
         item.txtValueCoin = value;
@@ -136,7 +136,7 @@ void BuildShop(ShopController& shop, Transform& canvasRoot) {
         item.gobjItemSpawn = &ValueRow("Shuffle", card.transform(), 110, -40, "icon_shuffle", value);
         item.txtValueSpawn = value;
         Text* price = nullptr;
-        item.btnBuy = &PlainButton("Buy", card.transform(), 0, -115, {260, 80}, "button_green", price, 40);
+        item.btnBuy = &PlainButton("Buy", card.transform(), 0, -100, {260, 80}, "button_green", price, 40);
         item.txtPrice = price;
         screen.lstItemBundle.push_back(&item);
     }
