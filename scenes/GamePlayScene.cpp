@@ -55,6 +55,7 @@
 #include "scenes/LevelPanels.h"
 #include "scenes/NetworkPanel.h"
 #include "scenes/PopUpScene.h"
+#include "scenes/ShopScene.h"
 #include "scenes/ServiceObjects.h"
 #include "scenes/TutorialScene.h"
 #include "scenes/UIBuilder.h"
@@ -526,7 +527,7 @@ void BuildProjectContext(Scene&) {
     GameObject& coverGo = GameObject::Create("Cover");
     coverGo.AddComponent<Cover>();
     GameObject& shopGo = GameObject::Create("Shop");
-    shopGo.AddComponent<ShopController>();
+    BuildShop(shopGo.AddComponent<ShopController>(), root);
 
     // The scene flow's black screen, above every other canvas; it starts black and the first
     // scene opens out of it. It lets touches through: a change in progress ignores a second one.

@@ -30,6 +30,7 @@
 #include "game/ui/PopupUnlockGameMode.h"
 #include "game/ui/ShopController.h"
 #include "game/ui/model/PopUpRules.h"
+#include "game/ui/model/ShopRules.h"
 
 namespace {
 
@@ -117,10 +118,7 @@ void PopUpController::BindButtons() {
     if (popupDailyReward) Bind(popupDailyReward->btnClose, self, &PopUpController::HideDailyReward);
     if (popUpCollectionComplete)
         Bind(popUpCollectionComplete->btnClose, self, &PopUpController::HideCollectionComplete);
-    if (popUpCompleteClassicReward) {
-        engine::Ref<PopUpCompleteClassicReward> popup = popUpCompleteClassicReward;
-        if (popup->btnClose) popup->btnClose->onClick.Subscribe([popup] { Hide(popup); });
-    }
+    // The classic reward popup's OK button is its own (it pays and reports its closing).
     // The unlock popup is shared by the win and the fail popups.
     std::vector<engine::Ref<PopupUnlockGameMode>> unlocks;
     if (popUpWin && popUpWin->popupUnlock) unlocks.push_back(popUpWin->popupUnlock);
@@ -220,9 +218,15 @@ void PopUpController::OnNoThanksClick() {
 }
 
 void PopUpController::ShowClassicRewardPopUp() {
-    const float ratio = Kel::Analytic::GameAnalyticController::RemoteOrDefaults().Coin_Exp_Ratio();
-    const int coins = static_cast<int>(ratio * static_cast<float>(GameState::classicRewardExp));
-    engine::Log::Info("PopUpController: classic chest reward of " + std::to_string(coins) + " coins");
+    if (popUpCompleteClassicReward) {
+        popUpCompleteClassicReward->ShowPopUp(kCenterY, PopUpBase::kSlideSeconds);
+        return;
+    }
+    // A run without the popup still pays the chest and lets the board go on.
+    const int coins =
+        shop_rules::ClassicRewardCoins(GameState::classicRewardExp, Remote().Coin_Exp_Ratio(), false, 1.f);
+    engine::Log::Warning("PopUpController: no classic reward popup; the chest's " + std::to_string(coins) +
+                         " coins are paid without it");
     Invoke(
         [coins] {
             EventHub::PushEvent(EventId::CoinChange, coins);
@@ -481,8 +485,8 @@ void PopUpController::OnTutorialClick() {
 
 void PopUpController::OnShopClick() {
     Click();
-    // The shop opens itself when it is built; until then the settings simply close.
     HideSetting();
+    if (shopController_) shopController_->ShowShop();
 }
 
 void PopUpController::OnHowToPlayClick() {

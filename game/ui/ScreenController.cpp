@@ -387,8 +387,10 @@ void ScreenController::OnBackToMainClick() {
 
 void ScreenController::OnShopClick() {
     PlayClick();
-    // The shop controller has no way in yet: its ShowShop goes here once it exists.
-    NotOpenYet("shop");
+    if (shopController_)
+        shopController_->ShowShop();
+    else
+        NotOpenYet("shop");
 }
 
 void ScreenController::OnOpenTrophyClick() {
@@ -399,12 +401,16 @@ void ScreenController::OnOpenTrophyClick() {
 
 void ScreenController::OnOpenSettingClick() {
     PlayClick();
-    // The popup controller's ShowSetting goes here once it exists.
-    NotOpenYet("settings popup");
+    if (popUpController_)
+        popUpController_->ShowSetting();
+    else
+        NotOpenYet("settings popup");
 }
 
 void ScreenController::OnShowPopupNoadsClick() {
     PlayClick();
-    // The popup controller's ShowPopupNoads goes here once it exists.
-    NotOpenYet("no-ads popup");
+    if (popUpController_)
+        popUpController_->ShowPopupNoads();
+    else
+        NotOpenYet("no-ads popup");
 }

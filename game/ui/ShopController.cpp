@@ -8,11 +8,14 @@
 #include "engine/core/Injection.h"
 #include "game/foundation/DBController.h"
 #include "game/foundation/EventHub.h"
+#include "game/foundation/SoundController.h"
 #include "game/foundation/model/GameState.h"
 #include "game/services/AnalyticsEventSender.h"
 #include "game/services/ApplovinMaxController.h"
 #include "game/services/FirebaseAnalyticController.h"
 #include "game/ui/Cover.h"
+#include "game/ui/PopUpController.h"
+#include "game/ui/ShopScreen.h"
 #include "platform/Services.h"
 
 namespace {
@@ -31,6 +34,38 @@ platform::PurchaseStore* ShopController::Store() {
 
 void ShopController::Inject(engine::DiContainer& container) {
     if (!cover) cover = container.TryResolveRef<Cover>();
+    popUpController_ = container.TryResolveRef<PopUpController>();
+}
+
+ShopScreen* ShopController::CurrentShop() const {
+    ShopScreen* preferred = GameState::isPhoneLayout ? shopOnPhone.Get() : shopOnTablet.Get();
+    return preferred ? preferred : (shopOnPhone ? shopOnPhone.Get() : shopOnTablet.Get());
+}
+
+void ShopController::ShowShop(std::function<void()> callback) {
+    ShopScreen* shop = CurrentShop();
+    if (!shop) {
+        engine::Log::Warning("ShopController: no shop panel in this run");
+        return;
+    }
+    shop->ShowScreen(std::move(callback));
+}
+
+void ShopController::HideShop(std::function<void()> callback) {
+    if (ShopScreen* shop = CurrentShop()) {
+        shop->HideScreen(std::move(callback));
+    } else if (callback) {
+        callback();
+    }
+}
+
+void ShopController::OnCloseShop() {
+    HideShop();
+}
+
+void ShopController::OnShowPopupNoadsClick() {
+    if (ShopScreen* shop = CurrentShop()) shop->Play(static_cast<int>(SoundId::Click));
+    if (popUpController_) popUpController_->ShowPopupNoads();
 }
 
 void ShopController::Start() {

@@ -18,6 +18,8 @@
 
 class Cover;
 class DBController;
+class PopUpController;
+class ShopScreen;
 
 class ShopController : public engine::Behaviour {
 public:
@@ -31,6 +33,18 @@ public:
 
     void Inject(engine::DiContainer& container) override;
     void Start() override;
+
+    // The shop's panel: the phone's or the tablet's, picked at start by the layout.
+    void ShowShop(std::function<void()> callback = {});
+    void HideShop(std::function<void()> callback = {});
+    // Bound to the panel's close button.
+    void OnCloseShop();
+    // Bound to the panel's no-ads button: the no-ads popup.
+    void OnShowPopupNoadsClick();
+    ShopScreen* CurrentShop() const;
+    // Set in the scene; a run without a panel keeps the purchases and opens nothing.
+    engine::Ref<ShopScreen> shopOnPhone;
+    engine::Ref<ShopScreen> shopOnTablet;
 
     // Boosters bought with coins.
     bool CanBuyBooster(const DataItemShop& item) const;
@@ -77,6 +91,7 @@ private:
     void Push(EventId id);
     static platform::PurchaseStore* Store();
 
+    engine::Ref<PopUpController> popUpController_;
     bool running_ = false;
     bool restoring_ = false;
 };

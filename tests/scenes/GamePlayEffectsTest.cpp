@@ -20,6 +20,7 @@
 #include "game/board/RotateUI.h"
 #include "game/foundation/DBController.h"
 #include "game/foundation/model/SystemLanguage.h"
+#include "game/ui/PopUpCompleteClassicReward.h"
 #include "tests/scenes/GamePlayTestFixture.h"
 
 namespace {
@@ -74,6 +75,10 @@ TEST(GamePlayEffects, AComboMoveShowsTheBannerAndOpensAChestWhoseCoinsArrive) {
     Shot("chest_opening");
     // The chest waits a second, the popup pays a second later and tells the board it closed.
     ASSERT_TRUE(g.h.RunUntil([&] { return db.COIN.Get() == coins + 30; }, 4.f));
+    // The reward popup waits for its OK, then tells the board it closed.
+    auto* chest = engine::FindObjectOfType<PopUpCompleteClassicReward>(true);
+    ASSERT_NE(chest, nullptr);
+    chest->OnOkeClick();
     ASSERT_TRUE(g.h.RunUntil([&] { return !exp->IsPopUPRewardShowing(); }, 2.f));
     g.h.RunFor(3.f);
     EXPECT_FALSE(combo->gobjCombo->activeSelf());

@@ -35,6 +35,7 @@
 #include "game/foundation/SceneController.h"
 #include "game/foundation/model/GameConst.h"
 #include "game/foundation/model/GameState.h"
+#include "game/ui/PopUpCompleteClassicReward.h"
 #include "game/ui/PopUpController.h"
 #include "game/ui/PopUpFail.h"
 #include "game/ui/PopUpWin.h"
@@ -221,6 +222,7 @@ private:
             SpawnerController* spawner = SceneSpawner();
             if (!board || !spawner) break;
             if (board->IsGameOver()) return true;
+            CloseChestReward();
             const std::vector<BotMove> best = GreedyMoves(*board, *spawner);
             if (best.empty()) {
                 Settle(1.f);
@@ -277,6 +279,19 @@ private:
         if (!WaitFor([this] { return AtHome(); }, "the home scene did not come back", summary))
             return Next::Stuck;
         return Next::Home;
+    }
+
+    // A classic chest's reward popup waits for its OK, as a player gives it once the coins flew.
+    void CloseChestReward() {
+        PopUpController* popUps = ScenePopUps();
+        PopUpCompleteClassicReward* chest = popUps ? popUps->popUpCompleteClassicReward.Get() : nullptr;
+        // The reward pays a second after it opens; its popup opens a second after the chest.
+        if (!chest || !chest->btnClose) return;
+        Settle(0.5f);
+        if (!chest->IsOpen()) return;
+        Settle(1.5f);
+        chest->btnClose->Press();
+        Settle(1.5f);
     }
 
     void CloseUnlock(const engine::Ref<PopupUnlockGameMode>& unlock) {

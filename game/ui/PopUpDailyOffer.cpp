@@ -1,0 +1,86 @@
+#include "game/ui/PopUpDailyOffer.h"
+
+#include "engine/core/Injection.h"
+#include "game/ui/ShopController.h"
+
+void PopUpDailyOffer::Inject(engine::DiContainer& container) {
+    PopUpBase::Inject(container);
+    if (!shop) shop = container.TryResolveRef<ShopController>();
+}
+
+void PopUpDailyOffer::Start() {
+    if (!bound_ && btnBuy) {
+        engine::Ref<PopUpDailyOffer> self(this);
+        btnBuy->onClick.Subscribe([self] {
+            if (self) self->OnBuyItemClick();
+        });
+    }
+    bound_ = true;
+    if (gobjNoThanks && !open_) gobjNoThanks->SetActive(false);
+}
+
+void PopUpDailyOffer::InitPackage(const BundleInfo& bundle) {
+    offered_ = bundle;
+    const auto text = [](const engine::Ref<engine::Text>& t, int n) {
+        if (t) t->SetText("x" + std::to_string(n));
+    };
+    text(txtValueCoin, bundle.coin);
+    text(txtValueRotate, bundle.itemRotate);
+    text(txtValueSpawn, bundle.itemSuffle);
+    if (gobjItemCoin) gobjItemCoin->SetActive(bundle.coin > 0);
+    if (gobjItemRotate) gobjItemRotate->SetActive(bundle.itemRotate != 0);
+    if (gobjItemSpawn) gobjItemSpawn->SetActive(bundle.itemSuffle != 0);
+}
+
+void PopUpDailyOffer::InitPrice() {
+    const std::string price = shop ? shop->PriceText(strId) : std::string();
+    if (txtPrice) txtPrice->SetText(price);
+    if (btnBuy) btnBuy->SetInteractable(!price.empty());
+}
+
+void PopUpDailyOffer::ShowPopUp(float y, float duration, Callback onComplete) {
+    if (shop) {
+        if (auto drawn = shop->DrawDailyOffer()) InitPackage(*drawn);
+    }
+    InitPrice();
+    open_ = true;
+    const int opening = ++opening_;
+    if (gobjNoThanks) gobjNoThanks->SetActive(false);
+    engine::Ref<PopUpDailyOffer> self(this);
+    ShowCover(0.5f, [self, y, duration, onComplete, opening] {
+        // Closed while the cover came up: no slide-in.
+        if (!self || !self->open_) return;
+        self->PopUpBase::ShowPopUp(y, duration, [self, onComplete, opening] {
+            if (onComplete) onComplete();
+            if (!self) return;
+            self->Invoke(
+                [self, opening] {
+                    if (self && self->opening_ == opening && self->open_ && self->gobjNoThanks)
+                        self->gobjNoThanks->SetActive(true);
+                },
+                kNoThanksDelaySeconds, true);
+        });
+    });
+}
+
+void PopUpDailyOffer::HidePopUp(float y, float duration, Callback onComplete) {
+    ++opening_;
+    engine::Ref<PopUpDailyOffer> self(this);
+    PopUpBase::HidePopUp(y, duration, [self, onComplete] {
+        if (onComplete) onComplete();
+        if (!self) return;
+        if (self->tfmPopup) self->tfmPopup->gameObject().SetActive(false);
+        self->HideCover();
+    });
+}
+
+void PopUpDailyOffer::OnBuyItemClick() {
+    if (!shop || !offered_) return;
+    engine::Ref<PopUpDailyOffer> self(this);
+    // The store's own error (none started) leaves the popup open; an ended purchase closes it.
+    const bool wasRunning = shop->IsPurchaseRunning();
+    shop->BuyOffer(strId, *offered_, [self, wasRunning](bool) {
+        if (!self || wasRunning) return;
+        self->HidePopUp(kHiddenY, 1.f);
+    });
+}
