@@ -229,7 +229,10 @@ private:
             if (legal.empty()) {
                 // The move's last steps (the experience bar filling, a chest's reward) hold the
                 // lose test back for a while: give the board a bounded moment, then it is stuck.
-                h_->RunUntil([&] { return MayGoOn(); }, 10.f, options_.dt);
+                for (int wait = 0; wait < 3 && !MayGoOn(); ++wait) {
+                    CloseChestReward(*h_, options_.dt);
+                    h_->RunUntil([&] { return MayGoOn(); }, 4.f, options_.dt);
+                }
                 if (MayGoOn()) continue;
                 Stuck(end, "no piece fits and the game is not over");
                 return end;
@@ -243,6 +246,7 @@ private:
                 return end;
             }
             Settle(1.25f);
+            CloseChestReward(*h_, options_.dt);
         }
     }
 

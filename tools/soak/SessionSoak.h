@@ -281,18 +281,7 @@ private:
         return Next::Home;
     }
 
-    // A classic chest's reward popup waits for its OK, as a player gives it once the coins flew.
-    void CloseChestReward() {
-        PopUpController* popUps = ScenePopUps();
-        PopUpCompleteClassicReward* chest = popUps ? popUps->popUpCompleteClassicReward.Get() : nullptr;
-        // The reward pays a second after it opens; its popup opens a second after the chest.
-        if (!chest || !chest->btnClose) return;
-        Settle(0.5f);
-        if (!chest->IsOpen()) return;
-        Settle(1.5f);
-        chest->btnClose->Press();
-        Settle(1.5f);
-    }
+    void CloseChestReward() { soak::CloseChestReward(*h_, options_.dt); }
 
     void CloseUnlock(const engine::Ref<PopupUnlockGameMode>& unlock) {
         if (unlock && unlock->IsOpen() && unlock->btnClose) {

@@ -18,6 +18,7 @@
 #include "game/board/SpawnerController.h"
 #include "game/foundation/model/GameConst.h"
 #include "game/foundation/model/GameState.h"
+#include "game/ui/PopUpCompleteClassicReward.h"
 #include "game/ui/PopUpController.h"
 #include "scenes/SceneRegistry.h"
 
@@ -48,6 +49,19 @@ inline SpawnerController* SceneSpawner() {
 }
 inline PopUpController* ScenePopUps() {
     return engine::FindObjectOfType<PopUpController>(true);
+}
+
+// A classic chest's reward popup waits for its OK, as a player gives it once the coins flew.
+inline void CloseChestReward(engine::Harness& h, float dt) {
+    PopUpController* popUps = ScenePopUps();
+    PopUpCompleteClassicReward* chest = popUps ? popUps->popUpCompleteClassicReward.Get() : nullptr;
+    // The reward pays a second after it opens; its popup opens a second after the chest.
+    if (!chest || !chest->btnClose) return;
+    h.RunFor(0.5f, dt);
+    if (!chest->IsOpen()) return;
+    h.RunFor(1.5f, dt);
+    chest->btnClose->Press();
+    h.RunFor(1.5f, dt);
 }
 
 inline engine::Vector2 ToScreen(const engine::Vector3& world) {
