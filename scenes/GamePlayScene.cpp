@@ -55,6 +55,7 @@
 #include "scenes/LevelPanels.h"
 #include "scenes/NetworkPanel.h"
 #include "scenes/PopUpScene.h"
+#include "scenes/TutoPopUp.h"
 #include "scenes/ServiceObjects.h"
 #include "scenes/UIBuilder.h"
 
@@ -521,7 +522,7 @@ void BuildProjectContext(Scene&) {
     BuildComboBanner(root, combo);
 
     GameObject& howToPlay = GameObject::Create("HowToPlay");
-    howToPlay.AddComponent<ModeTutoController>();
+    BuildTutoPopUp(howToPlay.AddComponent<ModeTutoController>(), root);
     GameObject& coverGo = GameObject::Create("Cover");
     coverGo.AddComponent<Cover>();
     GameObject& shopGo = GameObject::Create("Shop");
