@@ -181,7 +181,8 @@ void DrawBoard(const Frame& f) {
                 // Drops in from above the board.
                 const float drop = Smooth(Phase(f.t, 0.f, kSpawnEnd));
                 RectF dst = cell;
-                dst.y = Lerp(f.area.y - cell.h, cell.y, drop);
+                dst.y = Lerp(f.stripY, cell.y, drop);
+                if (drop <= 0.f) continue;
                 Sprite(f.r, "wood", dst, Faded({1, 1, 1, 1}, a), ColorF::Hex(0xA66A35));
                 continue;
             }
@@ -319,7 +320,8 @@ void DrawClip(const Script& script, Renderer& r, const RectF& area, float t, flo
     // The goal strip on top, the board under it, the piece's start under the board.
     f.stripH = area.h * 0.16f;
     f.stripY = area.y + area.h * 0.02f;
-    f.cell = std::min(area.w * 0.8f, area.h * 0.62f) / kCells;
+    // Small enough that the piece and the hand under the board stay inside the clip.
+    f.cell = std::min(area.w * 0.8f, area.h * 0.56f) / kCells;
     f.boardX = area.x + (area.w - f.cell * kCells) * 0.5f;
     f.boardY = f.stripY + f.stripH + area.h * 0.02f;
     DrawBoard(f);
