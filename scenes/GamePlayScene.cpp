@@ -55,8 +55,8 @@
 #include "scenes/LevelPanels.h"
 #include "scenes/NetworkPanel.h"
 #include "scenes/PopUpScene.h"
-#include "scenes/TutoPopUp.h"
 #include "scenes/ServiceObjects.h"
+#include "scenes/TutoPopUp.h"
 #include "scenes/UIBuilder.h"
 
 namespace scenes {

@@ -38,9 +38,9 @@
 #include "game/ui/PopUpController.h"
 #include "game/ui/PopUpFail.h"
 #include "game/ui/PopUpWin.h"
-#include "tools/soak/GoalTutorial.h"
 #include "game/ui/PopupUnlockGameMode.h"
 #include "tools/soak/ClassicSoak.h"
+#include "tools/soak/GoalTutorial.h"
 #include "tools/soak/SoakBot.h"
 #include "tools/soak/SoakServices.h"
 
