@@ -58,6 +58,7 @@
 #include "scenes/ShopScene.h"
 #include "scenes/ServiceObjects.h"
 #include "scenes/TutorialScene.h"
+#include "scenes/TutoPopUp.h"
 #include "scenes/UIBuilder.h"
 
 namespace scenes {
@@ -523,7 +524,7 @@ void BuildProjectContext(Scene&) {
     BuildComboBanner(root, combo);
 
     GameObject& howToPlay = GameObject::Create("HowToPlay");
-    howToPlay.AddComponent<ModeTutoController>();
+    BuildTutoPopUp(howToPlay.AddComponent<ModeTutoController>(), root);
     GameObject& coverGo = GameObject::Create("Cover");
     coverGo.AddComponent<Cover>();
     GameObject& shopGo = GameObject::Create("Shop");

@@ -491,7 +491,11 @@ void PopUpController::OnShopClick() {
 
 void PopUpController::OnHowToPlayClick() {
     Click();
-    if (!modeTutoController_) engine::Log::Warning("PopUpController: no mode tutorial in this run");
+    if (!modeTutoController_) {
+        engine::Log::Warning("PopUpController: no mode tutorial in this run");
+        return;
+    }
+    modeTutoController_->OpenTutoMode();
 }
 
 void PopUpController::OnDailyClick() {

@@ -27,6 +27,7 @@
 #include "game/foundation/model/GameState.h"
 #include "game/levels/DataCondition.h"
 #include "scenes/SceneRegistry.h"
+#include "tests/scenes/TutorialsSeen.h"
 
 namespace {
 
@@ -72,6 +73,7 @@ public:
         engine::EventSystem::current().Reset();
         scenes::RegisterAllScenes(h_->engine());
         GameState::playMode = mode;
+        testsupport::MarkGoalTutorialsSeen(store);
         loaded_ = h_->LoadScene("GamePlay");
         h_->RunFor(1.f);
         board = engine::FindObjectOfType<BoardController>();

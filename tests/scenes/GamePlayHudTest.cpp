@@ -21,6 +21,7 @@
 #include "game/foundation/model/LocalizeIds.h"
 #include "game/foundation/model/SystemLanguage.h"
 #include "scenes/SceneRegistry.h"
+#include "tests/scenes/TutorialsSeen.h"
 
 namespace {
 
@@ -41,6 +42,7 @@ struct HudScene {
         engine::TweenManager::Instance().AttachToEngine();
         engine::EventSystem::current().Reset();
         scenes::RegisterAllScenes(h.engine());
+        testsupport::MarkGoalTutorialsSeen(h.store());
         if (!h.LoadScene(scene)) return;
         h.Step();
         play = engine::FindObjectOfType<PlayScreen>();

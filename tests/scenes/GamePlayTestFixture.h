@@ -20,6 +20,7 @@
 #include "game/foundation/model/GameConst.h"
 #include "game/foundation/model/GameState.h"
 #include "scenes/SceneRegistry.h"
+#include "tests/scenes/TutorialsSeen.h"
 
 namespace gameplaytest {
 
@@ -39,6 +40,7 @@ struct GamePlayScene {
         engine::TweenManager::Instance().AttachToEngine();
         es.Reset();
         scenes::RegisterAllScenes(h.engine());
+        testsupport::MarkGoalTutorialsSeen(h.store());
         if (!h.LoadScene(scene)) return;
         h.RunFor(0.5f);  // start-up: grid, first tray, spawn animations
         board = engine::FindObjectOfType<BoardController>();

@@ -23,6 +23,7 @@
 #include "game/ui/MainScreen.h"
 #include "game/ui/ScreenController.h"
 #include "scenes/SceneRegistry.h"
+#include "tests/scenes/TutorialsSeen.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ struct Home {
         engine::TweenManager::Instance().AttachToEngine();
         es.Reset();
         scenes::RegisterAllScenes(h.engine());
+        testsupport::MarkGoalTutorialsSeen(h.store());
     }
     ~Home() {
         engine::Time::SetTimeScale(1.f);

@@ -12,6 +12,7 @@
 #include "game/foundation/model/GameState.h"
 #include "scenes/SceneRegistry.h"
 #include "tests/scenes/SceneScreenshot.h"
+#include "tests/scenes/TutorialsSeen.h"
 
 // A level game in the real scene: its layout on the grid, its goals in the header.
 TEST(LevelScene, ShowsTheLayoutAndItsGoals) {
@@ -26,6 +27,7 @@ TEST(LevelScene, ShowsTheLayoutAndItsGoals) {
     engine::TweenManager::Instance().AttachToEngine();
     engine::EventSystem::current().Reset();
     scenes::RegisterAllScenes(h.engine());
+    testsupport::MarkGoalTutorialsSeen(h.store());
     ASSERT_TRUE(h.LoadScene("GamePlay"));
     h.RunFor(9.f);  // past the goal preview: its goals have flown into their panels
     auto* board = engine::FindObjectOfType<BoardController>();

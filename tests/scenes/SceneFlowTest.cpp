@@ -30,6 +30,7 @@
 #include "scenes/GamePlayScene.h"
 #include "scenes/MainScene.h"
 #include "scenes/SceneRegistry.h"
+#include "tests/scenes/TutorialsSeen.h"
 
 namespace {
 
@@ -163,6 +164,7 @@ TEST_P(HomeToGame, ClassicStartsTheGameAndBackReturnsHome) {
     // A player who has seen the guided game and reached the classic mode.
     g.h.store().SetBool("UNLOCK_CLASSIC", true);
     g.h.store().SetBool("IS_SHOW_TUTORIAL", true);
+    testsupport::MarkGoalTutorialsSeen(g.h.store());
     ASSERT_TRUE(g.h.LoadScene(c.main));
     g.h.RunFor(1.5f);  // out of the opening black screen, the home screen shown
     ScreenController* screens = engine::FindObjectOfType<ScreenController>();

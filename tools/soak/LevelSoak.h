@@ -36,6 +36,7 @@
 #include "game/ui/PopUpController.h"
 #include "scenes/SceneRegistry.h"
 #include "tools/soak/ClassicSoak.h"
+#include "tools/soak/GoalTutorial.h"
 #include "tools/soak/SoakBot.h"
 #include "tools/soak/SoakServices.h"
 
@@ -187,6 +188,7 @@ private:
         // The first tray comes once the goal preview is over.
         h_->RunUntil(
             [] {
+                PressGoalTutorialClose();  // a first game of a goal kind opens its tutorial first
                 const GameUI* preview = engine::FindObjectOfType<GameUI>();
                 return !preview || preview->TurnOffPreview();
             },

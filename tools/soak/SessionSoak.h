@@ -41,6 +41,7 @@
 #include "game/ui/PopUpWin.h"
 #include "game/ui/PopupUnlockGameMode.h"
 #include "tools/soak/ClassicSoak.h"
+#include "tools/soak/GoalTutorial.h"
 #include "tools/soak/SoakBot.h"
 #include "tools/soak/SoakServices.h"
 
@@ -217,6 +218,8 @@ private:
     // Plays the game on screen to its end. False when it got stuck.
     bool PlayToTheEnd(SessionSummary& summary) {
         Settle(1.f);
+        if (!CloseGoalTutorial(*h_, options_.dt, options_.limitSeconds))
+            return WaitFor([] { return false; }, "the goal tutorial did not close", summary);
         for (int made = 0; made < options_.maxMoves; ++made) {
             BoardController* board = SceneBoard();
             SpawnerController* spawner = SceneSpawner();

@@ -1,0 +1,140 @@
+// The goal tutorial popup in the real gameplay scene on the test clock: a first level game waits
+// for it with its kind already saved, the book turns to its coming-soon page and closes there,
+// closing over a running page ends that page, and a later one-kind popup covers its clip again.
+#include <gtest/gtest.h>
+
+#include "engine/ui/Selectable.h"
+#include "game/board/GameUI.h"
+#include "game/foundation/DBController.h"
+#include "game/ui/ModeTutoController.h"
+#include "game/ui/ModeTutoUI.h"
+#include "game/ui/PopUpController.h"
+#include "tests/scenes/GamePlayTestFixture.h"
+
+namespace {
+
+struct TutoScene {
+    engine::Harness h;
+    ModeTutoController* tuto = nullptr;
+
+    explicit TutoScene(PlayMode mode) : h(1080, 1920) {
+        GameConst::Reset();
+        GameState::Reset();
+        GameState::playMode = mode;
+        GameState::currentLevel = 1;
+        EventHub::Clear();
+        engine::UISystem::Install(h.engine());
+        engine::TweenManager::Instance().AttachToEngine();
+        engine::EventSystem::current().Reset();
+        scenes::RegisterAllScenes(h.engine());
+        if (!h.LoadScene("GamePlay")) return;
+        h.Step();
+        tuto = engine::FindObjectOfType<ModeTutoController>(true);
+    }
+    ~TutoScene() {
+        GameConst::Reset();
+        GameState::Reset();
+    }
+    ModeTutoUI& UI() const { return *tuto->modeTutoUi; }
+    // Steps until the page routine (or the close) has ended.
+    bool Settle() {
+        return h.RunUntil([this] { return !tuto->IsBusy(); }, 10.f);
+    }
+    bool Shown(const engine::Ref<engine::GameObject>& go) const { return go && go->activeInHierarchy(); }
+    void PressClose() const { tuto->gobjCloseBtn->GetComponent<engine::Button>()->Press(); }
+    // A book opened from the settings' how-to-play button, its first page in place.
+    bool OpenBook() {
+        engine::FindObjectOfType<PopUpController>(true)->OnHowToPlayClick();
+        return Settle();
+    }
+};
+
+TEST(TutoPopUp, AFirstLevelGameWaitsForItsKindAlreadySavedAndGoesOnOnceClosed) {
+    TutoScene s(PlayMode::LevelMode);
+    ASSERT_NE(s.tuto, nullptr);
+    ASSERT_TRUE(s.h.RunUntil([&] { return s.tuto->Book().open; }, 2.f));
+    // The kind is stored before the popup has even slid in.
+    const TutoModeWatch saved = DBController::Instance()->TUTO_MODE_WATCH.Get();
+    EXPECT_NE(saved, TutoModeWatch{});
+    EXPECT_FALSE(s.tuto->IsClosePopup());
+    ASSERT_TRUE(s.Settle());
+    EXPECT_TRUE(s.tuto->vidPlayer->isPlaying());
+    EXPECT_EQ(s.UI().txtTutoMode->GetText(), "----------");
+    EXPECT_FALSE(s.UI().txtModeName->GetText().empty());
+    // The start-up holds: no goal preview while the popup is up.
+    s.h.RunFor(3.f);
+    const GameUI* preview = engine::FindObjectOfType<GameUI>();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_FALSE(preview->TurnOffPreview());
+    s.PressClose();
+    ASSERT_TRUE(s.h.RunUntil([&] { return s.tuto->IsClosePopup(); }, 6.f));
+    EXPECT_FALSE(s.tuto->IsCoverOpen());
+    EXPECT_TRUE(s.tuto->animatorCover->IsInState("close"));
+    EXPECT_FALSE(s.tuto->vidPlayer->isPlaying());
+    EXPECT_FALSE(s.Shown(engine::Ref<engine::GameObject>(&s.UI().tfmPopupUp->gameObject())));
+    EXPECT_TRUE(s.h.RunUntil([&] { return preview->TurnOffPreview(); }, 15.f));
+}
+
+TEST(TutoPopUp, TheBookTurnsToComingSoonClosesThereAndALaterKindCoversItsClipAgain) {
+    TutoScene s(PlayMode::ClassicContinue);
+    ASSERT_NE(s.tuto, nullptr);
+    ASSERT_TRUE(s.OpenBook());
+    const int n = static_cast<int>(s.tuto->lstTutoVid.size());
+    ASSERT_EQ(n, 8);
+    EXPECT_EQ(s.UI().txtTutoMode->GetText(), "1/9");
+    EXPECT_TRUE(s.Shown(s.UI().gobjNext));
+    EXPECT_FALSE(s.Shown(s.UI().gobjBack));
+    for (int page = 2; page <= n + 1; ++page) {
+        s.UI().btnNext->Press();
+        ASSERT_TRUE(s.Settle());
+        EXPECT_EQ(s.UI().txtTutoMode->GetText(), std::to_string(page) + "/9");
+        EXPECT_TRUE(s.Shown(s.UI().gobjBack)) << page;
+    }
+    EXPECT_FALSE(s.Shown(s.UI().gobjNext));
+    EXPECT_FALSE(s.tuto->IsCoverOpen());
+    EXPECT_FALSE(s.tuto->vidPlayer->isPlaying());
+    // Back works on the coming-soon page, and Next comes back.
+    s.UI().btnBack->Press();
+    ASSERT_TRUE(s.Settle());
+    EXPECT_EQ(s.UI().txtTutoMode->GetText(), "8/9");
+    EXPECT_TRUE(s.Shown(s.UI().gobjNext));
+    s.UI().btnNext->Press();
+    ASSERT_TRUE(s.Settle());
+    s.PressClose();
+    ASSERT_TRUE(s.Settle());
+    EXPECT_TRUE(s.tuto->IsClosePopup());
+    // The daily quests page after a book closed on its last page: its clip is covered on closing.
+    s.tuto->ShowPresentDaily();
+    ASSERT_TRUE(s.Settle());
+    EXPECT_TRUE(s.tuto->IsCoverOpen());
+    EXPECT_TRUE(s.tuto->animatorCover->IsInState("open"));
+    s.PressClose();
+    ASSERT_TRUE(s.Settle());
+    EXPECT_TRUE(s.tuto->IsClosePopup());
+    EXPECT_TRUE(s.tuto->animatorCover->IsInState("close"));
+}
+
+TEST(TutoPopUp, ClosingDuringAPageTurnEndsThatPage) {
+    TutoScene s(PlayMode::ClassicContinue);
+    ASSERT_NE(s.tuto, nullptr);
+    ASSERT_TRUE(s.OpenBook());
+    s.UI().btnNext->Press();
+    s.h.Step();
+    ASSERT_TRUE(s.tuto->IsBusy());
+    s.PressClose();
+    ASSERT_TRUE(s.Settle());
+    EXPECT_TRUE(s.tuto->IsClosePopup());
+    // Nothing of the cut page happens later: no clip starts, the cover stays shut, no counter change.
+    const std::string counter = s.UI().txtTutoMode->GetText();
+    s.h.RunFor(3.f);
+    EXPECT_FALSE(s.tuto->vidPlayer->isPlaying());
+    EXPECT_FALSE(s.tuto->IsCoverOpen());
+    EXPECT_TRUE(s.tuto->animatorCover->IsInState("close"));
+    EXPECT_EQ(s.UI().txtTutoMode->GetText(), counter);
+    // It opens again from its first page.
+    ASSERT_TRUE(s.OpenBook());
+    EXPECT_EQ(s.UI().txtTutoMode->GetText(), "1/9");
+    EXPECT_TRUE(s.tuto->vidPlayer->isPlaying());
+}
+
+}  // namespace
