@@ -58,7 +58,7 @@ void LevelItem::OnSelectLevelClick() {
     if (soundController_) soundController_->PlaySound(SoundId::Click, false);
     GameState::currentLevel = level;
     GameState::playMode = PlayMode::LevelMode;
-    if (screenController_) screenController_->LoadPlayScreen();
+    if (screenController_) screenController_->PlayChosenLevel();
 }
 
 void LevelMapScreen::ShowScreen(std::function<void()> onComplete) {
@@ -92,5 +92,5 @@ void LevelMapScreen::OnPlayCurrentLevel() {
     const DBController* db = Db();
     GameState::playMode = PlayMode::LevelMode;
     GameState::currentLevel = db ? db->LEVEL.Get() : 1;
-    screenController_->LoadPlayScreen();
+    screenController_->PlayChosenLevel();
 }

@@ -208,6 +208,15 @@ void ScreenController::LoadPlayScreen() {
     });
 }
 
+void ScreenController::PlayChosenLevel() {
+    if (!GuidedGameFirst(DBController::Instance().Get())) {
+        LoadPlayScreen();
+        return;
+    }
+    GameConst::isTutorialGame = true;
+    StartGameScene(true);
+}
+
 void ScreenController::LoadPlayScreenGame() {
     switch (curScreen) {
         case ScreenId::DailyScreen: {

@@ -48,6 +48,9 @@ public:
     void LoadLevelScreen();
     // Leaves the level map for the game of GameState::currentLevel.
     void LoadPlayScreen();
+    // A level chosen on a map: the guided first game while it has not been seen (and the remote
+    // switch allows it), else the level itself.
+    void PlayChosenLevel();
     // The play button of the current screen.
     void LoadPlayScreenGame();
     // Refreshes the current screen after a purchase.

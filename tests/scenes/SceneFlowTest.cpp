@@ -204,8 +204,14 @@ INSTANTIATE_TEST_SUITE_P(Screens, HomeToGame,
                                                       "GamePlay_Tablet"}),
                          [](const auto& info) { return std::string(info.param.label); });
 
-TEST(HomeMenu, PlayLeadsThroughTheModesToTheFirstLevel) {
+// The level chosen on the map: the guided first game for a new player, the level itself once it
+// has been seen.
+class HomeMenu : public ::testing::TestWithParam<bool> {};
+
+TEST_P(HomeMenu, PlayLeadsThroughTheModesToTheFirstLevel) {
+    const bool guidedGameSeen = GetParam();
     Game g;
+    g.h.store().SetBool("IS_SHOW_TUTORIAL", guidedGameSeen);
     ASSERT_TRUE(g.h.LoadScene("Main"));
     g.h.RunFor(1.5f);
     ScreenController* screens = engine::FindObjectOfType<ScreenController>();
@@ -218,9 +224,14 @@ TEST(HomeMenu, PlayLeadsThroughTheModesToTheFirstLevel) {
     g.h.RunFor(1.5f);
     ASSERT_EQ(screens->CurScreen(), ScreenId::LevelMapScreen);
     TapButton(g, *screens->levelMapScreen, "Play");
-    ASSERT_TRUE(g.h.RunUntil([&] { return g.Active() == "GamePlay"; }, 3.f));
+    const std::string expected = guidedGameSeen ? "GamePlay" : "Tutorial";
+    ASSERT_TRUE(g.h.RunUntil([&] { return g.Active() == expected; }, 3.f)) << g.Active();
     EXPECT_EQ(GameState::playMode, PlayMode::LevelMode);
     EXPECT_EQ(GameState::currentLevel, 1);
+    EXPECT_EQ(GameConst::isTutorialGame, !guidedGameSeen);
 }
+
+INSTANTIATE_TEST_SUITE_P(GuidedGame, HomeMenu, ::testing::Values(false, true),
+                         [](const auto& info) { return std::string(info.param ? "Seen" : "NewPlayer"); });
 
 }  // namespace
