@@ -88,6 +88,17 @@ Bitmap SolvedCell(int size) {
     return p.ToImage();
 }
 
+// The frame of a month box in the collection: warm when the month has gems, dim when not.
+Bitmap Box(int size, bool unlocked) {
+    ShapePainter p(size, size);
+    const float s = static_cast<float>(size), m = s * 0.04f;
+    p.Fill(ShapePainter::RoundedRect(m, m * 1.5f, s - 2 * m, s - 2 * m, s * 0.14f), ColorF{0, 0, 0, 0.25f}, 3.f);
+    p.Fill(ShapePainter::RoundedRect(m, m, s - 2 * m, s - 2 * m, s * 0.14f),
+           unlocked ? ShapePainter::Vertical(m, ColorF::Hex(0xFFF3D6), s - m, ColorF::Hex(0xF0D39A))
+                    : ShapePainter::Vertical(m, ColorF::Hex(0xE4DED2), s - m, ColorF::Hex(0xC9C1B2)));
+    return p.ToImage();
+}
+
 Bitmap SelectRing(int size) {
     ShapePainter p(size, size);
     const float s = static_cast<float>(size), t = s * 0.07f;
@@ -109,6 +120,8 @@ void RegisterDailySprites() {
     atlas.AddRecipe("daily_cell", [] { return Cell(kCell); });
     atlas.AddRecipe("daily_cell_solved", [] { return SolvedCell(kCell); });
     atlas.AddRecipe("daily_cell_select", [] { return SelectRing(kCell); });
+    atlas.AddRecipe("gem_box_lock", [] { return Box(kCover, false); });
+    atlas.AddRecipe("gem_box_unlock", [] { return Box(kCover, true); });
     for (int m = 0; m < 12; ++m) {
         atlas.AddRecipe(MonthGemSprite(m), [m] { return Gem(m, kGem); });
         atlas.AddRecipe(MonthCoverSprite(m), [m] { return Cover(m, kCover, true); });

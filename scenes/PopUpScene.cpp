@@ -21,6 +21,7 @@
 #include "game/ui/PopupNoads.h"
 #include "game/ui/PopupUnlockGameMode.h"
 #include "game/ui/RewardEffect.h"
+#include "scenes/CollectionPopUps.h"
 #include "scenes/UIBuilder.h"
 
 namespace scenes {
@@ -248,12 +249,10 @@ PopUpSetting& BuildSetting(Transform& canvasRoot) {
 void BuildPopUps(PopUpController& controller, Transform& canvasRoot) {
     controller.popUpSetting = &BuildSetting(canvasRoot);
     controller.popUpReward = &EmptyPopUp<PopUpReward>("PopUpReward", canvasRoot, TextId::T_HereIsYourReward);
-    controller.popUpGemCollection =
-        &EmptyPopUp<PopUpGemCollection>("PopUpGemCollection", canvasRoot, TextId::T_GemCollection);
+    controller.popUpGemCollection = &BuildGemCollectionPopUp(canvasRoot);
     controller.popUpDailyOffer = &EmptyPopUp<PopUpDailyOffer>("PopUpDailyOffer", canvasRoot, TextId::T_Offer);
     controller.popupNoads = &EmptyPopUp<PopupNoads>("PopupNoads", canvasRoot, TextId::T_NoticeNoads);
-    controller.popUpCollectionComplete =
-        &EmptyPopUp<PopUpCollectionComplete>("PopUpCollectionComplete", canvasRoot, TextId::T_EndCollection);
+    controller.popUpCollectionComplete = &BuildCollectionCompletePopUp(canvasRoot);
     controller.popUpCompleteClassicReward = &EmptyPopUp<PopUpCompleteClassicReward>(
         "PopUpCompleteClassicReward", canvasRoot, TextId::T_HereIsYourReward);
     controller.popupDailyReward =
