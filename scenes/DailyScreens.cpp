@@ -6,11 +6,11 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Selectable.h"
+#include "game/foundation/TranslateText.h"
 #include "game/foundation/model/LocalizeIds.h"
 #include "game/modes/DailyModeDataController.h"
 #include "game/ui/DailyScreen.h"
 #include "game/ui/RealTimeCalendar.h"
-#include "game/foundation/TranslateText.h"
 #include "game/ui/TranslateWords.h"
 #include "scenes/DailySprites.h"
 #include "scenes/UIBuilder.h"
@@ -62,18 +62,21 @@ Button& IconButton(const std::string& name, Transform& parent, float x, float y,
     image.type = Image::Type::Sliced;
     Button& button = image.gameObject().AddComponent<Button>();
     button.targetGraphic = &image;
-    MakeImage("Icon", image.transform(), 0, 4, side * 0.56f, side * 0.56f, icon, kTitle).raycastTarget = false;
+    MakeImage("Icon", image.transform(), 0, 4, side * 0.56f, side * 0.56f, icon, kTitle).raycastTarget =
+        false;
     return button;
 }
 
 }  // namespace
 
-void BuildDailyScreen(DailyScreen& screen, Transform& panel, const DailyLayout& L, std::function<void()> onPlay) {
+void BuildDailyScreen(DailyScreen& screen, Transform& panel, const DailyLayout& L,
+                      std::function<void()> onPlay) {
     RegisterDailySprites();
     // The keeper of the daily records lives for the whole run; a second copy removes itself.
     if (!DailyModeDataController::Instance()) {
-        GameObject::Create("DailyModeDataController").AddComponent<DailyModeDataController>().dontDestroyOverload =
-            true;
+        GameObject::Create("DailyModeDataController")
+            .AddComponent<DailyModeDataController>()
+            .dontDestroyOverload = true;
     }
 
     Words(Label("Title", panel, 0, L.titleY, 900, 130, "DAILY CHALLENGE", 92), SpriteId::S_DailyCalendar);
@@ -112,11 +115,14 @@ void BuildDailyScreen(DailyScreen& screen, Transform& panel, const DailyLayout& 
             button.onClick.Subscribe([cal, k] {
                 if (cal) cal->OnDatePressed(k);
             });
-            Image& solved = MakeImage("Solved", tile.transform(), 0, 0, kCellSize, kCellSize, "daily_cell_solved");
+            Image& solved =
+                MakeImage("Solved", tile.transform(), 0, 0, kCellSize, kCellSize, "daily_cell_solved");
             solved.raycastTarget = false;
-            MakeImage("Check", solved.transform(), 26, -26, 44, 44, "icon_check", kTitle).raycastTarget = false;
+            MakeImage("Check", solved.transform(), 26, -26, 44, 44, "icon_check", kTitle).raycastTarget =
+                false;
             solved.gameObject().SetActive(false);
-            Text& number = Label("Number", tile.transform(), 0, 2, kCellSize - 16, kCellSize - 20, "", 52, kInk);
+            Text& number =
+                Label("Number", tile.transform(), 0, 2, kCellSize - 16, kCellSize - 20, "", 52, kInk);
             day.button = &button;
             day.image = &tile;
             day.text = &number;

@@ -20,7 +20,9 @@ constexpr int kCell = 128;
 const uint32_t kMonthHue[12] = {0xB0203A, 0x8E4FD6, 0x5FC8E8, 0xE8F0F8, 0x2FBF6A, 0xE6D6F0,
                                 0xE0304E, 0x9ACD32, 0x2F5FD6, 0xF07AB0, 0xF2A83A, 0x36B4C8};
 
-ColorF Hue(int month) { return ColorF::Hex(kMonthHue[((month % 12) + 12) % 12]); }
+ColorF Hue(int month) {
+    return ColorF::Hex(kMonthHue[((month % 12) + 12) % 12]);
+}
 
 // A cut gem: crown, table and pavilion facets in shades of the month's colour, with a glint.
 // Each month's gem has its own cut so the twelve read apart even in grey.
@@ -34,8 +36,9 @@ Bitmap Gem(int month, int size) {
     p.Fill(ShapePainter::Polygon({{c - wide, girdle + 6}, {c + wide, girdle + 6}, {c, bottom + 6}}),
            ColorF{0, 0, 0, 0.25f}, 4.f);
     // Crown.
-    p.Fill(ShapePainter::Polygon({{c - table, top}, {c + table, top}, {c + wide, girdle}, {c - wide, girdle}}),
-           Lighten(base, 0.25f));
+    p.Fill(
+        ShapePainter::Polygon({{c - table, top}, {c + table, top}, {c + wide, girdle}, {c - wide, girdle}}),
+        Lighten(base, 0.25f));
     p.Fill(ShapePainter::Polygon({{c - table, top}, {c, girdle}, {c - wide, girdle}}), Lighten(base, 0.45f));
     p.Fill(ShapePainter::Polygon({{c + table, top}, {c + wide, girdle}, {c, girdle}}), base);
     // Pavilion.
@@ -44,8 +47,9 @@ Bitmap Gem(int month, int size) {
     p.Fill(ShapePainter::Polygon({{c + wide * 0.3f, girdle}, {c + wide, girdle}, {c, bottom}}),
            Darken(base, 0.35f));
     // Glint.
-    p.Fill(ShapePainter::Polygon(ShapePainter::Star(c - table * 0.6f, top + s * 0.07f, s * 0.07f, s * 0.02f, 4)),
-           ColorF{1, 1, 1, 0.9f});
+    p.Fill(
+        ShapePainter::Polygon(ShapePainter::Star(c - table * 0.6f, top + s * 0.07f, s * 0.07f, s * 0.02f, 4)),
+        ColorF{1, 1, 1, 0.9f});
     return p.ToImage();
 }
 
@@ -58,14 +62,19 @@ Bitmap Cover(int month, int size, bool unlocked) {
     const ColorF top = unlocked ? Lighten(hue, 0.35f) : ColorF::Hex(0x858CA8);
     const ColorF bottom = unlocked ? Darken(hue, 0.25f) : ColorF::Hex(0x4A506C);
     p.Fill(ShapePainter::RoundedRect(m, m * 1.6f, s - 2 * m, s - 2 * m, r), ColorF{0, 0, 0, 0.3f}, 3.f);
-    p.Fill(ShapePainter::RoundedRect(m, m, s - 2 * m, s - 2 * m, r), ShapePainter::Vertical(m, top, s - m, bottom));
-    p.Fill(ShapePainter::Ring(s * 0.5f, s * 0.5f, s * 0.32f, s * 0.03f), ColorF{1, 1, 1, unlocked ? 0.55f : 0.25f});
+    p.Fill(ShapePainter::RoundedRect(m, m, s - 2 * m, s - 2 * m, r),
+           ShapePainter::Vertical(m, top, s - m, bottom));
+    p.Fill(ShapePainter::Ring(s * 0.5f, s * 0.5f, s * 0.32f, s * 0.03f),
+           ColorF{1, 1, 1, unlocked ? 0.55f : 0.25f});
     p.Fill(ShapePainter::Circle(s * 0.5f, s * 0.5f, s * 0.29f), ColorF{0, 0, 0, unlocked ? 0.18f : 0.28f});
     if (!unlocked) {
         // The gem's outline, waiting to be earned.
         const float c = s * 0.5f;
-        p.Fill(ShapePainter::Polygon({{c - s * 0.11f, s * 0.38f}, {c + s * 0.11f, s * 0.38f}, {c + s * 0.19f, s * 0.47f},
-                                      {c, s * 0.66f}, {c - s * 0.19f, s * 0.47f}}),
+        p.Fill(ShapePainter::Polygon({{c - s * 0.11f, s * 0.38f},
+                                      {c + s * 0.11f, s * 0.38f},
+                                      {c + s * 0.19f, s * 0.47f},
+                                      {c, s * 0.66f},
+                                      {c - s * 0.19f, s * 0.47f}}),
                ColorF{1, 1, 1, 0.22f});
     }
     return p.ToImage();
@@ -74,7 +83,8 @@ Bitmap Cover(int month, int size, bool unlocked) {
 Bitmap Cell(int size) {
     ShapePainter p(size, size);
     const float s = static_cast<float>(size), m = s * 0.06f;
-    p.Fill(ShapePainter::RoundedRect(m, m * 1.5f, s - 2 * m, s - 2 * m, s * 0.2f), ColorF{0, 0, 0, 0.22f}, 2.f);
+    p.Fill(ShapePainter::RoundedRect(m, m * 1.5f, s - 2 * m, s - 2 * m, s * 0.2f), ColorF{0, 0, 0, 0.22f},
+           2.f);
     p.Fill(ShapePainter::RoundedRect(m, m, s - 2 * m, s - 2 * m, s * 0.2f),
            ShapePainter::Vertical(m, ColorF::Hex(0xFFF6E4), s - m, ColorF::Hex(0xF1DEC0)));
     return p.ToImage();
@@ -92,7 +102,8 @@ Bitmap SolvedCell(int size) {
 Bitmap Box(int size, bool unlocked) {
     ShapePainter p(size, size);
     const float s = static_cast<float>(size), m = s * 0.04f;
-    p.Fill(ShapePainter::RoundedRect(m, m * 1.5f, s - 2 * m, s - 2 * m, s * 0.14f), ColorF{0, 0, 0, 0.25f}, 3.f);
+    p.Fill(ShapePainter::RoundedRect(m, m * 1.5f, s - 2 * m, s - 2 * m, s * 0.14f), ColorF{0, 0, 0, 0.25f},
+           3.f);
     p.Fill(ShapePainter::RoundedRect(m, m, s - 2 * m, s - 2 * m, s * 0.14f),
            unlocked ? ShapePainter::Vertical(m, ColorF::Hex(0xFFF3D6), s - m, ColorF::Hex(0xF0D39A))
                     : ShapePainter::Vertical(m, ColorF::Hex(0xE4DED2), s - m, ColorF::Hex(0xC9C1B2)));
@@ -110,9 +121,15 @@ Bitmap SelectRing(int size) {
 
 }  // namespace
 
-std::string MonthGemSprite(int monthIndex) { return "daily_gem_" + std::to_string(monthIndex); }
-std::string MonthCoverSprite(int monthIndex) { return "daily_gem_cover_" + std::to_string(monthIndex); }
-std::string MonthLockSprite(int monthIndex) { return "daily_gem_lock_" + std::to_string(monthIndex); }
+std::string MonthGemSprite(int monthIndex) {
+    return "daily_gem_" + std::to_string(monthIndex);
+}
+std::string MonthCoverSprite(int monthIndex) {
+    return "daily_gem_cover_" + std::to_string(monthIndex);
+}
+std::string MonthLockSprite(int monthIndex) {
+    return "daily_gem_lock_" + std::to_string(monthIndex);
+}
 
 void RegisterDailySprites() {
     SpriteAtlas& atlas = UISystem::Sprites();

@@ -11,14 +11,22 @@
 
 namespace {
 
-daily::Ymd ToYmd(const engine::DateTime& d) { return daily::Ymd{d.Year(), d.Month(), d.Day()}; }
+daily::Ymd ToYmd(const engine::DateTime& d) {
+    return daily::Ymd{d.Year(), d.Month(), d.Day()};
+}
 
-int64_t ToTicks(const daily::Ymd& d) { return engine::DateTime::FromYMD(d.year, d.month, d.day).Ticks(); }
+int64_t ToTicks(const daily::Ymd& d) {
+    return engine::DateTime::FromYMD(d.year, d.month, d.day).Ticks();
+}
 
 }  // namespace
 
 void DailyModeDataController::Start() {
     if (DBController* db = DBController::Instance().Get()) PrepareWindow(*db, Today());
+}
+
+void DailyModeDataController::OnDestroy() {
+    if (IDailyWinBooker::current == this) IDailyWinBooker::current = nullptr;
 }
 
 daily::Ymd DailyModeDataController::Today() {

@@ -3,14 +3,18 @@
 // safe, moves the window to the clock and drops the months that left it; a won daily game is
 // booked here.
 #pragma once
+#include "game/board/IDailyWinBooker.h"
 #include "game/foundation/Singleton.h"
 #include "game/modes/model/DailyCalendar.h"
 
 class DBController;
 
-class DailyModeDataController : public Utils::Singleton<DailyModeDataController> {
+class DailyModeDataController : public Utils::Singleton<DailyModeDataController>, public IDailyWinBooker {
 public:
     void Start() override;
+    void OnDestroy() override;
+    // The board's call on a won daily game.
+    void BookDailyWin() override { OnDailyMapComlete(); }
 
     // Today in UTC, from the device clock.
     static daily::Ymd Today();
@@ -24,4 +28,7 @@ public:
     static daily::WinResult OnDailyMapComlete(DBController& db);
     // The same on the running store, when there is one.
     static void OnDailyMapComlete();
+
+protected:
+    void InitSingleton() override { IDailyWinBooker::current = this; }
 };

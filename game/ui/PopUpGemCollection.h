@@ -23,7 +23,7 @@ public:
     const std::vector<std::string>& MonthNames() const { return monthNames_; }
 
     // Set in the scene.
-    engine::Ref<engine::Button> btnClose;  // bound to the popup controller's close handler
+    engine::Ref<engine::Button> btnClose;           // bound to the popup controller's close handler
     std::vector<std::string> lstSprGemCoverUnlock;  // by month index
     std::vector<std::string> lstSprGemCoverLock;
     std::vector<std::string> lstSprGem;

@@ -10,11 +10,13 @@
 #include "engine/base/DateTime.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Harness.h"
+#include "engine/core/SceneManager.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UISystem.h"
+#include "game/board/IDailyWinBooker.h"
 #include "game/foundation/DBController.h"
 #include "game/foundation/EventHub.h"
 #include "game/foundation/model/GameConst.h"
@@ -68,16 +70,19 @@ struct Daily {
     void WinJuneDays(std::initializer_list<int> days) {
         for (int day : days) {
             GameState::dailyMonthIndex = 5;
-            DailyLevelState::dailyDataIndex = Calendar().View().cells[static_cast<size_t>(
-                                                                       daily::SelectCell(Calendar().View(), day))]
-                                                  .dataIndex;
+            DailyLevelState::dailyDataIndex =
+                Calendar()
+                    .View()
+                    .cells[static_cast<size_t>(daily::SelectCell(Calendar().View(), day))]
+                    .dataIndex;
             ASSERT_TRUE(DailyModeDataController::OnDailyMapComlete(Db()).booked) << day;
         }
         Screen()->LoadUI();
         h.RunFor(0.1f);
     }
     void Tap(const engine::Component& target) {
-        const engine::Vector2 at = engine::Camera::main().WorldToScreenPoint(target.transform().position()).xy();
+        const engine::Vector2 at =
+            engine::Camera::main().WorldToScreenPoint(target.transform().position()).xy();
         es.PointerDown(at);
         h.Step();
         es.PointerUp(at);
@@ -109,8 +114,8 @@ TEST(DailyScreen, ShowsTheMonthWithWonDaysMarkedAndTodayChosen) {
     struct Case {
         int day;
         bool solved, interactable;
-    } cases[] = {{1, true, true}, {3, false, true}, {9, true, true}, {10, false, true}, {11, false, false},
-                 {30, false, false}};
+    } cases[] = {{1, true, true},   {3, false, true},   {9, true, true},
+                 {10, false, true}, {11, false, false}, {30, false, false}};
     for (const Case& c : cases) {
         EXPECT_EQ(d.Cell(c.day).solvedMark->activeSelf(), c.solved) << c.day;
         EXPECT_EQ(d.Cell(c.day).button->interactable(), c.interactable) << c.day;
@@ -174,4 +179,31 @@ TEST(DailyScreen, PicturesOfTheCalendar) {
         d.WinJuneDays({1, 2, 5, 9});
         d.Shot(c.name, c.w, c.h);
     }
+}
+
+TEST(DailyScreen, TodaysGameStartsFromPlayAndItsWinShowsTheDaySolved) {
+    Daily d;
+    d.Open();
+    const int level = DailyLevelState::levelId;
+    ASSERT_GT(level, 0);
+    d.Db().IS_SHOW_TUTORIAL = true;  // the guided first game is behind this player
+    d.Tap(*d.Screen()->gobjPlay->GetComponent<engine::Button>());
+    ASSERT_TRUE(d.h.RunUntil([] { return engine::SceneManager::GetActiveSceneName() == "GamePlay"; }, 5.f))
+        << engine::SceneManager::GetActiveSceneName();
+    EXPECT_EQ(GameState::playMode, PlayMode::DailyMode);
+    EXPECT_EQ(DailyLevelState::levelId, level);
+    // The board books a won daily game through the records' keeper, which outlives the scene.
+    ASSERT_NE(IDailyWinBooker::current, nullptr);
+    IDailyWinBooker::current->BookDailyWin();
+    IDailyWinBooker::current->BookDailyWin();  // a day is won once
+    EXPECT_EQ(daily::MonthWins(d.Db().DAILY_DATA.Get(), 5), 1);
+    GameState::isBackToHome = true;
+    ASSERT_TRUE(d.h.LoadScene("Main"));
+    d.h.RunFor(2.f);
+    ASSERT_TRUE(d.Screen()->GobjPanel()->activeSelf());
+    EXPECT_TRUE(d.Cell(10).solvedMark->activeSelf());
+    EXPECT_TRUE(d.Cell(10).selectMark->activeSelf());
+    EXPECT_TRUE(d.Screen()->gobjSolved->activeSelf());
+    EXPECT_FALSE(d.Screen()->gobjPlay->activeSelf());
+    EXPECT_EQ(d.Screen()->txtTotalWin->text, "1");
 }

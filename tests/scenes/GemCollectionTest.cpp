@@ -20,7 +20,9 @@ namespace {
 
 using gameplaytest::GamePlayScene;
 
-PopUpController& PopUps() { return *engine::FindObjectOfType<PopUpController>(true); }
+PopUpController& PopUps() {
+    return *engine::FindObjectOfType<PopUpController>(true);
+}
 
 // Three months with no, one and three gems; the rest hold two.
 const std::vector<int> kGems = {0, 1, 3, 2, 2, 2, 2, 2, 2, 2, 2, 0};
