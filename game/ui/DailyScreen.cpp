@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/DateTime.h"
+#include "engine/tween/Tween.h"
 #include "game/foundation/DBController.h"
 #include "game/foundation/model/GameConst.h"
 #include "game/foundation/model/GameState.h"
@@ -51,16 +52,32 @@ void DailyScreen::UpdateProgressBar(int monthIndex) {
 
 void DailyScreen::ShowGem(int monthIndex) {
     if (monthIndex < 0 || monthIndex >= daily::kMonths) return;
+    ++gemSerial_;
     DBController* db = Db();
     const int wins = db ? daily::MonthWins(db->DAILY_DATA.Get(), monthIndex) : 0;
     const bool earned = wins >= GameConst::dailyWinTarget;
     if (imgBlockGem)
         imgBlockGem->SetSprite(At(earned ? lstSprGemCoverUnlock : lstSprGemCoverLock, monthIndex));
-    if (imgGem) {
-        imgGem->SetSprite(At(lstSprGem, monthIndex));
-        imgGem->gameObject().SetActive(earned);
+    if (!imgGem) return;
+    imgGem->SetSprite(At(lstSprGem, monthIndex));
+    // The game that just reached the target: the gem appears after a moment, with a pop.
+    if (wins == GameConst::dailyWinTarget && GameState::isDailyGemGot) {
+        GameState::isDailyGemGot = false;
+        imgGem->gameObject().SetActive(false);
+        engine::Ref<DailyScreen> self(this);
+        const int serial = gemSerial_;
+        Invoke(
+            [self, serial] {
+                if (!self || serial != self->gemSerial_ || !self->imgGem) return;
+                engine::Ref<engine::Transform> t(&self->imgGem->transform());
+                self->imgGem->gameObject().SetActive(true);
+                t->SetLocalScale({0.2f, 0.2f, 1.f});
+                engine::Tween::Scale(t, 1.f, kGemPopSeconds).SetRealtime().SetEase(engine::Ease::OutBack);
+            },
+            kGemRevealSeconds, true);
+        return;
     }
-    GameState::isDailyGemGot = false;
+    imgGem->gameObject().SetActive(earned);
 }
 
 void DailyScreen::EnableBtnPlay(bool playable) {

@@ -12,13 +12,18 @@ class RealTimeCalendar;
 
 class DailyScreen : public ScreenBase {
 public:
+    // The gem earned by the last game shows this long after the screen opens (real time).
+    static constexpr float kGemRevealSeconds = 2.f;
+    static constexpr float kGemPopSeconds = 0.4f;
+
     DailyScreen() { screen = ScreenId::DailyScreen; }
     // Refreshes the calendar and the month's progress, then shows as every screen does.
     void ShowScreen(std::function<void()> onComplete = {}) override;
     void LoadUI() override;
     // The bar, the handle and the count of month `monthIndex`'s wins.
     void UpdateProgressBar(int monthIndex);
-    // The month's gem: shown once the month's wins reach the target, its cover otherwise.
+    // The month's gem: shown once the month's wins reach the target, its cover otherwise; the gem
+    // just earned appears after a moment.
     void ShowGem(int monthIndex);
     // The play button for a day that can be played, the solved mark otherwise.
     void EnableBtnPlay(bool playable);
@@ -37,4 +42,7 @@ public:
     std::vector<std::string> lstSprGemCoverUnlock;  // by month index: the box once the gem is earned
     std::vector<std::string> lstSprGemCoverLock;    // by month index: the box before
     std::vector<std::string> lstSprGem;             // by month index
+
+private:
+    int gemSerial_ = 0;  // a later ShowGem cancels a pending reveal
 };

@@ -207,3 +207,30 @@ TEST(DailyScreen, TodaysGameStartsFromPlayAndItsWinShowsTheDaySolved) {
     EXPECT_FALSE(d.Screen()->gobjPlay->activeSelf());
     EXPECT_EQ(d.Screen()->txtTotalWin->text, "1");
 }
+
+TEST(DailyScreen, TheGemJustEarnedAppearsOnceAfterAMoment) {
+    Daily d;
+    d.Open();
+    DailyDataList data = d.Db().DAILY_DATA.Get();
+    data.lstDailyDatas[5].totalWin = GameConst::dailyWinTarget;
+    d.Db().DAILY_DATA = data;
+    GameState::isDailyGemGot = true;
+    d.Screen()->LoadUI();
+    engine::GameObject& gem = d.Screen()->imgGem->gameObject();
+    EXPECT_FALSE(gem.activeSelf());
+    EXPECT_FALSE(GameState::isDailyGemGot);
+    EXPECT_EQ(d.Screen()->imgBlockGem->spriteName(), "daily_gem_cover_5");
+    EXPECT_NEAR(d.Screen()->imgFill->fillAmount, 1.f, 1e-4f);
+    d.h.RunFor(DailyScreen::kGemRevealSeconds + DailyScreen::kGemPopSeconds + 0.2f);
+    EXPECT_TRUE(gem.activeSelf());
+    d.Shot("daily_phone_gem", 1080, 1920);
+    // Shown again, the gem is simply there.
+    d.Screen()->LoadUI();
+    EXPECT_TRUE(gem.activeSelf());
+    // Switching to May before the reveal would have come leaves May without June's gem.
+    GameState::isDailyGemGot = true;
+    d.Screen()->LoadUI();
+    d.Tap(*d.Calendar().btnPrevMonth);
+    d.h.RunFor(DailyScreen::kGemRevealSeconds + 0.5f);
+    EXPECT_FALSE(gem.activeSelf());
+}
