@@ -96,6 +96,7 @@ void RealTimeCalendar::OnDatePressed(int cell) {
 }
 
 void RealTimeCalendar::UpdateCurrentLevelData(int cell) {
+    if (cell < 0 || cell >= daily::kCells) return;
     if (dayInMonthIndex >= 0 && static_cast<size_t>(dayInMonthIndex) < lstDays.size() &&
         lstDays[static_cast<size_t>(dayInMonthIndex)].selectMark)
         lstDays[static_cast<size_t>(dayInMonthIndex)].selectMark->SetActive(false);
