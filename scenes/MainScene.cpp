@@ -22,6 +22,7 @@
 #include "game/ui/ModeScreen.h"
 #include "game/ui/ScreenController.h"
 #include "game/ui/TranslateWords.h"
+#include "scenes/DailyScreens.h"
 #include "scenes/HomeSprites.h"
 #include "scenes/ModeScreens.h"
 #include "scenes/UIBuilder.h"
@@ -272,14 +273,9 @@ void BuildMain(const MainLayout& L) {
                 if (scc) scc->OnPlayClassic(1);
             });
 
-    // Daily: the title and, until the calendar exists, the way into today's game.
+    // Daily: the month calendar and the way into the chosen day's game.
     DailyScreen& daily = MakeScreen<DailyScreen>("DailyScreen", root, L, panel);
-    Words(Label("Title", *panel, 0, L.titleY, L.reference.x - 160.f, 140, "DAILY CHALLENGE", 96),
-          SpriteId::S_DailyCalendar);
-    Image& calendar = MakeImage("Calendar", *panel, 0, 220, 260, 260, "icon_calendar", kGold);
-    calendar.raycastTarget = false;
-    OnClick(BigButton("Play", *panel, 0, L.playY, L.button, "button_orange", BtnId::B_Play, "PLAY"),
-            call(&ScreenController::OnPlayClick));
+    BuildDailyScreen(daily, *panel, {L.titleY, L.topBarY, left}, call(&ScreenController::OnPlayClick));
 
     // The bottom menu, standing on the bottom edge so its bounce keeps its foot in place.
     GameObject& bar = MakeRect("BottomMenu", root, 0, 0, L.reference.x, ScreenController::kMenuHeight);

@@ -24,6 +24,7 @@
 #include "game/ui/PopupNoads.h"
 #include "game/ui/PopupUnlockGameMode.h"
 #include "game/ui/RewardEffect.h"
+#include "scenes/CollectionPopUps.h"
 #include "scenes/UIBuilder.h"
 
 namespace scenes {
@@ -481,12 +482,10 @@ PopUpCompleteClassicReward& BuildClassicReward(Transform& canvasRoot) {
 void BuildPopUps(PopUpController& controller, Transform& canvasRoot) {
     controller.popUpSetting = &BuildSetting(canvasRoot);
     controller.popUpReward = &BuildReward(canvasRoot);
-    controller.popUpGemCollection =
-        &EmptyPopUp<PopUpGemCollection>("PopUpGemCollection", canvasRoot, TextId::T_GemCollection);
+    controller.popUpGemCollection = &BuildGemCollectionPopUp(canvasRoot);
     controller.popUpDailyOffer = &BuildDailyOffer(canvasRoot);
     controller.popupNoads = &BuildNoads(canvasRoot);
-    controller.popUpCollectionComplete =
-        &EmptyPopUp<PopUpCollectionComplete>("PopUpCollectionComplete", canvasRoot, TextId::T_EndCollection);
+    controller.popUpCollectionComplete = &BuildCollectionCompletePopUp(canvasRoot);
     controller.popUpCompleteClassicReward = &BuildClassicReward(canvasRoot);
     controller.popupDailyReward = &BuildDailyReward(canvasRoot);
     // Built before the unlock popup, which opens over both.

@@ -10,6 +10,7 @@
 #include "game/board/DraggableComponent.h"
 #include "game/board/EffectCombo.h"
 #include "game/board/EffectScore.h"
+#include "game/board/IDailyWinBooker.h"
 #include "game/board/IDataCondition.h"
 #include "game/board/IGuidedGame.h"
 #include "game/board/IPopUpOpener.h"
@@ -301,6 +302,9 @@ bool BoardController::CheckWin() {
     if (isGameOver_ || !IsLevelWon(GameState::playMode, GameConst::isTutorialGame, progress)) return false;
 
     isGameOver_ = true;
+    // A won daily game marks its day solved before the win popup reads the month's wins.
+    if (GameState::playMode == PlayMode::DailyMode && IDailyWinBooker::current)
+        IDailyWinBooker::current->BookDailyWin();
     Tracking* tracking = Tracking::Instance().Get();
     if (tracking) tracking->TrackingCompleteProgress();
     engine::Ref<BoardController> self(this);

@@ -1,13 +1,48 @@
-// The daily challenge's screen: the month calendar; for now its title and the way into today's game.
+// The daily challenge's screen: the month calendar, the shown month's progress towards its gem
+// (a bar, the win count over the target) and the month's gem, and the way into the chosen day's
+// game (or the mark that it is already won).
 #pragma once
+#include <string>
+#include <vector>
+
+#include "engine/ui/Image.h"
 #include "game/ui/ScreenBase.h"
+
+class RealTimeCalendar;
 
 class DailyScreen : public ScreenBase {
 public:
+    // The gem earned by the last game shows this long after the screen opens (real time).
+    static constexpr float kGemRevealSeconds = 2.f;
+    static constexpr float kGemPopSeconds = 0.4f;
+
     DailyScreen() { screen = ScreenId::DailyScreen; }
-    // Refreshes the balance, then shows as every screen does.
-    void ShowScreen(std::function<void()> onComplete = {}) override {
-        LoadUI();
-        ScreenBase::ShowScreen(std::move(onComplete));
-    }
+    // Refreshes the calendar and the month's progress, then shows as every screen does.
+    void ShowScreen(std::function<void()> onComplete = {}) override;
+    void LoadUI() override;
+    // The bar, the handle and the count of month `monthIndex`'s wins.
+    void UpdateProgressBar(int monthIndex);
+    // The month's gem: shown once the month's wins reach the target, its cover otherwise; the gem
+    // just earned appears after a moment.
+    void ShowGem(int monthIndex);
+    // The play button for a day that can be played, the solved mark otherwise.
+    void EnableBtnPlay(bool playable);
+
+    // Set in the scene.
+    engine::Ref<RealTimeCalendar> calendar;
+    engine::Ref<engine::Image> imgFill;
+    engine::Ref<engine::Transform> tfmHandle;
+    engine::Ref<engine::Text> txtTotalWin;
+    engine::Ref<engine::Text> txtMaxWin;
+    engine::Ref<engine::GameObject> gobjPlay;
+    engine::Ref<engine::GameObject> gobjSolved;
+    engine::Ref<engine::Image> imgGem;
+    engine::Ref<engine::Image> imgBlockGem;
+    float handleHalfRange = 350.f;  // the handle runs from -this (no win) to +this (target reached)
+    std::vector<std::string> lstSprGemCoverUnlock;  // by month index: the box once the gem is earned
+    std::vector<std::string> lstSprGemCoverLock;    // by month index: the box before
+    std::vector<std::string> lstSprGem;             // by month index
+
+private:
+    int gemSerial_ = 0;  // a later ShowGem cancels a pending reveal
 };

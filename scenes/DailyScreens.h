@@ -1,0 +1,21 @@
+// The daily screen's content, built on the panel the home scene made for it.
+#pragma once
+#include <functional>
+
+#include "engine/core/Transform.h"
+
+class DailyScreen;
+
+namespace scenes {
+
+struct DailyLayout {
+    float titleY;
+    float topBarY;
+    float left;  // the canvas's left edge
+};
+
+// `onPlay` starts the chosen day's game.
+void BuildDailyScreen(DailyScreen& screen, engine::Transform& panel, const DailyLayout& layout,
+                      std::function<void()> onPlay);
+
+}  // namespace scenes
