@@ -1,5 +1,6 @@
 #include "game/ui/PopUpBase.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/Injection.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/UITween.h"
@@ -82,4 +83,24 @@ void PopUpBase::HideCover(Callback onComplete) {
             if (cover) cover->gameObject().SetActive(false);
             if (onComplete) onComplete();
         });
+}
+
+void PopUpBase::LeaveToMain(PopUpBase* unlock, const char* who, Callback beforeChange) {
+    engine::Ref<PopUpBase> self(this);
+    auto toMain = [self, who, beforeChange = std::move(beforeChange)] {
+        if (!self) return;
+        if (beforeChange) beforeChange();
+        SceneController* scenes = self->Scenes();
+        if (!scenes) {
+            engine::Log::Error(std::string(who) + ": no SceneController; the popup stays");
+            return;
+        }
+        scenes->ChangeScene(SceneName::Main, [self] {
+            if (self) self->HidePopUp(kHiddenY, 0.f);
+        });
+    };
+    if (unlock)
+        unlock->HidePopUp(kHiddenY, 1.f, std::move(toMain));
+    else
+        toMain();
 }

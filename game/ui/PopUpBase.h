@@ -41,6 +41,9 @@ public:
 
 protected:
     void PlaySound(int soundId) const;
+    // Back to the home scene: the unlock popup, when one is open over this one, slides away first;
+    // `beforeChange` runs just before the change, and this popup is put away while the screen is black.
+    void LeaveToMain(PopUpBase* unlock, const char* who, Callback beforeChange = {});
     SceneController* Scenes() const { return sceneController_.Get(); }
     TranslateController* Translate() const { return translateController_.Get(); }
 

@@ -224,22 +224,9 @@ void PopUpFail::LeaveForMode(PlayMode mode) {
     GameState::playMode = mode;
     ShowButtons(false);
     engine::Ref<PopUpFail> self(this);
-    auto toMain = [self] {
-        if (!self) return;
-        if (self->tfmShapeDaddy) self->tfmShapeDaddy->gameObject().SetActive(true);
-        SceneController* scenes = self->Scenes();
-        if (!scenes) {
-            engine::Log::Error("PopUpFail: no SceneController; the popup stays");
-            return;
-        }
-        scenes->ChangeScene(SceneName::Main, [self] {
-            if (self) self->HidePopUp(kHiddenY, 0.f);
-        });
-    };
-    if (unlockPopup)
-        unlockPopup->HidePopUp(kHiddenY, 1.f, toMain);
-    else
-        toMain();
+    LeaveToMain(unlockPopup.Get(), "PopUpFail", [self] {
+        if (self && self->tfmShapeDaddy) self->tfmShapeDaddy->gameObject().SetActive(true);
+    });
 }
 
 void PopUpFail::OnJourneyClick() {

@@ -277,22 +277,7 @@ void PopUpWin::LeaveForMode(PlayMode mode) {
     PlaySound(static_cast<int>(SoundId::Click));
     GameState::playMode = mode;
     ShowButtons(false);
-    engine::Ref<PopUpWin> self(this);
-    auto toMain = [self] {
-        if (!self) return;
-        SceneController* scenes = self->Scenes();
-        if (!scenes) {
-            engine::Log::Error("PopUpWin: no SceneController; the popup stays");
-            return;
-        }
-        scenes->ChangeScene(SceneName::Main, [self] {
-            if (self) self->HidePopUp(kHiddenY, 0.f);
-        });
-    };
-    if (popupUnlock)
-        popupUnlock->HidePopUp(kHiddenY, 1.f, toMain);
-    else
-        toMain();
+    LeaveToMain(popupUnlock.Get(), "PopUpWin");
 }
 
 void PopUpWin::OnClassicClick() {
