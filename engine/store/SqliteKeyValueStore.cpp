@@ -24,6 +24,36 @@ enum class OpenFailure { None, Damaged, Unavailable };
 // large file behind for the rest of the run; Flush empties it at pause and quit.
 constexpr const char* kJournalSizeLimit = "PRAGMA journal_size_limit=4194304";
 
+// The page size of the store's file (see UseSmallPages).
+constexpr int kPageBytes = 1024;
+constexpr const char* kPageSize = "PRAGMA page_size=1024";
+
+int PageSize(sqlite3* db) {
+    sqlite3_stmt* query = nullptr;
+    int size = 0;
+    if (sqlite3_prepare_v2(db, "PRAGMA page_size", -1, &query, nullptr) == SQLITE_OK &&
+        sqlite3_step(query) == SQLITE_ROW)
+        size = sqlite3_column_int(query, 0);
+    sqlite3_finalize(query);
+    return size;
+}
+
+// A file made by an earlier version has 4 KB pages; it is rebuilt once with small ones. The page
+// size of a log-mode file cannot change, so the file leaves log mode (folding its log in), is
+// rebuilt by VACUUM, which is atomic, and goes back to log mode when the store is opened. A failure
+// leaves the file as it was, which works as well, only with larger writes.
+void UseSmallPages(sqlite3* db, const fs::path& file) {
+    const int size = PageSize(db);
+    if (size == kPageBytes || size == 0) return;
+    char* err = nullptr;
+    const int code =
+        sqlite3_exec(db, "PRAGMA journal_mode=DELETE; PRAGMA page_size=1024; VACUUM", nullptr, nullptr, &err);
+    if (code != SQLITE_OK || PageSize(db) != kPageBytes)
+        Log::Warning("Saved store " + file.string() + " keeps its " + std::to_string(size) +
+                     "-byte pages: " + (err ? err : sqlite3_errstr(code)));
+    sqlite3_free(err);
+}
+
 OpenFailure Classify(int code) {
     switch (code & 0xff) {
         case SQLITE_CORRUPT:
@@ -279,6 +309,9 @@ SqliteKeyValueStore::OpenResult SqliteKeyValueStore::OpenFile(const fs::path& fi
         }
         sqlite3_finalize(check);
     }
+    // Small pages for a new file: a commit writes one page to the log, so a write costs a quarter of
+    // the copying and the log grows four times slower. Ignored for a file that already has pages.
+    ok = ok && Exec(db, kPageSize, reason, code);
     ok = ok && Exec(db, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value)",
                     reason, code);
     if (!ok) {
@@ -293,6 +326,7 @@ SqliteKeyValueStore::OpenResult SqliteKeyValueStore::OpenFile(const fs::path& fi
         result.reason = std::string("unexpected layout of table prefs: ") + sqlite3_errmsg(db);
         return result;
     }
+    UseSmallPages(db, file);
     // WAL with synchronous=NORMAL: a commit is in the log file before the call
     // returns, which survives a killed process (only power loss may undo the last one).
     if (!Exec(db, "PRAGMA journal_mode=WAL", reason, code) ||

@@ -98,6 +98,47 @@ TEST(SqliteKeyValueStore, FileIsOneReadablePrefsTable) {
 // A child writes keys as fast as it can and reports each write once its setter
 // has returned; it is killed with SIGKILL mid-run. Every reported write must be
 // in the file afterwards.
+// Files written by earlier versions have 4 KB pages, some of them still in the log. Opening one
+// rebuilds it with small pages and keeps every value, including those only in the log.
+TEST(SqliteKeyValueStore, OldFileWithLargePagesIsRebuiltKeepingItsValues) {
+    TempDir dir;
+    const fs::path file = dir.path() / "prefs.db";
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+        sqlite3_exec(db,
+                     "PRAGMA page_size=4096; PRAGMA journal_mode=WAL;"
+                     "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value);"
+                     "INSERT INTO prefs VALUES('COIN', 'int', 250), ('NAME', 'string', 'Ada');",
+                     nullptr, nullptr, nullptr);
+        // Leaves the last rows in the log, as a killed game would.
+        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        sqlite3_close(db);
+    }
+    {
+        auto store = SqliteKeyValueStore::Open(file);
+        ASSERT_NE(store, nullptr);
+        EXPECT_EQ(store->GetInt("COIN", 0), 250);
+        EXPECT_EQ(store->GetString("NAME", ""), "Ada");
+        EXPECT_TRUE(store->SetInt("COIN", 260));
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* q = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "PRAGMA page_size", -1, &q, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(q), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(q, 0), 1024);
+    sqlite3_finalize(q);
+    ASSERT_EQ(sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &q, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(q), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(q, 0)), "wal");
+    sqlite3_finalize(q);
+    sqlite3_close(db);
+    auto again = SqliteKeyValueStore::Open(file);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->GetInt("COIN", 0), 260);
+}
+
 TEST(SqliteKeyValueStore, AcknowledgedWritesSurviveSigkill) {
     TempDir dir;
     const fs::path file = dir.path() / "prefs.db";
@@ -177,9 +218,11 @@ INSTANTIATE_TEST_SUITE_P(
                                           for (int i = 0; i < 400; ++i)
                                               s->SetString("K" + std::to_string(i), std::string(200, 'v'));
                                       }
-                                      // Keep the header, scribble over the pages after it.
+                                      // Keep the header page, scribble over the pages after it.
                                       std::string bytes = ReadAll(f);
-                                      for (size_t i = 4096; i < bytes.size(); i += 7)
+                                      const size_t page = static_cast<unsigned char>(bytes[16]) * 256u +
+                                                          static_cast<unsigned char>(bytes[17]);
+                                      for (size_t i = page; i < bytes.size(); i += 7)
                                           bytes[i] = static_cast<char>(0xA5);
                                       WriteAll(f, bytes);
                                   }},

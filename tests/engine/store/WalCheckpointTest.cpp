@@ -50,7 +50,7 @@ TEST(WalCheckpoint, TheWriterNeverFoldsTheLogIn) {
     for (int i = 1; i <= kWrites; ++i) ASSERT_TRUE(store->SetInt("COIN", i));
 
     // Each write adds one page to the log; none of them went into the main file.
-    EXPECT_GT(fs::file_size(Beside(file, "-wal")), 1200u * (4096 + 24));
+    EXPECT_GT(fs::file_size(Beside(file, "-wal")), 1200u * (1024 + 24));
     EXPECT_EQ(ValueInMainFile(file, "COIN"), std::nullopt);
     EXPECT_EQ(store->Checkpointer()->Completed(), 0);
 
