@@ -187,6 +187,10 @@ TEST(DailyScreen, PicturesOfTheCalendar) {
         d.Open(c.scene);
         d.WinJuneDays({1, 2, 5, 9});
         d.Shot(c.name, c.w, c.h);
+        GameState::isShowDailyGemAnim = true;
+        d.Screen()->ShowAnimGetGem();
+        d.h.RunFor(DailyScreen::kGetGemFadeInSeconds + 0.2f);
+        d.Shot(std::string(c.name) + "_get_gem", c.w, c.h);
     }
 }
 
