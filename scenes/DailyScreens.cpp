@@ -183,4 +183,26 @@ void BuildDailyScreen(DailyScreen& screen, Transform& panel, const DailyLayout& 
     screen.gobjSolved = &solved.gameObject();
 }
 
+void BuildDailyGemPicture(DailyScreen& screen, Transform& canvasRoot) {
+    RegisterDailySprites();
+    GameObject& picture = MakeRect("GetGem", canvasRoot, 0, 0, 0, 0);
+    RectOf(picture)->StretchToParent();
+    // The backdrop takes the touches while it shows, so nothing behind it is pressed by mistake.
+    Image& backdrop =
+        MakeImage("Backdrop", picture.transform(), 0, 0, 0, 0, "white", Color(0.f, 0.f, 0.f, 0.f));
+    RectOf(backdrop)->StretchToParent();
+    backdrop.gameObject().SetActive(false);
+    screen.imgGetGem = &backdrop;
+    GameObject& anim = MakeRect("GemAnim", picture.transform(), 0, 60, 640, 640);
+    MakeImage("Glow", anim.transform(), 0, 0, 640, 640, GemGlowSprite()).raycastTarget = false;
+    Image& box = MakeImage("Box", anim.transform(), 0, 0, 400, 400, MonthCoverSprite(0));
+    box.raycastTarget = false;
+    Image& gem = MakeImage("Gem", box.transform(), 0, 0, 300, 300, MonthGemSprite(0));
+    gem.raycastTarget = false;
+    anim.SetActive(false);
+    screen.gobjAnimGetGem = &anim;
+    screen.imgBlockGetGemAnim = &box;
+    screen.imgGetGemAnim = &gem;
+}
+
 }  // namespace scenes

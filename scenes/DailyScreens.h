@@ -18,4 +18,8 @@ struct DailyLayout {
 void BuildDailyScreen(DailyScreen& screen, engine::Transform& panel, const DailyLayout& layout,
                       std::function<void()> onPlay);
 
+// The full-screen picture of a month's gem just earned, above every screen and the bottom menu of
+// `canvasRoot`; hidden until the daily screen shows it.
+void BuildDailyGemPicture(DailyScreen& screen, engine::Transform& canvasRoot);
+
 }  // namespace scenes

@@ -15,6 +15,7 @@ namespace {
 constexpr int kGem = 160;
 constexpr int kCover = 200;
 constexpr int kCell = 128;
+constexpr int kGlow = 256;
 
 // One colour per month, January to December: the birthstone family of hues.
 const uint32_t kMonthHue[12] = {0xB0203A, 0x8E4FD6, 0x5FC8E8, 0xE8F0F8, 0x2FBF6A, 0xE6D6F0,
@@ -119,7 +120,24 @@ Bitmap SelectRing(int size) {
     return p.ToImage();
 }
 
+// The light behind a gem just earned: a warm halo with soft rays.
+Bitmap GemGlow(int size) {
+    ShapePainter p(size, size);
+    const float s = static_cast<float>(size), c = s * 0.5f;
+    p.Fill(ShapePainter::Polygon(ShapePainter::Star(c, c, s * 0.48f, s * 0.2f, 12)),
+           ColorF{1.f, 0.92f, 0.6f, 0.28f}, s * 0.03f);
+    p.Fill(ShapePainter::Circle(c, c, s * 0.36f),
+           ShapePainter::RadialGradient(c, c, s * 0.36f, ColorF{1.f, 0.95f, 0.75f, 0.85f},
+                                        ColorF{1.f, 0.8f, 0.3f, 0.f}),
+           s * 0.02f);
+    return p.ToImage();
+}
+
 }  // namespace
+
+std::string GemGlowSprite() {
+    return "daily_gem_glow";
+}
 
 std::string MonthGemSprite(int monthIndex) {
     return "daily_gem_" + std::to_string(monthIndex);
@@ -139,6 +157,7 @@ void RegisterDailySprites() {
     atlas.AddRecipe("daily_cell_select", [] { return SelectRing(kCell); });
     atlas.AddRecipe("gem_box_lock", [] { return Box(kCover, false); });
     atlas.AddRecipe("gem_box_unlock", [] { return Box(kCover, true); });
+    atlas.AddRecipe(GemGlowSprite(), [] { return GemGlow(kGlow); });
     for (int m = 0; m < 12; ++m) {
         atlas.AddRecipe(MonthGemSprite(m), [m] { return Gem(m, kGem); });
         atlas.AddRecipe(MonthCoverSprite(m), [m] { return Cover(m, kCover, true); });

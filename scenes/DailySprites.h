@@ -8,6 +8,8 @@
 namespace scenes {
 
 std::string MonthGemSprite(int monthIndex);
+// The halo behind the gem just earned ("daily_gem_glow").
+std::string GemGlowSprite();
 std::string MonthCoverSprite(int monthIndex);
 std::string MonthLockSprite(int monthIndex);
 // Adds the pictures once (drawn when first shown); later calls find them there.

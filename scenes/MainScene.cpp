@@ -326,6 +326,7 @@ void BuildMain(const MainLayout& L) {
         IconButton("CheatNoAds", root, L.reference.x * 0.5f - 70.f, L.topBarY - 120.f, "icon_ads_off");
     OnClick(cheat, call(&ScreenController::OnCheatNoadsClick));
     controller.btnCheatNoads = &cheat.gameObject();
+    BuildDailyGemPicture(daily, root);
 
     GameObject& installerGo = GameObject::Create("MainInstaller");
     installerGo.AddComponent<MainInstaller>().screenController = &controllerGo;

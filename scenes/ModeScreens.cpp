@@ -115,15 +115,17 @@ ModeItem& BuildModeItem(int index, Transform& content, float y, const Ref<Screen
     block.type = Image::Type::Sliced;
     item.imgBlockMode = &block;
 
-    Image& avatar = MakeImage("Avatar", t, -185, -60, 150, 150, ModeAvatarSprite(index));
+    // The avatar sits near the block's left end so the name between it and the select button
+    // has room for the longer mode names.
+    Image& avatar = MakeImage("Avatar", t, -195, -60, 140, 140, ModeAvatarSprite(index));
     item.btnMode = &ButtonOn(avatar);
     Image& lock =
-        Plain("Lock", avatar.transform(), 0, 0, 150, 150, "rounded", Color{0.06f, 0.08f, 0.16f, 0.6f});
+        Plain("Lock", avatar.transform(), 0, 0, 140, 140, "rounded", Color{0.06f, 0.08f, 0.16f, 0.6f});
     lock.type = Image::Type::Sliced;
     Plain("Icon", lock.transform(), 0, 0, 70, 70, "icon_lock", kTitle);
     item.gobjModeLock = &lock.gameObject();
 
-    item.txtModeName = &Label("Name", t, 8, -60, 210, 80, "EASY", 56);
+    item.txtModeName = &Label("Name", t, -4, -60, 236, 80, "EASY", 56);
 
     Image& selectGlow = Plain("HighLightSelect", t, 190, -60, 132, 132, "circle", kGold);
     item.gobjHighLightSelect = &selectGlow.gameObject();

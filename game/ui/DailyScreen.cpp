@@ -3,11 +3,15 @@
 #include <algorithm>
 
 #include "engine/base/DateTime.h"
+#include "engine/base/Log.h"
+#include "engine/core/Injection.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/UITween.h"
 #include "game/foundation/DBController.h"
 #include "game/foundation/model/GameConst.h"
 #include "game/foundation/model/GameState.h"
 #include "game/modes/model/DailyCalendar.h"
+#include "game/ui/ModeTutoController.h"
 #include "game/ui/RealTimeCalendar.h"
 
 namespace {
@@ -18,9 +22,18 @@ std::string At(const std::vector<std::string>& list, int index) {
 
 }  // namespace
 
+void DailyScreen::Inject(engine::DiContainer& container) {
+    ScreenBase::Inject(container);
+    modeTuto_ = container.TryResolveRef<ModeTutoController>();
+}
+
 void DailyScreen::ShowScreen(std::function<void()> onComplete) {
+    // The month of the game just won: the calendar goes back to today's month as it loads.
+    const int playedMonth = GameState::dailyMonthIndex;
     LoadUI();
     ScreenBase::ShowScreen(std::move(onComplete));
+    if (modeTuto_) modeTuto_->ShowPresentDaily();
+    ShowAnimGetGem(playedMonth);
 }
 
 void DailyScreen::LoadUI() {
@@ -78,6 +91,59 @@ void DailyScreen::ShowGem(int monthIndex) {
         return;
     }
     imgGem->gameObject().SetActive(earned);
+}
+
+void DailyScreen::ShowAnimGetGem() {
+    ShowAnimGetGem(GameState::dailyMonthIndex);
+}
+
+void DailyScreen::ShowAnimGetGem(int month) {
+    if (!GameState::isShowDailyGemAnim) return;
+    GameState::isShowDailyGemAnim = false;
+    if (month < 0 || month >= daily::kMonths) {
+        engine::Log::Warning("DailyScreen: no month " + std::to_string(month) + " for the gem picture");
+        return;
+    }
+    if (imgBlockGetGemAnim) imgBlockGetGemAnim->SetSprite(At(lstSprGemCoverUnlock, month));
+    if (imgGetGemAnim) imgGetGemAnim->SetSprite(At(lstSprGem, month));
+    const int serial = ++getGemSerial_;
+    if (imgGetGem) {
+        engine::Tween::KillTarget(*imgGetGem);
+        engine::Color c = imgGetGem->color;
+        c.a = 0.f;
+        imgGetGem->color = c;
+        imgGetGem->gameObject().SetActive(true);
+        engine::UITween::Fade(*imgGetGem, kGetGemAlpha, kGetGemFadeInSeconds)
+            .SetEase(engine::Ease::Linear)
+            .SetRealtime();
+    }
+    if (gobjAnimGetGem) {
+        gobjAnimGetGem->SetActive(true);
+        // The gem lands with a pop.
+        engine::Ref<engine::Transform> t(&gobjAnimGetGem->transform());
+        engine::Tween::KillTarget(t);
+        t->SetLocalScale({0.3f, 0.3f, 1.f});
+        engine::Tween::Scale(t, 1.f, kGemPopSeconds).SetRealtime().SetEase(engine::Ease::OutBack);
+    }
+    engine::Ref<DailyScreen> self(this);
+    Invoke(
+        [self, serial] {
+            if (self) self->HideGetGem(serial);
+        },
+        kGetGemHoldSeconds, true);
+}
+
+void DailyScreen::HideGetGem(int serial) {
+    if (serial != getGemSerial_) return;
+    if (gobjAnimGetGem) gobjAnimGetGem->SetActive(false);
+    if (!imgGetGem) return;
+    engine::Ref<engine::Image> backdrop(imgGetGem);
+    engine::UITween::Fade(*imgGetGem, 0.f, kGetGemFadeOutSeconds)
+        .SetEase(engine::Ease::Linear)
+        .SetRealtime()
+        .OnComplete([backdrop] {
+            if (backdrop) backdrop->gameObject().SetActive(false);
+        });
 }
 
 void DailyScreen::EnableBtnPlay(bool playable) {

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "game/ui/ScreenBase.h"
 
+class ModeTutoController;
 class RealTimeCalendar;
 
 class DailyScreen : public ScreenBase {
@@ -16,8 +17,17 @@ public:
     static constexpr float kGemRevealSeconds = 2.f;
     static constexpr float kGemPopSeconds = 0.4f;
 
+    // The full-screen picture of a gem just earned: the backdrop darkens to this alpha, the gem
+    // stays this long (real time), then the backdrop fades out.
+    static constexpr float kGetGemAlpha = 0.9f;
+    static constexpr float kGetGemFadeInSeconds = 1.f;
+    static constexpr float kGetGemHoldSeconds = 4.f;
+    static constexpr float kGetGemFadeOutSeconds = 0.5f;
+
     DailyScreen() { screen = ScreenId::DailyScreen; }
-    // Refreshes the calendar and the month's progress, then shows as every screen does.
+    void Inject(engine::DiContainer& container) override;
+    // Refreshes the calendar and the month's progress, shows as every screen does, offers the
+    // daily quests page once, then the picture of a gem the last game earned.
     void ShowScreen(std::function<void()> onComplete = {}) override;
     void LoadUI() override;
     // The bar, the handle and the count of month `monthIndex`'s wins.
@@ -27,6 +37,9 @@ public:
     void ShowGem(int monthIndex);
     // The play button for a day that can be played, the solved mark otherwise.
     void EnableBtnPlay(bool playable);
+    // When the win that just ended reached the month's target: the month's gem over the whole
+    // screen for a few seconds. Shown once per such win.
+    void ShowAnimGetGem();
 
     // Set in the scene.
     engine::Ref<RealTimeCalendar> calendar;
@@ -42,7 +55,17 @@ public:
     std::vector<std::string> lstSprGemCoverUnlock;  // by month index: the box once the gem is earned
     std::vector<std::string> lstSprGemCoverLock;    // by month index: the box before
     std::vector<std::string> lstSprGem;             // by month index
+    // The gem-earned picture: the darkened backdrop, and above it the box and the gem.
+    engine::Ref<engine::Image> imgGetGem;
+    engine::Ref<engine::GameObject> gobjAnimGetGem;
+    engine::Ref<engine::Image> imgBlockGetGemAnim;
+    engine::Ref<engine::Image> imgGetGemAnim;
 
 private:
-    int gemSerial_ = 0;  // a later ShowGem cancels a pending reveal
+    void ShowAnimGetGem(int monthIndex);
+    void HideGetGem(int serial);
+
+    engine::Ref<ModeTutoController> modeTuto_;
+    int gemSerial_ = 0;     // a later ShowGem cancels a pending reveal
+    int getGemSerial_ = 0;  // a later picture cancels the end of an earlier one
 };

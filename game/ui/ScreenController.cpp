@@ -258,7 +258,7 @@ void ScreenController::CheckUnlockGameMode() {
     DBController* db = DBController::Instance().Get();
     const auto& remote = Remote();
     if (db) {
-        UnlockInput in;
+        ModeUnlockInput in;
         in.highestModeUnlock = db->HIGHEST_MODE_UNLOCK;
         in.level = db->LEVEL.Get();
         in.levelUnlockDaily = remote.LevelUnlockDaily();

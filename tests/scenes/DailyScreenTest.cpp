@@ -1,6 +1,8 @@
 // The daily screen through the real home scene, on a pinned clock: the month grid with its won
 // days marked and today chosen, choosing another day, the month switches inside the window, and a
-// won day booked into the calendar. TESSERA_SHOTS_DIR=<dir> also writes the screen's pictures.
+// won day booked into the calendar, the quests page on the first visit, and the picture of a
+// month's gem earned by the win that reached the target. TESSERA_SHOTS_DIR=<dir> also writes the screen's
+// pictures.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -25,9 +27,14 @@
 #include "game/levels/DailyLevelState.h"
 #include "game/modes/DailyModeDataController.h"
 #include "game/ui/DailyScreen.h"
+#include "game/ui/ModeTutoController.h"
+#include "game/ui/ModeTutoUI.h"
+#include "game/ui/PopUpController.h"
+#include "game/ui/PopUpWin.h"
 #include "game/ui/RealTimeCalendar.h"
 #include "game/ui/ScreenController.h"
 #include "scenes/SceneRegistry.h"
+#include "tests/scenes/TutorialsSeen.h"
 
 namespace {
 
@@ -35,7 +42,9 @@ struct Daily {
     engine::Harness h;
     engine::EventSystem& es = engine::EventSystem::current();
 
-    Daily(int width = 1080, int height = 1920, int language = 0) : h(width, height) {
+    // `questsSeen`: the player has had the daily quests page (and every goal tutorial) already.
+    Daily(int width = 1080, int height = 1920, int language = 0, bool questsSeen = true) : h(width, height) {
+        if (questsSeen) testsupport::MarkGoalTutorialsSeen(h.store());
         GameConst::Reset();
         GameState::Reset();
         EventHub::Clear();
@@ -178,6 +187,10 @@ TEST(DailyScreen, PicturesOfTheCalendar) {
         d.Open(c.scene);
         d.WinJuneDays({1, 2, 5, 9});
         d.Shot(c.name, c.w, c.h);
+        GameState::isShowDailyGemAnim = true;
+        d.Screen()->ShowAnimGetGem();
+        d.h.RunFor(DailyScreen::kGetGemFadeInSeconds + 0.2f);
+        d.Shot(std::string(c.name) + "_get_gem", c.w, c.h);
     }
 }
 
@@ -233,4 +246,80 @@ TEST(DailyScreen, TheGemJustEarnedAppearsOnceAfterAMoment) {
     d.Tap(*d.Calendar().btnPrevMonth);
     d.h.RunFor(DailyScreen::kGemRevealSeconds + 0.5f);
     EXPECT_FALSE(gem.activeSelf());
+}
+
+TEST(DailyScreen, TheQuestsPageShowsOnTheFirstVisitOnly) {
+    Daily d(1080, 1920, 0, false);
+    d.Open();
+    ModeTutoController* tuto = engine::FindObjectOfType<ModeTutoController>(true);
+    ASSERT_NE(tuto, nullptr);
+    EXPECT_TRUE(d.Db().TUTO_MODE_WATCH.Get().isComQuest);
+    ASSERT_NE(tuto->modeTutoUi, nullptr);
+    EXPECT_TRUE(tuto->modeTutoUi->imgBlackPanel->gameObject().activeSelf());
+    tuto->CloseTutoMode();
+    ASSERT_TRUE(d.h.RunUntil(
+        [tuto] { return !tuto->IsBusy() && !tuto->modeTutoUi->imgBlackPanel->gameObject().activeSelf(); },
+        10.f));
+
+    // Back on the daily screen later: straight to the calendar.
+    GameState::isBackToHome = true;
+    ASSERT_TRUE(d.h.LoadScene("Main"));
+    d.h.RunFor(2.f);
+    tuto = engine::FindObjectOfType<ModeTutoController>(true);
+    ASSERT_NE(tuto, nullptr);
+    EXPECT_FALSE(tuto->modeTutoUi->imgBlackPanel->gameObject().activeSelf());
+}
+
+TEST(DailyScreen, TheWinThatReachesTheTargetShowsThatMonthsGemOverTheScreenOnce) {
+    Daily d;
+    d.Open();
+    // May, the month before today's, is one win short of its gem.
+    DailyDataList data = d.Db().DAILY_DATA.Get();
+    data.lstDailyDatas[4].totalWin = GameConst::dailyWinTarget - 1;
+    d.Db().DAILY_DATA = data;
+    d.Db().IS_SHOW_TUTORIAL = true;
+    d.Tap(*d.Calendar().btnPrevMonth);
+    d.Tap(*d.Cell(3).button);
+    ASSERT_EQ(GameState::dailyMonthIndex, 4);
+    d.Tap(*d.Screen()->gobjPlay->GetComponent<engine::Button>());
+    ASSERT_TRUE(d.h.RunUntil([] { return engine::SceneManager::GetActiveSceneName() == "GamePlay"; }, 5.f));
+
+    // The board books the win, then the win popup runs to its buttons.
+    ASSERT_NE(IDailyWinBooker::current, nullptr);
+    IDailyWinBooker::current->BookDailyWin();
+    EXPECT_EQ(d.Db().GEM_MONTH.Get().lstGemMonth[4], 1);
+    PopUpController* popUps = engine::FindObjectOfType<PopUpController>(true);
+    ASSERT_NE(popUps, nullptr);
+    PopUpWin& win = *popUps->popUpWin;
+    popUps->ShowWinPopUp();
+    ASSERT_TRUE(d.h.RunUntil([&win] { return win.IsFinished(); }, 20.f));
+    EXPECT_TRUE(GameState::isShowDailyGemAnim);
+    win.btnHome->Press();
+
+    // Home on the daily screen (today's month again), the picture holds May's gem.
+    ASSERT_TRUE(d.h.RunUntil(
+        [&d] {
+            return engine::SceneManager::GetActiveSceneName() == "Main" && d.Screen() &&
+                   d.Screen()->imgGetGem && d.Screen()->imgGetGem->gameObject().activeSelf();
+        },
+        10.f));
+    DailyScreen& s = *d.Screen();
+    EXPECT_FALSE(GameState::isShowDailyGemAnim);
+    EXPECT_EQ(GameState::dailyMonthIndex, 5);
+    EXPECT_EQ(s.imgGetGemAnim->spriteName(), "daily_gem_4");
+    EXPECT_EQ(s.imgBlockGetGemAnim->spriteName(), "daily_gem_cover_4");
+    EXPECT_TRUE(s.gobjAnimGetGem->activeSelf());
+    d.h.RunFor(DailyScreen::kGetGemFadeInSeconds + 0.2f);
+    EXPECT_NEAR(s.imgGetGem->color.a, DailyScreen::kGetGemAlpha, 1e-3f);
+    d.Shot("daily_phone_get_gem", 1080, 1920);
+    d.h.RunFor(DailyScreen::kGetGemHoldSeconds - DailyScreen::kGetGemFadeInSeconds - 0.6f);
+    EXPECT_TRUE(s.gobjAnimGetGem->activeSelf());
+    d.h.RunFor(0.6f + DailyScreen::kGetGemFadeOutSeconds + 0.2f);
+    EXPECT_FALSE(s.gobjAnimGetGem->activeSelf());
+    EXPECT_FALSE(s.imgGetGem->gameObject().activeSelf());
+
+    // Shown again, the screen has no picture to show.
+    s.ShowScreen();
+    d.h.RunFor(0.5f);
+    EXPECT_FALSE(s.imgGetGem->gameObject().activeSelf());
 }

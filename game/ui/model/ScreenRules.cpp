@@ -44,7 +44,7 @@ namespace {
 
 // The player's place counted over every level mode: the levels of the modes already finished,
 // then the highest unlocked level of the current one.
-long long OverallLevel(const UnlockInput& in) {
+long long OverallLevel(const ModeUnlockInput& in) {
     const long long perMode = in.levelsPerMode > 0 ? in.levelsPerMode : 0;
     const long long passedModes = in.highestModeUnlock > 0 ? in.highestModeUnlock : 0;
     return passedModes * perMode + in.level;
@@ -52,7 +52,7 @@ long long OverallLevel(const UnlockInput& in) {
 
 }  // namespace
 
-ModeUnlocks CheckUnlockGameMode(const UnlockInput& in) {
+ModeUnlocks CheckUnlockGameMode(const ModeUnlockInput& in) {
     const long long overall = OverallLevel(in);
     ModeUnlocks out{in.unlockDaily, in.unlockClassic};
     if (!out.daily && overall >= static_cast<long long>(in.levelUnlockDaily) + 1) out.daily = true;

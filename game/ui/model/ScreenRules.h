@@ -30,7 +30,7 @@ struct ModeUnlocks {
     bool classic = false;
     bool operator==(const ModeUnlocks&) const = default;
 };
-struct UnlockInput {
+struct ModeUnlockInput {
     int highestModeUnlock = 0;    // the level mode the player stands in
     int level = 1;                // the highest unlocked level of that mode
     int levelUnlockDaily = 5;     // remote "lv_daily"
@@ -39,7 +39,7 @@ struct UnlockInput {
     bool unlockClassic = false;
     int levelsPerMode = 100;
 };
-ModeUnlocks CheckUnlockGameMode(const UnlockInput& in);
+ModeUnlocks CheckUnlockGameMode(const ModeUnlockInput& in);
 
 // Bottom menu buttons, by index.
 inline constexpr int kMenuJourney = 0;

@@ -58,7 +58,7 @@ TEST(CheckUnlockGameMode, UnlocksOncePastTheLevelAndNeverLocksAgain) {
         {0, 6, 5, 10, false, true, {true, true}},
     };
     for (const Case& c : cases) {
-        UnlockInput in;
+        ModeUnlockInput in;
         in.highestModeUnlock = c.highest;
         in.level = c.level;
         in.levelUnlockDaily = c.lvDaily;
