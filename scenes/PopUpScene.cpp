@@ -194,9 +194,9 @@ PopUpWin& BuildWin(Transform& canvasRoot, PopupUnlockGameMode& unlock) {
     GameObject& score = banner("WinScoreMission", "star_gold");
     win.gobjWinBlockMission = &gem;
     win.gobjWinScoreMission = &score;
-    GameObject& targetRow = MakeRect("ScoreTargetRow", cover, 0, 770, 640, 140);
-    win.txtScoreTarget = &Label("ScoreTarget", targetRow.transform(), 200, 0, 200, 100, "0", 56, kGold);
-    win.txtScoreCur = &Label("ScoreCur", cover, 0, 610, 600, 150, "0", 120, kLight);
+    // The score target and the count-up belong to the score banner: a gem goal has no score to show.
+    win.txtScoreTarget = &Label("ScoreTarget", score.transform(), 200, 0, 200, 100, "0", 56, kGold);
+    win.txtScoreCur = &Label("ScoreCur", score.transform(), 0, -160, 600, 150, "0", 120, kLight);
     GameObject& confetti = MakeRect("ParWin", cover, 0, 610, 100, 100);
     ParticleSystem& particles = confetti.AddComponent<ParticleSystem>();
     particles.burstCount = 40;
