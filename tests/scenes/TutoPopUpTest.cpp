@@ -3,7 +3,9 @@
 // closing over a running page ends that page, and a later one-kind popup covers its clip again.
 #include <gtest/gtest.h>
 
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Selectable.h"
+#include "game/board/CharController.h"
 #include "game/board/GameUI.h"
 #include "game/foundation/DBController.h"
 #include "game/ui/ModeTutoController.h"
@@ -40,6 +42,23 @@ struct TutoScene {
     bool Settle() {
         return h.RunUntil([this] { return !tuto->IsBusy(); }, 10.f);
     }
+    // The place in the drawing order of the canvas that draws `t`.
+    static int DrawIndex(engine::Transform* t) {
+        const auto order = engine::Canvas::DrawOrder();
+        for (; t; t = t->parent()) {
+            engine::Canvas* c = t->GetComponent<engine::Canvas>();
+            if (!c || !(c->isRootCanvas() || c->overrideSorting)) continue;
+            for (size_t i = 0; i < order.size(); ++i)
+                if (order[i] == c) return static_cast<int>(i);
+        }
+        return -1;
+    }
+    // The fairy is drawn over the popup (not hidden and dimmed under it).
+    bool FairyOverPopup() const {
+        auto fairy = CharController::Instance();
+        if (!fairy || !fairy->gobjFairy) return false;
+        return DrawIndex(&fairy->gobjFairy->transform()) > DrawIndex(&UI().transform());
+    }
     bool Shown(const engine::Ref<engine::GameObject>& go) const { return go && go->activeInHierarchy(); }
     void PressClose() const { tuto->gobjCloseBtn->GetComponent<engine::Button>()->Press(); }
     // A book opened from the settings' how-to-play button, its first page in place.
@@ -59,6 +78,7 @@ TEST(TutoPopUp, AFirstLevelGameWaitsForItsKindAlreadySavedAndGoesOnOnceClosed) {
     EXPECT_FALSE(s.tuto->IsClosePopup());
     ASSERT_TRUE(s.Settle());
     EXPECT_TRUE(s.tuto->vidPlayer->isPlaying());
+    EXPECT_TRUE(s.FairyOverPopup());
     EXPECT_EQ(s.UI().txtTutoMode->GetText(), "----------");
     EXPECT_FALSE(s.UI().txtModeName->GetText().empty());
     // The start-up holds: no goal preview while the popup is up.
@@ -72,6 +92,7 @@ TEST(TutoPopUp, AFirstLevelGameWaitsForItsKindAlreadySavedAndGoesOnOnceClosed) {
     EXPECT_TRUE(s.tuto->animatorCover->IsInState("close"));
     EXPECT_FALSE(s.tuto->vidPlayer->isPlaying());
     EXPECT_FALSE(s.Shown(engine::Ref<engine::GameObject>(&s.UI().tfmPopupUp->gameObject())));
+    EXPECT_FALSE(s.FairyOverPopup());  // back in the game's layer, under the next popups
     EXPECT_TRUE(s.h.RunUntil([&] { return preview->TurnOffPreview(); }, 15.f));
 }
 
