@@ -34,7 +34,7 @@ Text& Words(Image& image, float size, Color color) {
 }
 
 Button& SkipButton(Transform& parent, float x, float y) {
-    Image& image = MakeImage("SkipButton", parent, x, y, 190, 76, "button_gray");
+    Image& image = MakeImage("SkipButton", parent, x, y, 200, 84, "button_gray");
     image.type = Image::Type::Sliced;
     Button& button = image.gameObject().AddComponent<Button>();
     button.targetGraphic = &image;
@@ -42,7 +42,7 @@ Button& SkipButton(Transform& parent, float x, float y) {
     t.imgSelect = &image;
     t.btn = &button;
     t._btnId = BtnId::B_Skip;
-    PictureWords& words = *Words(image, 30, kLight).gameObject().GetComponent<PictureWords>();
+    PictureWords& words = *Words(image, 40, kLight).gameObject().GetComponent<PictureWords>();
     words.kind = PictureWords::Kind::Button;
     words.btnId = BtnId::B_Skip;
     return button;
