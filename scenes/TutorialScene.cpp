@@ -1,6 +1,7 @@
 #include "scenes/TutorialScene.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Selectable.h"
 #include "game/foundation/TranslateButton.h"
 #include "game/foundation/TranslateSprite.h"
@@ -33,7 +34,7 @@ Text& Words(Image& image, float size, Color color) {
 }
 
 Button& SkipButton(Transform& parent, float x, float y) {
-    Image& image = MakeImage("SkipButton", parent, x, y, 190, 76, "button_gray");
+    Image& image = MakeImage("SkipButton", parent, x, y, 200, 84, "button_gray");
     image.type = Image::Type::Sliced;
     Button& button = image.gameObject().AddComponent<Button>();
     button.targetGraphic = &image;
@@ -41,7 +42,7 @@ Button& SkipButton(Transform& parent, float x, float y) {
     t.imgSelect = &image;
     t.btn = &button;
     t._btnId = BtnId::B_Skip;
-    PictureWords& words = *Words(image, 30, kLight).gameObject().GetComponent<PictureWords>();
+    PictureWords& words = *Words(image, 40, kLight).gameObject().GetComponent<PictureWords>();
     words.kind = PictureWords::Kind::Button;
     words.btnId = BtnId::B_Skip;
     return button;
@@ -90,18 +91,42 @@ void BuildTutorialWidgets(Transform& root, const TutorialWidgetsLayout& L) {
     notice.transform().SetLocalScale({0.f, 0.f, 1.f});
     dim.gameObject().SetActive(false);
 
-    // The pointing hand: a fingertip that fades, travels and taps.
+    // The pointing hand: a finger whose tip rests on the point it shows, over a soft ring that
+    // pulses when it taps. The whole hand fades through its group.
     GameObject& handGo = MakeRect("Hand", root, 0, 0, 10, 10);
-    Image& tip = MakeImage("Tip", handGo.transform(), 30, -40, 96, 96, "circle", Color(1.f, 1.f, 1.f, 0.f));
-    tip.raycastTarget = false;
-    Image& nail = MakeImage("Nail", tip.transform(), 0, 0, 56, 56, "circle", Color::FromHex(0xFFC83D));
-    nail.raycastTarget = false;
+    CanvasGroup& handGroup = handGo.AddComponent<CanvasGroup>();
+    handGroup.alpha = 0.f;
+    handGroup.interactable = false;
+    handGroup.blocksRaycasts = false;
+    Image& ring = MakeImage("Ring", handGo.transform(), 0, 0, 84, 84, "circle", Color(1.f, 1.f, 1.f, 0.45f));
+    ring.raycastTarget = false;
+    Image& core = MakeImage("Core", ring.transform(), 0, 0, 34, 34, "circle", Color::FromHex(0xFFC83D));
+    core.raycastTarget = false;
+    // The icon font's pointing hand (its fingertip is near the glyph's top, a little left of centre),
+    // drawn in ink a few times around the light one so it reads on dark cells and on light ones.
+    const char* kHandGlyph = "\xEF\x89\x9A";
+    const float kHandSize = 150.f;
+    const float handX = 22.f, handY = -80.f;
+    const Vector2 inkOffsets[] = {{-4, 0}, {4, 0}, {0, -4}, {0, 4}, {5, -6}};
+    for (const Vector2& o : inkOffsets) {
+        Text& ink = MakeText("HandInk", ring.transform(), handX + o.x, handY + o.y, 170, 170, kHandGlyph,
+                             kHandSize, kInk);
+        ink.fontStyle = FontFace::Icon;
+        ink.wrap = false;
+        ink.raycastTarget = false;
+    }
+    Text& finger =
+        MakeText("HandLight", ring.transform(), handX, handY, 170, 170, kHandGlyph, kHandSize, kLight);
+    finger.fontStyle = FontFace::Icon;
+    finger.wrap = false;
+    finger.raycastTarget = false;
     handGo.SetActive(false);
 
     GameObject& uiGo = GameObject::Create("TutorialUI");
     TutorialUI& ui = uiGo.AddComponent<TutorialUI>();
     ui.tfmHand = &handGo.transform();
-    ui.imgHand = &tip;
+    ui.imgHand = &ring;
+    ui.cgHand = &handGroup;
     ui.sprtHandOrigin = "circle";
     ui.tfmNoMovePanel = &dim.gameObject();
     ui.imgNoMovePanel = &dim;

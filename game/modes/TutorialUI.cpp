@@ -71,38 +71,55 @@ void TutorialUI::ShowGuideTxtByIndex(int n) {
     engine::Sequence::Create().Append(wipe).Append(type).SetTarget(ref);
 }
 
-void TutorialUI::StopHandTweens() {
+void TutorialUI::StopHandMove() {
     if (tfmHand) Tween::KillTarget(tfmHand);
+}
+
+void TutorialUI::StopHandFade() {
+    if (cgHand) Tween::KillTarget(cgHand);
     if (imgHand) Tween::KillTarget(imgHand);
 }
 
+float TutorialUI::HandAlpha() const {
+    if (cgHand) return cgHand->alpha;
+    return imgHand ? imgHand->color.a : 0.f;
+}
+
 void TutorialUI::ShowHand() {
-    StopHandTweens();
+    StopHandFade();
     if (!tfmHand) return;
     handShown_ = true;
     tfmHand->gameObject().SetActive(true);
-    if (imgHand) engine::UITween::Fade(*imgHand, 1.f, kHandFade);
+    if (cgHand)
+        engine::UITween::Fade(*cgHand, 1.f, kHandFade);
+    else if (imgHand)
+        engine::UITween::Fade(*imgHand, 1.f, kHandFade);
 }
 
 void TutorialUI::HideHand() {
-    StopHandTweens();
+    StopHandFade();
+    StopHandMove();
     handShown_ = false;
-    if (!imgHand || !tfmHand) return;
+    if (!tfmHand || (!cgHand && !imgHand)) return;
     engine::Ref<engine::Transform> hand = tfmHand;
-    engine::UITween::Fade(*imgHand, 0.f, kHandFade).OnComplete([hand] {
-        if (hand) hand->gameObject().SetActive(false);
+    engine::Ref<TutorialUI> self(this);
+    auto fade = cgHand ? engine::UITween::Fade(*cgHand, 0.f, kHandFade)
+                       : engine::UITween::Fade(*imgHand, 0.f, kHandFade);
+    fade.OnComplete([hand, self] {
+        // A hand shown again meanwhile stays.
+        if (hand && !(self && self->handShown_)) hand->gameObject().SetActive(false);
     });
 }
 
 void TutorialUI::SetFirstPosHand(engine::Vector3 worldPosition) {
-    StopHandTweens();
+    StopHandMove();
     handStart = worldPosition;
     if (tfmHand) tfmHand->SetPosition(worldPosition);
 }
 
 void TutorialUI::MoveHandToPos(engine::Ref<engine::Transform> target) {
     handTarget = target;
-    StopHandTweens();
+    StopHandMove();
     if (!tfmHand || !target) return;
     // Back and forth between where it is and the target, without end.
     Tween::Move(tfmHand, target->position(), kHandPath)

@@ -11,6 +11,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -41,6 +42,8 @@ public:
     void HideAnim();
     bool IsAnimating() const { return animating_; }
     bool IsHandShown() const { return handShown_; }
+    // How opaque the hand is drawn now (its group's alpha, else its picture's).
+    float HandAlpha() const;
     void ActiveSpecialCase() { isSpecialCase = true; }
     void DeActiveSpecialCase() { isSpecialCase = false; }
 
@@ -52,6 +55,8 @@ public:
     engine::Ref<engine::Transform> tfmHand;
     std::string sprtHandOrigin;
     engine::Ref<engine::Image> imgHand;
+    // Fades the whole hand (the finger and its tap ring) when set; otherwise imgHand alone fades.
+    engine::Ref<engine::CanvasGroup> cgHand;
     engine::Ref<engine::GameObject> tfmNoMovePanel;
     engine::Ref<engine::Image> imgNoMovePanel;
     engine::Ref<engine::Image> imgNoMove;
@@ -73,7 +78,10 @@ public:
     engine::Ref<TranslateController> translateController;
 
 private:
-    void StopHandTweens();
+    // The hand's path and its fade are stopped apart: a new path must not freeze a fade half way
+    // (the hand would stay see-through), nor a fade stop the hand on its way.
+    void StopHandMove();
+    void StopHandFade();
     std::string guideTarget_;
     bool animating_ = false;
     bool handShown_ = false;

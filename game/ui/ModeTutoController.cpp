@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/Injection.h"
+#include "engine/ui/Canvas.h"
 #include "game/board/CharController.h"
 #include "game/foundation/DBController.h"
 #include "game/foundation/TranslateController.h"
@@ -177,10 +178,30 @@ void ModeTutoController::FairyFlyIn() {
     auto fairy = CharController::Instance();
     if (!fairy) return;
     fairy->HideAnimation();
+    SeatFairyOverPopup(true);
     fairy->ShowAnimation(FairyAnim::fly_foward, true);
-    fairy->SetFairyPos(kFairyX, 0.f, 1.f, [] {
+    fairy->SetFairyPos(kFairyX, kFairyY, 1.f, [] {
         if (auto f = CharController::Instance()) f->ShowAnimation(FairyAnim::talk_idle, true);
     });
+}
+
+int ModeTutoController::PopupSortingOrder() const {
+    if (!modeTutoUi) return 0;
+    for (Transform* t = &modeTutoUi->transform(); t; t = t->parent())
+        if (Canvas* canvas = t->GetComponent<Canvas>()) return canvas->sortingOrder;
+    return 0;
+}
+
+void ModeTutoController::SeatFairyOverPopup(bool over) {
+    auto fairy = CharController::Instance();
+    if (!fairy || !fairy->gobjFairy) return;
+    Canvas* canvas = fairy->gobjFairy->GetComponent<Canvas>();
+    if (!canvas) {
+        if (!over) return;
+        canvas = &fairy->gobjFairy->AddComponent<Canvas>();
+    }
+    canvas->sortingOrder = PopupSortingOrder() + 1;
+    canvas->overrideSorting = over;
 }
 
 Routine ModeTutoController::AnimateCover(bool open) {
@@ -269,11 +290,12 @@ Routine ModeTutoController::BackRoutine() {
 Routine ModeTutoController::CloseRoutine() {
     if (auto fairy = CharController::Instance()) {
         fairy->ShowAnimation(FairyAnim::fly_foward, true);
-        fairy->SetFairyPos(kFairyOffX, 0.f, 1.f);
+        fairy->SetFairyPos(kFairyOffX, kFairyY, 1.f);
     }
     auto pause = WaitForSeconds(1.5f);
     co_await pause;
     if (auto fairy = CharController::Instance()) fairy->HideAnimation();
+    SeatFairyOverPopup(false);
     // Whatever page it was closed on, an uncovered clip is covered again first.
     if (coverOpen_) co_await AnimateCover(false);
     if (vidPlayer) vidPlayer->Stop();

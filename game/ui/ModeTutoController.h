@@ -21,7 +21,10 @@ class ModeTutoController : public engine::Behaviour {
 public:
     // The cover's time to open or close when its animator tells none.
     static constexpr float kCoverSeconds = 0.4f;
-    static constexpr float kFairyX = 350.f;
+    // Where the fairy talks from: the popup's top left corner, clear of the clip, the title and
+    // the close button.
+    static constexpr float kFairyX = -380.f;
+    static constexpr float kFairyY = 650.f;
     static constexpr float kFairyOffX = -1500.f;
 
     engine::Ref<engine::GameObject> gobjCloseBtn;
@@ -61,6 +64,10 @@ private:
     void PlayVideo();
     void StartPage(engine::Routine routine, const char* name);
     void FairyFlyIn();
+    // The fairy lives on the game's canvas, under the popup's; while the popup shows she is drawn
+    // above it (her own sort order), and back in her layer once she has flown off.
+    void SeatFairyOverPopup(bool over);
+    int PopupSortingOrder() const;
     engine::Routine AnimateCover(bool open);
     engine::Routine ShowKindRoutine(int kind);
     engine::Routine OpenBookRoutine();

@@ -120,6 +120,10 @@ TEST(GuidedGame, PlayedByAFingerThroughEveryStepGoesOnToTheGame) {
     EXPECT_EQ(t.g.board->lstTutoHighlight.size(), 3u);
     EXPECT_FALSE(t.g.View(0).IsUse());
     EXPECT_FALSE(t.g.View(2).IsUse());
+    // The hand fades fully in while it travels to its target.
+    t.g.h.RunFor(TutorialUI::kHandFade + 0.2f);
+    EXPECT_TRUE(t.ui->IsHandShown());
+    EXPECT_FLOAT_EQ(t.ui->HandAlpha(), 1.f);
 
     t.PlayStep0();
     EXPECT_EQ(t.Step(), 1);
@@ -146,6 +150,7 @@ TEST(GuidedGame, PlayedByAFingerThroughEveryStepGoesOnToTheGame) {
     EXPECT_EQ(t.controller->RealStep, 3);
     EXPECT_FALSE(t.ui->IsNoMoreMoveShown());
     EXPECT_TRUE(t.TargetsFree({{4, 1}, {4, 2}, {5, 1}, {5, 2}}));
+    EXPECT_FLOAT_EQ(t.ui->HandAlpha(), 1.f);
 
     t.PlayStep4();
     EXPECT_EQ(t.Step(), 6);  // past the ending's own step: nothing can follow

@@ -3,9 +3,19 @@
 // closing over a running page ends that page, and a later one-kind popup covers its clip again.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "engine/render/SdlRenderer.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Selectable.h"
+#include "game/board/CharController.h"
 #include "game/board/GameUI.h"
 #include "game/foundation/DBController.h"
+#include "game/foundation/model/LocalizeIds.h"
+#include "game/foundation/model/SystemLanguage.h"
 #include "game/ui/ModeTutoController.h"
 #include "game/ui/ModeTutoUI.h"
 #include "game/ui/PopUpController.h"
@@ -13,11 +23,21 @@
 
 namespace {
 
+// With TESSERA_SHOTS_DIR set, the frame is also drawn to a PNG there.
+void Shot(const std::string& name, int width, int height) {
+    const char* dir = std::getenv("TESSERA_SHOTS_DIR");
+    if (!dir) return;
+    auto renderer = engine::SdlRenderer::ForSurface(width, height);
+    if (!renderer) return;
+    engine::UISystem::RenderFrame(*renderer);
+    renderer->Screenshot().SavePng((std::filesystem::path(dir) / (name + ".png")).string());
+}
+
 struct TutoScene {
     engine::Harness h;
     ModeTutoController* tuto = nullptr;
 
-    explicit TutoScene(PlayMode mode) : h(1080, 1920) {
+    explicit TutoScene(PlayMode mode, int width = 1080, int height = 1920) : h(width, height) {
         GameConst::Reset();
         GameState::Reset();
         GameState::playMode = mode;
@@ -40,6 +60,23 @@ struct TutoScene {
     bool Settle() {
         return h.RunUntil([this] { return !tuto->IsBusy(); }, 10.f);
     }
+    // The place in the drawing order of the canvas that draws `t`.
+    static int DrawIndex(engine::Transform* t) {
+        const auto order = engine::Canvas::DrawOrder();
+        for (; t; t = t->parent()) {
+            engine::Canvas* c = t->GetComponent<engine::Canvas>();
+            if (!c || !(c->isRootCanvas() || c->overrideSorting)) continue;
+            for (size_t i = 0; i < order.size(); ++i)
+                if (order[i] == c) return static_cast<int>(i);
+        }
+        return -1;
+    }
+    // The fairy is drawn over the popup (not hidden and dimmed under it).
+    bool FairyOverPopup() const {
+        auto fairy = CharController::Instance();
+        if (!fairy || !fairy->gobjFairy) return false;
+        return DrawIndex(&fairy->gobjFairy->transform()) > DrawIndex(&UI().transform());
+    }
     bool Shown(const engine::Ref<engine::GameObject>& go) const { return go && go->activeInHierarchy(); }
     void PressClose() const { tuto->gobjCloseBtn->GetComponent<engine::Button>()->Press(); }
     // A book opened from the settings' how-to-play button, its first page in place.
@@ -59,6 +96,7 @@ TEST(TutoPopUp, AFirstLevelGameWaitsForItsKindAlreadySavedAndGoesOnOnceClosed) {
     EXPECT_FALSE(s.tuto->IsClosePopup());
     ASSERT_TRUE(s.Settle());
     EXPECT_TRUE(s.tuto->vidPlayer->isPlaying());
+    EXPECT_TRUE(s.FairyOverPopup());
     EXPECT_EQ(s.UI().txtTutoMode->GetText(), "----------");
     EXPECT_FALSE(s.UI().txtModeName->GetText().empty());
     // The start-up holds: no goal preview while the popup is up.
@@ -72,6 +110,7 @@ TEST(TutoPopUp, AFirstLevelGameWaitsForItsKindAlreadySavedAndGoesOnOnceClosed) {
     EXPECT_TRUE(s.tuto->animatorCover->IsInState("close"));
     EXPECT_FALSE(s.tuto->vidPlayer->isPlaying());
     EXPECT_FALSE(s.Shown(engine::Ref<engine::GameObject>(&s.UI().tfmPopupUp->gameObject())));
+    EXPECT_FALSE(s.FairyOverPopup());  // back in the game's layer, under the next popups
     EXPECT_TRUE(s.h.RunUntil([&] { return preview->TurnOffPreview(); }, 15.f));
 }
 
@@ -136,5 +175,59 @@ TEST(TutoPopUp, ClosingDuringAPageTurnEndsThatPage) {
     EXPECT_EQ(s.UI().txtTutoMode->GetText(), "1/9");
     EXPECT_TRUE(s.tuto->vidPlayer->isPlaying());
 }
+
+struct BookCase {
+    const char* label;
+    LanguageIndex language;
+    int width, height;
+};
+
+class TutoBook : public ::testing::TestWithParam<BookCase> {};
+
+// The book in the player's language on a phone and a tablet: each page its own title and text,
+// the last one coming soon; and a goal kind's own popup with its clip playing.
+TEST_P(TutoBook, EveryPageShowsItsOwnTitleAndText) {
+    const BookCase c = GetParam();
+    SystemLanguage::SetOverride(static_cast<int>(c.language));
+    {
+        TutoScene s(PlayMode::ClassicContinue, c.width, c.height);
+        ASSERT_NE(s.tuto, nullptr);
+        ASSERT_TRUE(s.OpenBook());
+        Shot(std::string("book_first_") + c.label, c.width, c.height);
+        std::set<std::string> titles;
+        const int n = static_cast<int>(s.tuto->lstTutoVid.size());
+        for (int page = 1; page <= n; ++page) {
+            EXPECT_FALSE(s.UI().txtGuide->GetText().empty()) << page;
+            titles.insert(s.UI().txtModeName->GetText());
+            s.UI().btnNext->Press();
+            ASSERT_TRUE(s.Settle());
+            if (page == 1) Shot(std::string("book_second_") + c.label, c.width, c.height);
+        }
+        EXPECT_EQ(static_cast<int>(titles.size()), n);
+        const std::string soon = s.UI().txtModeName->GetText();
+        EXPECT_FALSE(soon.empty());
+        EXPECT_EQ(titles.count(soon), 0u);
+        EXPECT_EQ(s.UI().txtGuide->GetText(), soon + "...");
+        Shot(std::string("book_soon_") + c.label, c.width, c.height);
+    }
+    {
+        TutoScene s(PlayMode::LevelMode, c.width, c.height);
+        ASSERT_NE(s.tuto, nullptr);
+        ASSERT_TRUE(s.h.RunUntil([&] { return s.tuto->Book().open; }, 2.f));
+        ASSERT_TRUE(s.Settle());
+        s.h.RunFor(1.2f);
+        EXPECT_TRUE(s.tuto->vidPlayer->isPlaying());
+        EXPECT_TRUE(s.FairyOverPopup());
+        Shot(std::string("kind_") + c.label, c.width, c.height);
+    }
+    SystemLanguage::SetOverride(std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TutoBook,
+                         ::testing::Values(BookCase{"phone_en", LanguageIndex::English, 1080, 1920},
+                                           BookCase{"phone_ko", LanguageIndex::Korean, 1080, 1920},
+                                           BookCase{"tablet_en", LanguageIndex::English, 1536, 2048},
+                                           BookCase{"tablet_ko", LanguageIndex::Korean, 1536, 2048}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace
