@@ -45,7 +45,7 @@ struct PopUpLayout {
     Vector2 button{400.f, 150.f};
     Vector2 homeButton{220.f, 150.f};
     Vector2 unlockPanel{820.f, 820.f};
-    Vector2 settingPanel{820.f, 900.f};
+    Vector2 settingPanel{820.f, 1080.f};
     Vector2 rewardPanel{820.f, 820.f};
     Vector2 offerPanel{880.f, 1100.f};
     Vector2 noAdsPanel{900.f, 1100.f};
@@ -310,13 +310,15 @@ PopUpSetting& BuildSetting(Transform& canvasRoot) {
         Translated(label, caption);
         return SwitchButton(name, t, 230, y);
     };
-    setting.btnSound = &row("Sound", 200, "icon_sound_on", TextId::T_Sound);
-    setting.btnVibrate = &row("Vibrate", 60, "icon_vibrate", TextId::T_Vibrate);
-    setting.btnRestart =
-        &WordButton("Restart", t, 0, -110, kLayout.button, BtnId::B_Restart, "button_orange");
+    setting.btnSound = &row("Sound", 290, "icon_sound_on", TextId::T_Sound);
+    setting.btnVibrate = &row("Vibrate", 150, "icon_vibrate", TextId::T_Vibrate);
+    setting.btnRestart = &WordButton("Restart", t, 0, -20, kLayout.button, BtnId::B_Restart, "button_orange");
     setting.btnTutorial =
-        &WordButton("Tutorial", t, -185, -300, {340, 150}, BtnId::B_Tutorial, "button_blue");
-    setting.btnShop = &WordButton("Shop", t, 185, -300, {340, 150}, BtnId::B_Shop, "button_orange");
+        &WordButton("Tutorial", t, -185, -210, {340, 150}, BtnId::B_Tutorial, "button_blue");
+    setting.btnShop = &WordButton("Shop", t, 185, -210, {340, 150}, BtnId::B_Shop, "button_orange");
+    // The book of goal kinds, page by page.
+    setting.btnHowToPlay =
+        &WordButton("HowToPlay", t, 0, -390, {710, 130}, BtnId::B_HowToPlay, "button_green");
     panel->SetActive(false);
     return setting;
 }

@@ -110,6 +110,7 @@ void PopUpController::BindButtons() {
         Bind(popUpSetting->btnRestart, self, &PopUpController::OnRestartOnSettingClick);
         Bind(popUpSetting->btnTutorial, self, &PopUpController::OnTutorialClick);
         Bind(popUpSetting->btnShop, self, &PopUpController::OnShopClick);
+        Bind(popUpSetting->btnHowToPlay, self, &PopUpController::OnHowToPlayClick);
     }
     if (popUpReward) Bind(popUpReward->btnClose, self, &PopUpController::OnNoThanksClick);
     if (popUpGemCollection) Bind(popUpGemCollection->btnClose, self, &PopUpController::OnCloseTrophyClick);

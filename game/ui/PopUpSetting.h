@@ -29,6 +29,7 @@ public:
     engine::Ref<engine::Button> btnVibrate;
     engine::Ref<engine::Button> btnTutorial;
     engine::Ref<engine::Button> btnShop;
+    engine::Ref<engine::Button> btnHowToPlay;
     // Set in the scene; bound to the popup controller's close handler.
     engine::Ref<engine::Button> btnClose;
 

@@ -19,6 +19,7 @@
 #include "game/ui/ModeTutoController.h"
 #include "game/ui/ModeTutoUI.h"
 #include "game/ui/PopUpController.h"
+#include "game/ui/PopUpSetting.h"
 #include "tests/scenes/GamePlayTestFixture.h"
 
 namespace {
@@ -79,9 +80,14 @@ struct TutoScene {
     }
     bool Shown(const engine::Ref<engine::GameObject>& go) const { return go && go->activeInHierarchy(); }
     void PressClose() const { tuto->gobjCloseBtn->GetComponent<engine::Button>()->Press(); }
-    // A book opened from the settings' how-to-play button, its first page in place.
+    // A book opened from the settings popup's how-to-play button, its first page in place.
     bool OpenBook() {
-        engine::FindObjectOfType<PopUpController>(true)->OnHowToPlayClick();
+        PopUpController* popUps = engine::FindObjectOfType<PopUpController>(true);
+        popUps->ShowSetting();
+        const engine::Ref<engine::Button> button = popUps->popUpSetting->btnHowToPlay;
+        if (!button || !h.RunUntil([&] { return button->gameObject().activeInHierarchy(); }, 3.f))
+            return false;
+        button->Press();
         return Settle();
     }
 };
