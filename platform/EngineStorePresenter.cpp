@@ -1,7 +1,10 @@
 #include "platform/EngineStorePresenter.h"
 
+#include <array>
 #include <string>
 
+#include "engine/audio/Audio.h"
+#include "engine/audio/Synth.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
@@ -44,6 +47,29 @@ engine::Text& Label(engine::GameObject& parent, const std::string& text, float s
     label.color = color;
     label.raycastTarget = false;
     return label;
+}
+
+// The logo's jingle: two quick rising chimes, made once for the output's rate.
+engine::AudioClipPtr LogoJingle() {
+    static engine::AudioClipPtr clip;
+    static int rate = 0;
+    const int outputRate = engine::Audio::Device().OutputRate();
+    if (!clip || rate != outputRate) {
+        std::array<engine::SynthNote, 2> notes{};
+        notes[0].duration = 0.18f;
+        notes[0].frequency = engine::NoteFrequency(7);  // E5
+        notes[0].wave = engine::Wave::Triangle;
+        notes[0].decay = 6.f;
+        notes[1] = notes[0];
+        notes[1].start = 0.16f;
+        notes[1].duration = 0.4f;
+        notes[1].frequency = engine::NoteFrequency(12);  // A5
+        notes[1].overtone = 0.2f;
+        clip = std::make_shared<engine::AudioClip>(
+            engine::Synthesize("AudioLogoJingle", notes, outputRate, 0.5f));
+        rate = outputRate;
+    }
+    return clip;
 }
 
 }  // namespace
@@ -100,9 +126,16 @@ void EngineStorePresenter::ShowLogo(float x, float y, float size) {
     disc.color = engine::Color(0.55f, 0.25f, 0.85f, 1.f);
     Label(logo, "Ad", size * 0.36f, engine::Color::white()).fontStyle = engine::FontFace::Bold;
     logo_ = root;
+    // The game's sound is paused while the ad plays; the ad's own sound is not.
+    engine::VoiceParams params;
+    params.ignorePause = true;
+    params.priority = 0;
+    logoVoice_ = engine::Audio::Play(LogoJingle(), params);
 }
 
 void EngineStorePresenter::HideLogo() {
+    if (logoVoice_ != engine::kNoVoice) engine::Audio::Stop(logoVoice_);
+    logoVoice_ = engine::kNoVoice;
     if (!logo_) return;
     engine::Destroy(*logo_);
     logo_.Reset();

@@ -38,9 +38,13 @@ void BuildNetworkPanel() {
     Text& title = MakeText("Title", body.transform(), 0, 250, 820, 120, "No internet", 80, kInk);
     title.fontStyle = FontFace::Bold;
     title.raycastTarget = false;
-    MakeText("Hint", body.transform(), 0, 90, 800, 180,
-             "Check your connection, then tap Close to go on playing.", 44, Color::FromHex(0x7a5a3e))
-        .raycastTarget = false;
+    title.ShrinkToFit(48);  // one line in every language
+    Text& hint =
+        MakeText("Hint", body.transform(), 0, 90, 800, 180,
+                 "Check your connection, then tap Close to go on playing.", 44, Color::FromHex(0x7a5a3e));
+    hint.raycastTarget = false;
+    hint.resizeTextForBestFit = true;  // the longer languages shrink a little rather than spill
+    hint.resizeTextMinSize = 32;
     Image& closeFace = MakeImage("Close", body.transform(), 0, -200, 520, 150, "button_green");
     closeFace.type = Image::Type::Sliced;
     Button& close = closeFace.gameObject().AddComponent<Button>();
@@ -48,9 +52,13 @@ void BuildNetworkPanel() {
     Text& label = MakeText("Label", closeFace.transform(), 0, 6, 480, 120, "Close", 64);
     label.fontStyle = FontFace::Bold;
     label.raycastTarget = false;
+    label.ShrinkToFit(40);
 
     NetworkCheckerHub& hub = panel.AddComponent<NetworkCheckerHub>();
     hub.main = &body.transform();
+    hub.txtTitle = &title;
+    hub.txtHint = &hint;
+    hub.txtClose = &label;
     close.onClick.Subscribe([hubRef = Ref<NetworkCheckerHub>(&hub)] {
         if (hubRef) hubRef->Close();
     });

@@ -21,7 +21,8 @@ public:
 
     virtual void SetMasterVolume(float volume) = 0;
     virtual void SetMuted(bool muted) = 0;
-    // Holds every voice in place and outputs silence, like a paused game.
+    // Holds every voice in place and silences it, like a paused game; a voice
+    // started with ignorePause plays on.
     virtual void SetPaused(bool paused) = 0;
 
     virtual int OutputRate() const = 0;

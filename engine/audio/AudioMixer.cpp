@@ -16,11 +16,12 @@ void MixVoices(std::span<MixVoice> voices, std::span<float> out, const MixSettin
     std::fill(out.begin(), out.end(), 0.f);
     const int channels = std::max(settings.channels, 1);
     const size_t frames = out.size() / static_cast<size_t>(channels);
-    if (settings.paused || frames == 0) return;
+    if (frames == 0) return;
     const bool audible = !settings.muted && settings.masterVolume > 0.f;
 
     for (MixVoice& voice : voices) {
         if (voice.finished || !voice.clip) continue;
+        if (settings.paused && !voice.params.ignorePause) continue;  // holds its place
         const std::vector<float>& s = voice.clip->samples;
         const size_t n = s.size();
         if (n == 0 || settings.outputRate <= 0) {

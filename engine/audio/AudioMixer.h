@@ -20,6 +20,9 @@ struct VoiceParams {
     float pitch = 1.f;   // playback speed; 2 plays an octave up in half the time
     bool loop = false;
     bool mute = false;  // a muted voice keeps running, silently
+    // Plays on while the output is paused (an ad's own sound while the game's
+    // sound waits); mute and master volume still apply.
+    bool ignorePause = false;
     // 0 is the most important, 256 the least; decides which voice gives way
     // when every voice slot is in use.
     int priority = 128;
@@ -38,12 +41,13 @@ struct MixSettings {
     int channels = 2;
     float masterVolume = 1.f;
     bool muted = false;   // silence, voices still advance
-    bool paused = false;  // silence, voices hold their place
+    bool paused = false;  // voices hold their place in silence, unless they ignore the pause
 };
 
 // Overwrites `out` (interleaved frames of `settings.channels` samples) with
 // the sum of the voices, clamped to [-1, 1], and advances each voice. A voice
-// that runs past its clip's end without looping is marked finished.
+// that runs past its clip's end without looping is marked finished. While
+// paused only the voices that ignore the pause sound and advance.
 void MixVoices(std::span<MixVoice> voices, std::span<float> out, const MixSettings& settings);
 
 class AudioMixer {

@@ -60,6 +60,11 @@ void AudioSource::SetMute(bool mute) {
     Push();
 }
 
+void AudioSource::SetIgnorePause(bool ignore) {
+    params_.ignorePause = ignore;
+    Push();
+}
+
 void AudioSource::SetPriority(int priority) {
     params_.priority = priority;
     Push();

@@ -32,6 +32,9 @@ public:
     bool loop() const { return params_.loop; }
     void SetMute(bool mute);
     bool mute() const { return params_.mute; }
+    // Keeps playing while the game's sound is paused.
+    void SetIgnorePause(bool ignore);
+    bool ignorePause() const { return params_.ignorePause; }
     // 0 most important .. 256 least; 128 unless set.
     void SetPriority(int priority);
     int priority() const { return params_.priority; }

@@ -3,9 +3,50 @@
 #include <SDL.h>
 
 #include <atomic>
+#include <cstdio>
 #include <cstring>
 
+#if defined(__unix__) || defined(__APPLE__)
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 namespace engine {
+
+namespace {
+
+// While SDL looks for a sound card, the system's audio libraries print their
+// own complaints (ALSA's "cannot find card" lines on a machine without one)
+// straight to the terminal. They are hushed for that moment; what the game
+// needs to know comes back as SDL's error and goes to the game's log.
+class QuietStderr {
+public:
+    QuietStderr() {
+#if defined(__unix__) || defined(__APPLE__)
+        std::fflush(stderr);
+        saved_ = dup(STDERR_FILENO);
+        const int null = open("/dev/null", O_WRONLY);
+        if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+        if (null >= 0) close(null);
+#endif
+    }
+    ~QuietStderr() {
+#if defined(__unix__) || defined(__APPLE__)
+        std::fflush(stderr);
+        if (saved_ >= 0) {
+            dup2(saved_, STDERR_FILENO);
+            close(saved_);
+        }
+#endif
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+private:
+    int saved_ = -1;
+};
+
+}  // namespace
 
 // SDL fixes the callback's user data when the stream opens, before the
 // obtained format (and so the device object) is known; the stream record is
@@ -28,6 +69,7 @@ SdlAudioDevice::SdlAudioDevice(unsigned deviceId, int rate, int channels, std::u
     : MixingAudioDevice(rate, channels), deviceId_(deviceId), stream_(std::move(stream)) {}
 
 std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(std::string* error) {
+    QuietStderr quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         if (error) *error = SDL_GetError();
         return nullptr;

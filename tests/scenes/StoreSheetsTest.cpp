@@ -28,13 +28,16 @@ struct Store {
     engine::Harness h;
     engine::EventSystem& es = engine::EventSystem::current();
     engine::EventToken pump = 0;
+    engine::NullAudioDevice* audio = nullptr;
 
     Store() {
         settings.reachabilitySource = "online";
         settings.audioAdInitDelaySeconds = 0.1;
         settings.audioAdFillDelaySeconds = 0.2;
         settings.audioAdSeconds = 1.0;
-        engine::Audio::Init(std::make_unique<engine::NullAudioDevice>());
+        auto device = std::make_unique<engine::NullAudioDevice>();
+        audio = device.get();
+        engine::Audio::Init(std::move(device));
         engine::UISystem::Install(h.engine());
         engine::TweenManager::Instance().AttachToEngine();
         es.Reset();
@@ -115,6 +118,41 @@ TEST(StoreSheets, TheLogoShowsWhileTheAdPlaysWithTheGamesSoundPaused) {
     EXPECT_FALSE(engine::Audio::IsPaused());
     EXPECT_FALSE(logo.isAvailable) << "the next ad fills a while later";
     ASSERT_TRUE(s.h.RunUntil([&] { return logo.isAvailable; }, 2.f));
+}
+
+bool Audible(engine::NullAudioDevice& device, size_t frames = 2048) {
+    std::vector<float> out(frames);
+    device.Render(out);
+    for (float v : out)
+        if (v != 0.f) return true;
+    return false;
+}
+
+TEST(StoreSheets, TheLogosJinglePlaysThroughTheGamesSoundPause) {
+    Store s;
+    auto hum = std::make_shared<engine::AudioClip>();
+    hum->samples.assign(4410, 0.3f);
+    engine::VoiceParams loop;
+    loop.loop = true;
+    const engine::VoiceHandle game = engine::Audio::Play(hum, loop);
+    ASSERT_TRUE(Audible(*s.audio));
+
+    PlayOnLogoAd& logo = s.Make<PlayOnLogoAd>();
+    ASSERT_TRUE(s.h.RunUntil([&] { return logo.isAvailable; }, 2.f));
+    logo.SetTurnOnAd(true);
+    logo.ShowLogoAd();
+    s.h.Step();
+    ASSERT_TRUE(engine::Audio::IsPaused());
+    const engine::VoiceHandle jingle = s.Presenter().LogoVoice();
+    ASSERT_NE(jingle, engine::kNoVoice);
+    EXPECT_TRUE(Audible(*s.audio)) << "the ad's own sound is heard while the game's waits";
+    engine::Audio::Stop(jingle);
+    EXPECT_FALSE(Audible(*s.audio)) << "the game's sound stays paused";
+    EXPECT_TRUE(engine::Audio::IsPlaying(game));
+
+    ASSERT_TRUE(s.h.RunUntil([&] { return s.Presenter().Logo() == nullptr; }, 2.f));
+    EXPECT_EQ(s.Presenter().LogoVoice(), engine::kNoVoice);
+    EXPECT_TRUE(Audible(*s.audio)) << "the game's sound comes back after the ad";
 }
 
 }  // namespace

@@ -46,6 +46,9 @@ struct Editor {
         fs::remove_all(assets);
         fs::copy(TESSERA_ASSETS_DIR, assets, fs::copy_options::recursive);
         engine::Resources::SetRootForTests(assets);
+        // Each editor is a launch of its own: no switch stored by an earlier one decides its log.
+        engine::PlayerPrefs::DeleteKey(tools::DebugUnlockSettings{}.key);
+        Kel::UnitTest::ReleaseCheatTool::ForgetLaunchForTests();
         GameConst::Reset();
         GameState::Reset();
         EventHub::Clear();

@@ -123,6 +123,30 @@ TEST(MixVoices, MuteAndPauseGiveSilenceButOnlyPauseHoldsThePlace) {
     }
 }
 
+TEST(MixVoices, AVoiceThatIgnoresThePausePlaysOnWhileTheOthersHoldTheirPlace) {
+    struct Case {
+        const char* what;
+        bool paused, muted;
+        float expected;
+        double gamePosition;
+    };
+    const Case cases[] = {{"paused", true, false, 0.25f, 0.0},
+                          {"playing", false, false, 0.75f, 20.0},
+                          {"paused and muted", true, true, 0.f, 0.0}};
+    for (const Case& c : cases) {
+        std::vector<MixVoice> voices = {Voice(ConstantClip(0.5f, 100)), Voice(ConstantClip(0.25f, 100))};
+        voices[1].params.ignorePause = true;
+        MixSettings s = Settings();
+        s.paused = c.paused;
+        s.muted = c.muted;
+        std::vector<float> out(20, 1.f);
+        MixVoices(voices, out, s);
+        for (float v : out) ASSERT_FLOAT_EQ(v, c.expected) << c.what;
+        EXPECT_DOUBLE_EQ(voices[0].position, c.gamePosition) << c.what;
+        EXPECT_DOUBLE_EQ(voices[1].position, 20.0) << c.what;
+    }
+}
+
 TEST(MixVoices, AMutedVoiceLeavesTheOthersAudible) {
     std::vector<MixVoice> voices = {Voice(ConstantClip(0.5f, 100)), Voice(ConstantClip(0.25f, 100))};
     voices[0].params.mute = true;

@@ -121,6 +121,19 @@ TEST_F(AudioTest, GlobalMuteVolumeAndPauseApplyAndCarryOverToANewDevice) {
     EXPECT_TRUE(Audio::IsPaused());
 }
 
+TEST_F(AudioTest, ASourceThatIgnoresThePauseIsHeardWhileTheGamesSoundWaits) {
+    AudioSource ad(Constant(0.25f, 1000));
+    ad.SetIgnorePause(true);
+    Audio::Play(Constant(0.5f, 1000), {});
+    ad.Play();
+    Audio::SetPaused(true);
+    EXPECT_FLOAT_EQ(Render(1)[0], 0.25f);
+    ad.SetIgnorePause(false);  // reaches the voice already playing
+    EXPECT_FLOAT_EQ(Render(1)[0], 0.f);
+    Audio::SetPaused(false);
+    EXPECT_FLOAT_EQ(Render(1)[0], 0.75f);
+}
+
 TEST_F(AudioTest, SourcePlayRestartsAndStopsItsEarlierVoice) {
     AudioSource source(Audio::Bank().Find("Win"));
     source.Play();
