@@ -347,16 +347,15 @@ private:
         Settle(1.f);
         if (!CloseGoalTutorial(*h_, options_.dt, options_.limitSeconds))
             return WaitFor([] { return false; }, "the goal tutorial did not close", summary);
-        if (shop_) {
-            std::string why;
-            if (!shop_->AnswerDailyOffer(why)) return WaitFor([] { return false; }, why, summary);
-        }
         for (int made = 0; made < options_.maxMoves; ++made) {
             BoardController* board = SceneBoard();
             SpawnerController* spawner = SceneSpawner();
             if (!board || !spawner) break;
             if (board->IsGameOver()) return true;
             CloseChestReward();
+            // The daily offer opens once the level's goal preview is off.
+            if (std::string why; shop_ && !shop_->AnswerDailyOffer(why))
+                return WaitFor([] { return false; }, why, summary);
             const std::vector<BotMove> best = GreedyMoves(*board, *spawner);
             if (best.empty()) {
                 Settle(1.f);
