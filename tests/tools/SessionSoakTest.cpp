@@ -1,7 +1,7 @@
 // Whole play sessions through the real scenes and popups, with ads on and some displays failing:
 // nothing gets stuck or fails, the shop's purchases through the scripted store move exactly the
 // coins foreseen, every coin is in prefs.db at the end, and new players' guided first games end
-// in the game, played through or skipped.
+// in the game, played through or skipped (and a replay from home's settings ends at home).
 #include <gtest/gtest.h>
 
 #include "engine/base/Log.h"
@@ -37,6 +37,7 @@ TEST(SessionSoak, SessionsShopPlayAndGoHomeWithEveryCoinSavedAndNewPlayersGuided
     EXPECT_EQ(s.guided, 2);
     EXPECT_EQ(s.guidedFinished, 1);
     EXPECT_EQ(s.guidedSkipped, 1);
+    EXPECT_EQ(s.guidedReplays, 1);  // the first new player replays it from home's settings
 }
 
 }  // namespace

@@ -36,8 +36,9 @@ public:
     GuidedBot(engine::Harness& h, float dt, engine::SeededRandom& rng) : h_(h), dt_(dt), rng_(rng) {}
 
     // Plays the open guided game; Skip is pressed once step `skipAt` is reached (-1: never).
-    // Stuck (with `why`) when it has not reached the game scene within `limit` seconds.
-    GuidedEnd Play(int skipAt, float limit, std::string& why) {
+    // Stuck (with `why`) when it has not reached scene `endsIn` (the game for a first run, the
+    // scene it was started from for a replay) within `limit` seconds.
+    GuidedEnd Play(int skipAt, float limit, std::string& why, SceneName endsIn = SceneName::GamePlay) {
         if (!h_.RunUntil(
                 [] {
                     TutorialController* c = TutorialController::Instance().Get();
@@ -51,7 +52,7 @@ public:
         float idle = 0.f;
         float spent = 0.f;
         while (spent < limit) {
-            if (InTheGame()) return skipped ? GuidedEnd::Skipped : GuidedEnd::Finished;
+            if (Ended(endsIn)) return skipped ? GuidedEnd::Skipped : GuidedEnd::Finished;
             const double before = engine::Time::unscaledTimeAsDouble();
             TutorialAction* action = engine::FindObjectOfType<TutorialAction>();
             TutorialController* controller = TutorialController::Instance().Get();
@@ -78,17 +79,17 @@ public:
             }
             spent += std::max(dt_, static_cast<float>(engine::Time::unscaledTimeAsDouble() - before));
         }
-        why = "the guided game did not reach the game at step " +
+        why = "the guided game did not reach " + std::string(SceneNameText(endsIn)) + " from step " +
               std::to_string(TutorialController::Instance() ? TutorialController::Instance()->CurrentStep()
                                                             : -1);
         return GuidedEnd::Stuck;
     }
 
-    static bool InTheGame() {
+    static bool Ended(SceneName endsIn) {
         SceneController* scenes = engine::FindObjectOfType<SceneController>(true);
-        return scenes && !scenes->IsChanging() && scenes->CurrentScene() == SceneName::GamePlay &&
+        return scenes && !scenes->IsChanging() && scenes->CurrentScene() == endsIn &&
                !GameConst::isTutorialGame && engine::FindObjectOfType<TutorialAction>() == nullptr &&
-               SceneBoard() != nullptr;
+               (endsIn != SceneName::GamePlay || SceneBoard() != nullptr);
     }
 
 private:

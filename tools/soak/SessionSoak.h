@@ -49,6 +49,7 @@
 #include "game/ui/PopUpCompleteClassicReward.h"
 #include "game/ui/PopUpController.h"
 #include "game/ui/PopUpFail.h"
+#include "game/ui/PopUpSetting.h"
 #include "game/ui/PopUpWin.h"
 #include "game/ui/PopupUnlockGameMode.h"
 #include "tools/soak/ClassicSoak.h"
@@ -74,6 +75,7 @@ struct SessionOptions {
     float guidedLimit = 120.f;    // game time for the guided game to reach the game
     int shopOneIn = 3;            // a returning player's session visits the shop one time in N
     int skipOneIn = 3;            // every Nth new player presses Skip, at a step of the bot's choice
+    int replayOneIn = 2;          // every Nth new player replays the lesson from home's settings
 
     int GuidedCount() const {
         if (guidedSessions >= 0) return std::min(guidedSessions, sessions);
@@ -96,6 +98,7 @@ struct SessionSummary {
     int guided = 0;
     int guidedFinished = 0;
     int guidedSkipped = 0;
+    int guidedReplays = 0;  // lessons replayed from the settings, back home after
     bool CoinsAddUp() const { return coinsGranted - coinsSpent == coinsFound; }
     bool ok() const { return stuck == 0 && exceptions == 0 && shop.mismatches == 0 && CoinsAddUp(); }
     std::string Line() const {
@@ -105,11 +108,11 @@ struct SessionSummary {
                       "coins_granted=%ld coins_spent=%ld coins_found=%ld shop_visits=%d boosters=%d "
                       "purchases_paid=%d purchases_cancelled=%d purchases_failed=%d offers_bought=%d "
                       "offers_declined=%d impatient_taps=%d shop_mismatches=%d guided=%d "
-                      "guided_finished=%d guided_skipped=%d",
+                      "guided_finished=%d guided_skipped=%d guided_replays=%d",
                       sessions, stuck, exceptions, games, wins, fails, interstitials, coinsGranted,
                       coinsSpent, coinsFound, shop.visits, shop.boosters, shop.paid, shop.cancelled,
                       shop.failed, shop.offersBought, shop.offersDeclined, shop.impatientTaps,
-                      shop.mismatches, guided, guidedFinished, guidedSkipped);
+                      shop.mismatches, guided, guidedFinished, guidedSkipped, guidedReplays);
         return buf;
     }
 };
@@ -275,7 +278,38 @@ private:
             return;
         summary.games += 1;
         if (!PlayToTheEnd(summary)) return;
-        FollowPopUp(summary, false);
+        if (FollowPopUp(summary, false) != Next::Home) return;
+        if (options_.replayOneIn > 0 && index % options_.replayOneIn == 0) ReplayFromSettings(summary);
+    }
+
+    // Home's settings popup, its tutorial button, the lesson once more (played through), and home.
+    void ReplayFromSettings(SessionSummary& summary) {
+        PopUpController* popUps = ScenePopUps();
+        PopUpSetting* setting = popUps ? popUps->popUpSetting.Get() : nullptr;
+        if (!setting || !setting->btnTutorial) {
+            WaitFor([] { return false; }, "no tutorial button in home's settings", summary);
+            return;
+        }
+        popUps->ShowSetting();
+        if (!WaitFor([setting] { return setting->IsOpen(); }, "home's settings did not open", summary))
+            return;
+        Settle(1.f);
+        setting->btnTutorial->Press();
+        if (!WaitFor(
+                [] {
+                    SceneController* scenes = Scenes();
+                    return scenes && !scenes->IsChanging() && scenes->CurrentScene() == SceneName::Tutorial;
+                },
+                "the settings' tutorial button did not open the guided game", summary))
+            return;
+        GuidedBot guide(*h_, options_.guidedDt, bot_);
+        std::string why;
+        if (guide.Play(-1, options_.guidedLimit, why, SceneName::Main) == GuidedEnd::Stuck) {
+            WaitFor([] { return false; }, "replay: " + why, summary);
+            return;
+        }
+        summary.guidedReplays += 1;
+        WaitFor([this] { return AtHome(); }, "home did not settle after the replay", summary);
     }
 
     // The data folder with ads switched on, unless it already says otherwise.
