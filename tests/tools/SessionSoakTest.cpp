@@ -1,5 +1,7 @@
 // Whole play sessions through the real scenes and popups, with ads on and some displays failing:
-// nothing gets stuck or fails, and every coin granted is in prefs.db at the end.
+// nothing gets stuck or fails, the shop's purchases through the scripted store move exactly the
+// coins foreseen, every coin is in prefs.db at the end, and new players' guided first games end
+// in the game, played through or skipped (and a replay from home's settings ends at home).
 #include <gtest/gtest.h>
 
 #include "engine/base/Log.h"
@@ -7,21 +9,35 @@
 
 namespace {
 
-TEST(SessionSoak, SessionsGoHomeGameAndBackWithEveryCoinSaved) {
+TEST(SessionSoak, SessionsShopPlayAndGoHomeWithEveryCoinSavedAndNewPlayersGuided) {
     engine::Log::SetConsoleEnabled(false);
     soak::SessionOptions options;
-    options.sessions = 6;
+    options.sessions = 7;
     options.seed = 5;
+    options.shopOneIn = 1;       // every returning session visits the shop first
+    options.guidedSessions = 2;  // the first new player plays the lesson through, the second skips
+    options.skipOneIn = 2;
     soak::SessionSoak run(options);
     const soak::SessionSummary s = run.Run();
     engine::Log::SetConsoleEnabled(true);
-    EXPECT_EQ(s.sessions, 6);
+    EXPECT_EQ(s.sessions, 7);
     EXPECT_EQ(s.stuck, 0) << (run.StuckReports().empty() ? "" : run.StuckReports().front());
     EXPECT_EQ(s.exceptions, 0) << run.FirstFailure();
     EXPECT_GT(s.wins, 0);
     EXPECT_GT(s.games, s.sessions);  // some sessions went on to a next game or a replay
-    EXPECT_GT(s.coinsGranted, 0);
-    EXPECT_EQ(s.coinsGranted, s.coinsFound);
+
+    EXPECT_EQ(s.shop.visits, 5);
+    EXPECT_EQ(s.shop.mismatches, 0) << s.shop.firstMismatch;
+    EXPECT_GT(s.shop.paid, 0);
+    EXPECT_GT(s.shop.cancelled + s.shop.failed, 0);
+    EXPECT_GT(s.shop.coinsBought, 0);
+    EXPECT_GT(s.coinsGranted, s.shop.coinsBought);  // the games paid too
+    EXPECT_EQ(s.coinsGranted - s.coinsSpent, s.coinsFound) << s.Line();
+
+    EXPECT_EQ(s.guided, 2);
+    EXPECT_EQ(s.guidedFinished, 1);
+    EXPECT_EQ(s.guidedSkipped, 1);
+    EXPECT_EQ(s.guidedReplays, 1);  // the first new player replays it from home's settings
 }
 
 }  // namespace

@@ -5,6 +5,17 @@
 // stand-in fails some displays. Counted: a popup or a screen that does not come within 30 s of
 // game time (stuck), logged failures (exceptions), and the coins granted against the coins found
 // in prefs.db at the end.
+//
+// Some sessions first visit the shop from home (boosters for coins, coin packs and bundles through
+// the store, whose outcomes the soak's services.json scripts: paid, cancelled, declined, all after a
+// delay), and the daily offer is bought or declined when a game shows it. The coin check is exact:
+// the soak adds up what the win popups paid, what the game screen took in during play and what the
+// paid purchases hold by the catalogue, takes off the boosters' prices, and the difference must be
+// the change of COIN in prefs.db, read back after the run as the next start would read it.
+//
+// Some sessions are a new player's: a fresh data folder each, the remote's guided game on, a level
+// chosen from home; the guided first game is played through (or skipped) and must end in the game,
+// whose game is then played to its end.
 #pragma once
 #include <unistd.h>
 
@@ -38,10 +49,14 @@
 #include "game/ui/PopUpCompleteClassicReward.h"
 #include "game/ui/PopUpController.h"
 #include "game/ui/PopUpFail.h"
+#include "game/ui/PopUpSetting.h"
 #include "game/ui/PopUpWin.h"
 #include "game/ui/PopupUnlockGameMode.h"
 #include "tools/soak/ClassicSoak.h"
 #include "tools/soak/GoalTutorial.h"
+#include "tools/soak/GuidedBot.h"
+#include "tools/soak/HomeTaps.h"
+#include "tools/soak/ShopBot.h"
 #include "tools/soak/SoakBot.h"
 #include "tools/soak/SoakServices.h"
 
@@ -52,9 +67,20 @@ struct SessionOptions {
     uint64_t seed = 1;
     std::string dataDir;  // empty: a fresh folder of the run's own
     float dt = 0.25f;
-    int maxMoves = 3000;         // per game
-    int maxGamesPerSession = 4;  // a session that has not gone home by then goes home
-    float limitSeconds = 30.f;   // the longest wait for a popup or a screen, in game time
+    int maxMoves = 3000;          // per game
+    int maxGamesPerSession = 4;   // a session that has not gone home by then goes home
+    float limitSeconds = 30.f;    // the longest wait for a popup or a screen, in game time
+    int guidedSessions = -1;      // of `sessions`, a new player's each; -1: one in ten from five on
+    float guidedDt = 1.f / 30.f;  // the guided game's frames: its hand and buttons move in tweens
+    float guidedLimit = 120.f;    // game time for the guided game to reach the game
+    int shopOneIn = 3;            // a returning player's session visits the shop one time in N
+    int skipOneIn = 3;            // every Nth new player presses Skip, at a step of the bot's choice
+    int replayOneIn = 2;          // every Nth new player replays the lesson from home's settings
+
+    int GuidedCount() const {
+        if (guidedSessions >= 0) return std::min(guidedSessions, sessions);
+        return sessions >= 5 ? std::max(1, sessions / 10) : 0;
+    }
 };
 
 struct SessionSummary {
@@ -65,30 +91,47 @@ struct SessionSummary {
     int wins = 0;
     int fails = 0;
     int interstitials = 0;
-    long coinsGranted = 0;
-    long coinsFound = 0;
-    bool ok() const { return stuck == 0 && exceptions == 0 && coinsGranted == coinsFound; }
+    long coinsGranted = 0;  // paid by games and purchases
+    long coinsSpent = 0;    // boosters bought with coins
+    long coinsFound = 0;    // the change of COIN in prefs.db over the run
+    ShopLedger shop;
+    int guided = 0;
+    int guidedFinished = 0;
+    int guidedSkipped = 0;
+    int guidedReplays = 0;  // lessons replayed from the settings, back home after
+    bool CoinsAddUp() const { return coinsGranted - coinsSpent == coinsFound; }
+    bool ok() const { return stuck == 0 && exceptions == 0 && shop.mismatches == 0 && CoinsAddUp(); }
     std::string Line() const {
-        char buf[240];
+        char buf[640];
         std::snprintf(buf, sizeof buf,
                       "sessions=%d stuck=%d exceptions=%d games=%d wins=%d fails=%d interstitials=%d "
-                      "coins_granted=%ld coins_found=%ld",
+                      "coins_granted=%ld coins_spent=%ld coins_found=%ld shop_visits=%d boosters=%d "
+                      "purchases_paid=%d purchases_cancelled=%d purchases_failed=%d offers_bought=%d "
+                      "offers_declined=%d impatient_taps=%d shop_mismatches=%d guided=%d "
+                      "guided_finished=%d guided_skipped=%d guided_replays=%d",
                       sessions, stuck, exceptions, games, wins, fails, interstitials, coinsGranted,
-                      coinsFound);
+                      coinsSpent, coinsFound, shop.visits, shop.boosters, shop.paid, shop.cancelled,
+                      shop.failed, shop.offersBought, shop.offersDeclined, shop.impatientTaps,
+                      shop.mismatches, guided, guidedFinished, guidedSkipped, guidedReplays);
         return buf;
     }
 };
 
-// Ads on with frequent interstitials, and a quarter of the displays failing.
+// Ads on with frequent interstitials, and a quarter of the displays failing. The store answers
+// each purchase after a second and a half, in turn: paid, cancelled, paid, declined, cancelled.
 inline const char* kSessionServices = R"({
   "adMediation": { "interstitialAdUnitId": "local-interstitial", "rewardAdUnitId": "local-rewarded",
                    "bannerAdUnitId": "local-banner", "initDelay": 0.2 },
   "simulation": { "default": { "fillRate": 1.0, "loadDelay": 0.5, "displayFailRate": 0.25,
                                "showSeconds": 3.0 } },
-  "consent": { "status": "not_required" }
+  "consent": { "status": "not_required" },
+  "store": { "outcomes": ["success", "cancel", "success", "failure", "cancel"], "delay": 1.5 }
 })";
 inline const char* kSessionRemote = R"({ "turn_on_ads": "true", "inter_end": "1", "restart_1 ": "1",
   "lv_on_inter": "1" })";
+// A new player's remote: the same, with the guided first game on.
+inline const char* kGuidedRemote = R"({ "turn_on_ads": "true", "inter_end": "1", "restart_1 ": "1",
+  "lv_on_inter": "1", "tutorial_on": "true" })";
 
 class SessionSoak {
 public:
@@ -99,6 +142,21 @@ public:
         SessionSummary summary;
         FailureCounter failures;
         engine::Audio::Init(std::make_unique<engine::NullAudioDevice>());
+        const int guided = options_.GuidedCount();
+        RunSessions(summary, options_.sessions - guided);
+        for (int g = 0; g < guided; ++g) RunNewPlayer(summary, g);
+        engine::Audio::Shutdown();
+        summary.exceptions = failures.count;
+        firstFailure_ = failures.first;
+        return summary;
+    }
+
+    const std::string& FirstFailure() const { return firstFailure_; }
+    const std::vector<std::string>& StuckReports() const { return stuckReports_; }
+
+private:
+    // The returning player's sessions, all on one data folder, with the coin ledger.
+    void RunSessions(SessionSummary& summary, int sessions) {
         {
             const std::filesystem::path folder = PrepareFolder();
             SoakServices services(folder.string());
@@ -110,6 +168,10 @@ public:
                 engine::Random::Seed(options_.seed);
                 PrepareWorld(h);
                 h_ = &h;
+                ledgerOn_ = true;
+                shop_ =
+                    std::make_unique<ShopBot>(h, options_.dt, options_.limitSeconds, bot_,
+                                              ScriptedOutcomes(services.Local().Settings().store.outcomes));
                 coinToken_ = EventHub::AddListener(EventId::CoinChange, [this](const std::any& arg) {
                     // What the game screen adds for each change (the no-ads ratio when owned).
                     coinsInGame_ += GameConst::ApplyNoAdsRatio(
@@ -120,14 +182,18 @@ public:
                 } else {
                     Settle(1.f);
                     startCoins_ = Coins();
-                    for (int s = 0; s < options_.sessions; ++s) {
+                    for (int s = 0; s < sessions; ++s) {
                         PlaySession(summary);
                         summary.sessions += 1;
                     }
                 }
                 EventHub::RemoveListener(EventId::CoinChange, coinToken_);
-                summary.coinsGranted = granted_ + coinsInGame_;
+                summary.shop = shop_->Ledger();
+                summary.coinsGranted = granted_ + coinsInGame_ + summary.shop.coinsBought;
+                summary.coinsSpent = summary.shop.coinsSpent;
                 summary.interstitials = interstitials_;
+                shop_.reset();
+                ledgerOn_ = false;
                 h_ = nullptr;
                 engine::PlayerPrefs::SetStore(nullptr);
             }
@@ -141,16 +207,111 @@ public:
             std::error_code ec;
             std::filesystem::remove_all(ownedFolder_, ec);
         }
-        engine::Audio::Shutdown();
-        summary.exceptions = failures.count;
-        firstFailure_ = failures.first;
-        return summary;
     }
 
-    const std::string& FirstFailure() const { return firstFailure_; }
-    const std::vector<std::string>& StuckReports() const { return stuckReports_; }
+    // A new player's session on a fresh folder of its own: home, a level chosen, the guided
+    // first game played through or skipped, then its game to the end and home.
+    void RunNewPlayer(SessionSummary& summary, int index) {
+        const std::filesystem::path folder =
+            std::filesystem::temp_directory_path() /
+            ("tessera-new-player-" + std::to_string(::getpid()) + "-" + std::to_string(index));
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
+        std::filesystem::create_directories(folder, ec);
+        std::ofstream(folder / "services.json") << kSessionServices;
+        std::ofstream(folder / "remote_config.json") << kGuidedRemote;
+        summary.sessions += 1;
+        summary.guided += 1;
+        {
+            SoakServices services(folder.string());
+            engine::Harness h(1080, 1920);
+            services.Attach(h.engine());
+            engine::DataFolder::SetOverride(services.Folder());
+            engine::PlayerPrefs::OpenDefault(services.Folder());
+            engine::Random::Seed(options_.seed + 7919u * static_cast<uint64_t>(index + 1));
+            PrepareWorld(h);
+            engine::EventSystem::current().Reset();
+            h_ = &h;
+            PlayNewPlayer(summary, index);
+            h_ = nullptr;
+            engine::PlayerPrefs::SetStore(nullptr);
+        }
+        std::filesystem::remove_all(folder, ec);
+    }
 
-private:
+    void PlayNewPlayer(SessionSummary& summary, int index) {
+        if (!h_->LoadScene("Main")) {
+            engine::Log::Error("Soak: the home scene failed to load for a new player");
+            return;
+        }
+        if (!WaitFor([this] { return AtHome(); }, "a new player's home did not open", summary)) return;
+        Settle(1.f);
+        // The level map's play button, a new player's first tap on play.
+        if (!PlayOnLevelMap()) {
+            WaitFor([] { return false; }, "no level map at a new player's home", summary);
+            return;
+        }
+        if (!WaitFor(
+                [] {
+                    SceneController* scenes = Scenes();
+                    return scenes && !scenes->IsChanging() && scenes->CurrentScene() == SceneName::Tutorial;
+                },
+                "a new player's first level did not open the guided game", summary))
+            return;
+        const bool skips = options_.skipOneIn > 0 && index % options_.skipOneIn == options_.skipOneIn - 1;
+        const int skipAt = skips ? bot_.RangeInt(0, 5) : -1;
+        GuidedBot guide(*h_, options_.guidedDt, bot_);
+        std::string why;
+        const GuidedEnd end = guide.Play(skipAt, options_.guidedLimit, why);
+        if (end == GuidedEnd::Stuck) {
+            WaitFor([] { return false; }, why, summary);
+            return;
+        }
+        (end == GuidedEnd::Skipped ? summary.guidedSkipped : summary.guidedFinished) += 1;
+        DBController* db = DBController::Instance().Get();
+        if (!db || !db->IS_SHOW_TUTORIAL.Get()) {
+            WaitFor([] { return false; }, "the guided game ended without being marked seen", summary);
+            return;
+        }
+        if (!WaitFor([this] { return NewGameReady({}); }, "the game after the guided game did not open",
+                     summary))
+            return;
+        summary.games += 1;
+        if (!PlayToTheEnd(summary)) return;
+        if (FollowPopUp(summary, false) != Next::Home) return;
+        if (options_.replayOneIn > 0 && index % options_.replayOneIn == 0) ReplayFromSettings(summary);
+    }
+
+    // Home's settings popup, its tutorial button, the lesson once more (played through), and home.
+    void ReplayFromSettings(SessionSummary& summary) {
+        PopUpController* popUps = ScenePopUps();
+        PopUpSetting* setting = popUps ? popUps->popUpSetting.Get() : nullptr;
+        if (!setting || !setting->btnTutorial) {
+            WaitFor([] { return false; }, "no tutorial button in home's settings", summary);
+            return;
+        }
+        popUps->ShowSetting();
+        if (!WaitFor([setting] { return setting->IsOpen(); }, "home's settings did not open", summary))
+            return;
+        Settle(1.f);
+        setting->btnTutorial->Press();
+        if (!WaitFor(
+                [] {
+                    SceneController* scenes = Scenes();
+                    return scenes && !scenes->IsChanging() && scenes->CurrentScene() == SceneName::Tutorial;
+                },
+                "the settings' tutorial button did not open the guided game", summary))
+            return;
+        GuidedBot guide(*h_, options_.guidedDt, bot_);
+        std::string why;
+        if (guide.Play(-1, options_.guidedLimit, why, SceneName::Main) == GuidedEnd::Stuck) {
+            WaitFor([] { return false; }, "replay: " + why, summary);
+            return;
+        }
+        summary.guidedReplays += 1;
+        WaitFor([this] { return AtHome(); }, "home did not settle after the replay", summary);
+    }
+
     // The data folder with ads switched on, unless it already says otherwise.
     std::filesystem::path PrepareFolder() {
         std::filesystem::path folder = options_.dataDir;
@@ -226,6 +387,9 @@ private:
             if (!board || !spawner) break;
             if (board->IsGameOver()) return true;
             CloseChestReward();
+            // The daily offer opens once the level's goal preview is off.
+            if (std::string why; shop_ && !shop_->AnswerDailyOffer(why))
+                return WaitFor([] { return false; }, why, summary);
             const std::vector<BotMove> best = GreedyMoves(*board, *spawner);
             if (best.empty()) {
                 Settle(1.f);
@@ -258,7 +422,7 @@ private:
             if (!WaitFor([&win] { return win.IsFinished(); }, "the win popup never reached its buttons",
                          summary))
                 return Next::Stuck;
-            granted_ += win.Coins().granted;
+            if (ledgerOn_) granted_ += win.Coins().granted;
             if (win.LastStep() == PostWinStep::Interstitial) interstitials_ += 1;
             CloseUnlock(win.popupUnlock);
             (another ? win.btnNext : win.btnHome)->Press();
@@ -298,6 +462,14 @@ private:
             Recover();
             return;
         }
+        if (shop_ && options_.shopOneIn > 0 && bot_.RangeInt(0, options_.shopOneIn) == 0) {
+            std::string why;
+            if (!shop_->VisitShop(why)) {
+                WaitFor([] { return false; }, why, summary);
+                Recover();
+                return;
+            }
+        }
         if (!StartGame(summary)) {
             Recover();
             return;
@@ -332,6 +504,8 @@ private:
     long coinsInGame_ = 0;
     long startCoins_ = 0;
     long granted_ = 0;
+    bool ledgerOn_ = false;
+    std::unique_ptr<ShopBot> shop_;
     int interstitials_ = 0;
     std::string firstFailure_;
     std::vector<std::string> stuckReports_;

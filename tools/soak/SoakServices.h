@@ -12,6 +12,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Time.h"
 #include "platform/EngineQueuePump.h"
 #include "platform/GameServices.h"
 #include "platform/MainThreadQueue.h"
@@ -30,6 +31,19 @@ public:
         } else {
             folder_ = dataDir;
         }
+        // The services' delays (an ad's load, the store's answer) run on the game's clock, as
+        // everything else in a soak does: frames go faster than real time, and a wait counted in
+        // frames must see the same answers on a fast machine as on a loaded one.
+        // A new engine starts its clock at zero again; the services' clock goes on from where it was.
+        queue_.SetClock([this] {
+            double now = clockBase_ + engine::Time::unscaledTimeAsDouble();
+            if (now < clockLast_) {
+                clockBase_ += clockLast_ - now;
+                now = clockLast_;
+            }
+            clockLast_ = now;
+            return now;
+        });
         services_ = std::make_unique<platform::GameServices>(folder_, false, queue_);
     }
     ~SoakServices() {
@@ -51,6 +65,8 @@ public:
 private:
     std::filesystem::path folder_;
     bool ownsFolder_ = false;
+    double clockBase_ = 0.0;
+    double clockLast_ = 0.0;
     platform::MainThreadQueue queue_;
     std::unique_ptr<platform::GameServices> services_;
 };

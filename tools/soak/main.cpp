@@ -83,7 +83,8 @@ int main(int argc, char** argv) {
             ->check(kFrameLength);
     app.add_option("--screenshot", options.screenshot, "write a PNG of the last frame (the last game's end)");
     app.add_option("--sessions", sessions,
-                   "play N whole sessions instead: home, a game, its popup, then next, replay or home")
+                   "play N whole sessions instead: home (the shop at times), a game, its popup, then next, "
+                   "replay or home; one in ten is a new player's, who plays the guided first game first")
         ->check(WholeNumber(1));
     app.add_flag("--levels", levels, "play every shipped level instead of classic games");
     app.add_option("--seeds", levelOptions.seeds, "games per level with --levels, counted in the share won")
@@ -126,8 +127,11 @@ int main(int argc, char** argv) {
             std::cerr << "tessera-soak: stuck: " << why << "\n";
         if (!sessionRun.FirstFailure().empty())
             std::cerr << "tessera-soak: first failure: " << sessionRun.FirstFailure() << "\n";
-        if (summary.coinsGranted != summary.coinsFound)
-            std::cerr << "tessera-soak: coins granted and found differ\n";
+        if (!summary.CoinsAddUp())
+            std::cerr << "tessera-soak: coins granted less coins spent differ from the coins found\n";
+        if (!summary.shop.firstMismatch.empty())
+            std::cerr << "tessera-soak: first purchase off its ledger: " << summary.shop.firstMismatch
+                      << "\n";
         return summary.ok() ? 0 : 1;
     }
     if (levels) {
