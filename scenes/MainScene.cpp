@@ -21,6 +21,7 @@
 #include "game/ui/MainScreen.h"
 #include "game/ui/ModeScreen.h"
 #include "game/ui/ScreenController.h"
+#include "game/ui/ShowDailyPopup.h"
 #include "game/ui/TranslateWords.h"
 #include "scenes/DailyScreens.h"
 #include "scenes/HomeSprites.h"
@@ -218,6 +219,8 @@ void BuildMain(const MainLayout& L) {
         };
     };
     const float left = -L.reference.x * 0.5f;
+    // The once-a-day check: the daily reward on the first home screen of a new day.
+    controllerGo.AddComponent<ShowDailyPopup>();
 
     // Home: the game's name, the way into the level modes, settings and shop.
     Transform* panel = nullptr;

@@ -50,6 +50,7 @@ struct Daily {
         EventHub::Clear();
         SystemLanguage::SetOverride(language);
         engine::Clock::SetUtcNowForTests(engine::DateTime::FromYMD(2026, 6, 10, 12));
+        testsupport::MarkDailyRewardOffered(h.store());
         engine::UISystem::Install(h.engine());
         engine::TweenManager::Instance().AttachToEngine();
         es.Reset();

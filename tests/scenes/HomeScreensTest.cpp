@@ -40,6 +40,7 @@ struct Home {
         es.Reset();
         scenes::RegisterAllScenes(h.engine());
         testsupport::MarkGoalTutorialsSeen(h.store());
+        testsupport::MarkDailyRewardOffered(h.store());
     }
     ~Home() {
         engine::Time::SetTimeScale(1.f);

@@ -24,6 +24,7 @@
 #include "platform/fakes/FakeDeviceServices.h"
 #include "scenes/SceneRegistry.h"
 #include "tests/scenes/SceneScreenshot.h"
+#include "tests/scenes/TutorialsSeen.h"
 
 namespace {
 
@@ -169,6 +170,7 @@ TEST(LoadingScene, PhoneAndTabletLayouts) {
 
 TEST(NetworkPanel, OfflineItPausesTheGameAndOnlyCloseWithTheConnectionBackResumesIt) {
     GameRun run;
+    testsupport::MarkDailyRewardOffered(run.h.store());
     ASSERT_TRUE(run.h.LoadScene("Main"));
     run.h.RunFor(1.0f);
     auto* hub = engine::FindObjectOfType<NetworkCheckerHub>(true);

@@ -165,6 +165,7 @@ TEST_P(HomeToGame, ClassicStartsTheGameAndBackReturnsHome) {
     g.h.store().SetBool("UNLOCK_CLASSIC", true);
     g.h.store().SetBool("IS_SHOW_TUTORIAL", true);
     testsupport::MarkGoalTutorialsSeen(g.h.store());
+    testsupport::MarkDailyRewardOffered(g.h.store());
     ASSERT_TRUE(g.h.LoadScene(c.main));
     g.h.RunFor(1.5f);  // out of the opening black screen, the home screen shown
     ScreenController* screens = engine::FindObjectOfType<ScreenController>();
@@ -212,6 +213,7 @@ TEST_P(HomeMenu, PlayLeadsThroughTheModesToTheFirstLevel) {
     const bool guidedGameSeen = GetParam();
     Game g;
     g.h.store().SetBool("IS_SHOW_TUTORIAL", guidedGameSeen);
+    testsupport::MarkDailyRewardOffered(g.h.store());
     ASSERT_TRUE(g.h.LoadScene("Main"));
     g.h.RunFor(1.5f);
     ScreenController* screens = engine::FindObjectOfType<ScreenController>();
