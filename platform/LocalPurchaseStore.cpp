@@ -218,8 +218,14 @@ void LocalPurchaseStore::FinishPurchase(const std::string& transactionId) {
         engine::Log::Warning("[local store] no unfinished purchase " + transactionId + " to finish");
         return;
     }
-    unfinished_.erase(it);
-    Save();
+    const StorePurchase finished = *it;
+    const auto at = unfinished_.erase(it);
+    if (!Save()) {
+        // The file still lists it as pending, and so does the next start: keep saying so now, so the
+        // game keeps its record that the purchase was granted.
+        unfinished_.insert(at, finished);
+        engine::Log::Warning("[local store] the purchase " + transactionId + " stays pending");
+    }
 }
 
 }  // namespace platform
