@@ -61,7 +61,7 @@ GameObject& ValueRow(const std::string& name, Transform& parent, float x, float 
     const bool coin = std::string(icon) == "coin";
     MakeImage("Icon", row.transform(), -55, 0, 64, 64, icon, coin ? Color::white() : kInk).raycastTarget =
         false;
-    value = &Label("Value", row.transform(), 40, 0, 120, 64, "x0", 44, kInk);
+    value = &Label("Value", row.transform(), 55, 0, 150, 64, "x0", 44, kInk);
     value->alignment = TextAnchor::MiddleLeft;
     return row;
 }
@@ -119,7 +119,8 @@ void BuildShop(ShopController& shop, Transform& canvasRoot) {
     contentRect->SetAnchoredPosition({0.f, 0.f});
     VerticalLayoutGroup& column = content.AddComponent<VerticalLayoutGroup>();
     column.childAlignment = TextAnchor::UpperCenter;
-    column.spacing = 40;
+    // Tight enough that on a phone every row shows above the bottom block before any scrolling.
+    column.spacing = 24;
     column.padding.top = 20;
     column.padding.bottom = shop_rules::ListPlaces(true).bottomPadding;
     scroll.content = contentRect;
@@ -172,20 +173,20 @@ void BuildShop(ShopController& shop, Transform& canvasRoot) {
         const float x = i % 2 == 0 ? -255.f : 255.f;
         Image& card = Card("Bundle" + std::to_string(i), *bundleRow, x, 0, 490, 300);
         ItemConsumable& item = card.gameObject().AddComponent<ItemConsumable>();
-        item.txtName = &Label("Name", card.transform(), 0, 110, 440, 64, "", 48, kInk);
+        item.txtName = &Label("Name", card.transform(), 0, 116, 440, 56, "", 46, kInk);
         Text* value = nullptr;
-        item.gobjItemCoin = &ValueRow("Coin", card.transform(), -110, 40, "coin", value);
+        item.gobjItemCoin = &ValueRow("Coin", card.transform(), -110, 50, "coin", value);
         if (i == ScriptableBundle::kShopSlots - 1) {
             if (Transform* icon = item.gobjItemCoin->transform().Find("Icon"))
                 icon->gameObject().AddComponent<ShopAnim>();
         }
         item.txtValueCoin = value;
-        item.gobjItemRotate = &ValueRow("Rotate", card.transform(), -110, -40, "icon_rotate", value);
+        item.gobjItemRotate = &ValueRow("Rotate", card.transform(), -110, -15, "icon_rotate", value);
         item.txtValueRotate = value;
-        item.gobjItemSpawn = &ValueRow("Shuffle", card.transform(), 110, -40, "icon_shuffle", value);
+        item.gobjItemSpawn = &ValueRow("Shuffle", card.transform(), 110, -15, "icon_shuffle", value);
         item.txtValueSpawn = value;
         Text* price = nullptr;
-        item.btnBuy = &PlainButton("Buy", card.transform(), 0, -100, {260, 80}, "button_green", price, 40);
+        item.btnBuy = &PlainButton("Buy", card.transform(), 0, -102, {260, 76}, "button_green", price, 40);
         item.txtPrice = price;
         screen.lstItemBundle.push_back(&item);
     }
