@@ -165,7 +165,7 @@ void BuildShop(ShopController& shop, Transform& canvasRoot) {
         screen.lstItemCoin.push_back(&item);
     }
 
-    // Bundles for money, two to a row; the last bundle's coins pulse.
+    // Bundles for money, two to a row.
     Transform* bundleRow = nullptr;
     for (int i = 0; i < ScriptableBundle::kShopSlots; ++i) {
         if (i % 2 == 0)
@@ -176,10 +176,6 @@ void BuildShop(ShopController& shop, Transform& canvasRoot) {
         item.txtName = &Label("Name", card.transform(), 0, 116, 440, 56, "", 46, kInk);
         Text* value = nullptr;
         item.gobjItemCoin = &ValueRow("Coin", card.transform(), -110, 50, "coin", value);
-        if (i == ScriptableBundle::kShopSlots - 1) {
-            if (Transform* icon = item.gobjItemCoin->transform().Find("Icon"))
-                icon->gameObject().AddComponent<ShopAnim>();
-        }
         item.txtValueCoin = value;
         item.gobjItemRotate = &ValueRow("Rotate", card.transform(), -110, -15, "icon_rotate", value);
         item.txtValueRotate = value;
