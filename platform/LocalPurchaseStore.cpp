@@ -167,6 +167,10 @@ void LocalPurchaseStore::Purchase(const std::string& productId,
     const auto product = Product(productId);
     if (!product) return answer(PurchaseStatus::Failed, "Unknown product " + productId);
     if (running_) return answer(PurchaseStatus::Failed, "A purchase is already running");
+    // As a real store does, an owned subscription is not sold (and charged) a second time.
+    if (product->type == ProductType::Subscription &&
+        std::find(owned_.begin(), owned_.end(), productId) != owned_.end())
+        return answer(PurchaseStatus::Failed, "The subscription " + productId + " is already owned");
     running_ = true;
     const std::string outcome = simulation_.outcomes[nextOutcome_++ % simulation_.outcomes.size()];
     engine::Log::Info("[local store] purchase of " + productId + ": " + outcome);
@@ -218,8 +222,14 @@ void LocalPurchaseStore::FinishPurchase(const std::string& transactionId) {
         engine::Log::Warning("[local store] no unfinished purchase " + transactionId + " to finish");
         return;
     }
-    unfinished_.erase(it);
-    Save();
+    const StorePurchase finished = *it;
+    const auto at = unfinished_.erase(it);
+    if (!Save()) {
+        // The file still lists it as pending, and so does the next start: keep saying so now, so the
+        // game keeps its record that the purchase was granted.
+        unfinished_.insert(at, finished);
+        engine::Log::Warning("[local store] the purchase " + transactionId + " stays pending");
+    }
 }
 
 }  // namespace platform

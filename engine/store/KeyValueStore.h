@@ -40,6 +40,18 @@ public:
     // here (at pause and quit). False, logged, when that failed.
     virtual bool Flush() { return true; }
 
+    // All-or-nothing groups of writes. Between BeginBatch and CommitBatch every Put and DeleteKey
+    // (the typed setters' included) joins one open commit: reads see those writes at once, and
+    // either all of them are saved by CommitBatch or none is (a failed write or commit, a
+    // RollbackBatch, or a process killed before the commit). Batches do not nest: BeginBatch while
+    // one is open answers false and changes nothing. KeyValueBatch below is the usual way in.
+    virtual bool BeginBatch() = 0;
+    // True once every write of the batch is durable; false (logged) when none of them was saved.
+    virtual bool CommitBatch() = 0;
+    // Drops every write of the open batch.
+    virtual void RollbackBatch() = 0;
+    virtual bool InBatch() const = 0;
+
     // Typed access. A read of a missing key, or of a key saved as an unrelated
     // kind, answers the fallback (the latter with a warning in the log).
     bool SetInt(const std::string& key, int value);
@@ -57,6 +69,31 @@ public:
     std::string GetString(const std::string& key, const std::string& fallback = {});
     // nullopt for a missing key or text that is not JSON (logged).
     std::optional<Json> GetJson(const std::string& key);
+};
+
+// One batch for the length of a scope: the writes made through the store while it is open land
+// together in Commit, or, when the scope ends without Commit, not at all.
+class KeyValueBatch {
+public:
+    explicit KeyValueBatch(KeyValueStore& store) : store_(store), open_(store.BeginBatch()) {}
+    ~KeyValueBatch() {
+        if (open_) store_.RollbackBatch();
+    }
+    KeyValueBatch(const KeyValueBatch&) = delete;
+    KeyValueBatch& operator=(const KeyValueBatch&) = delete;
+
+    // False when the batch could not be opened (another one is open, or the store failed).
+    bool IsOpen() const { return open_; }
+    // True once every write of the batch is saved; false when none of them is.
+    bool Commit() {
+        if (!open_) return false;
+        open_ = false;
+        return store_.CommitBatch();
+    }
+
+private:
+    KeyValueStore& store_;
+    bool open_;
 };
 
 }  // namespace engine

@@ -35,4 +35,22 @@ std::vector<std::string> MemoryKeyValueStore::Keys() {
     return keys;
 }
 
+bool MemoryKeyValueStore::BeginBatch() {
+    if (batchStart_) return false;
+    batchStart_ = entries_;
+    return true;
+}
+
+bool MemoryKeyValueStore::CommitBatch() {
+    if (!batchStart_) return false;
+    batchStart_.reset();
+    return true;
+}
+
+void MemoryKeyValueStore::RollbackBatch() {
+    if (!batchStart_) return;
+    entries_ = std::move(*batchStart_);
+    batchStart_.reset();
+}
+
 }  // namespace engine

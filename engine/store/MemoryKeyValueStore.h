@@ -2,6 +2,7 @@
 // resort when no file can be opened.
 #pragma once
 #include <map>
+#include <optional>
 
 #include "engine/store/KeyValueStore.h"
 
@@ -15,6 +16,12 @@ public:
     bool DeleteKey(const std::string& key) override;
     bool DeleteAll() override;
     std::vector<std::string> Keys() override;
+    // Memory never fails a write, so a batch keeps the entries as they were at its start and
+    // rolls back to them.
+    bool BeginBatch() override;
+    bool CommitBatch() override;
+    void RollbackBatch() override;
+    bool InBatch() const override { return batchStart_.has_value(); }
 
     // Number of Put calls so far; lets tests see that a value was written, not just present.
     int WriteCount() const { return writes_; }
@@ -22,6 +29,7 @@ public:
 private:
     std::map<std::string, StoredValue> entries_;
     int writes_ = 0;
+    std::optional<std::map<std::string, StoredValue>> batchStart_;
 };
 
 }  // namespace engine

@@ -241,6 +241,8 @@ SqliteKeyValueStore::~SqliteKeyValueStore() {
         WalCheckpointer::Detach(db_);
         checkpointer_.reset();
     }
+    // A batch still open is dropped, as a kill would drop it.
+    if (inBatch_) RollbackBatch();
     for (sqlite3_stmt* s : {put_, find_, delete_, deleteAll_, keys_}) sqlite3_finalize(s);
     sqlite3_close_v2(db_);
 }
@@ -465,9 +467,63 @@ bool SqliteKeyValueStore::Put(const std::string& key, const StoredValue& value) 
     std::lock_guard lock(mutex_);
     if (StepPut(put_, key, value) != SQLITE_DONE) {
         Log::Error("Could not save key \"" + key + "\": " + sqlite3_errmsg(db_));
+        if (inBatch_) batchFailed_ = true;
         return false;
     }
     return true;
+}
+
+bool SqliteKeyValueStore::BeginBatch() {
+    std::lock_guard lock(mutex_);
+    if (inBatch_) {
+        Log::Warning("Saved store: a batch is already open; batches do not nest");
+        return false;
+    }
+    std::string reason;
+    int code = SQLITE_OK;
+    // IMMEDIATE takes the write lock now, so no write of the batch can meet a busy file later.
+    if (!Exec(db_, "BEGIN IMMEDIATE", reason, code)) {
+        Log::Error("Saved store: a batch cannot start: " + reason);
+        return false;
+    }
+    inBatch_ = true;
+    batchFailed_ = false;
+    return true;
+}
+
+bool SqliteKeyValueStore::CommitBatch() {
+    std::lock_guard lock(mutex_);
+    if (!inBatch_) return false;
+    inBatch_ = false;
+    std::string reason;
+    int code = SQLITE_OK;
+    if (batchFailed_) {
+        Exec(db_, "ROLLBACK", reason, code);
+        Log::Error("Saved store: a write of the batch failed; none of its writes is saved");
+        return false;
+    }
+    if (!Exec(db_, "COMMIT", reason, code)) {
+        // A commit that failed may leave the transaction open; none of it may land later.
+        if (!sqlite3_get_autocommit(db_)) Exec(db_, "ROLLBACK", reason, code);
+        Log::Error("Saved store: the batch could not be saved: " + reason);
+        return false;
+    }
+    return true;
+}
+
+void SqliteKeyValueStore::RollbackBatch() {
+    std::lock_guard lock(mutex_);
+    if (!inBatch_) return;
+    inBatch_ = false;
+    std::string reason;
+    int code = SQLITE_OK;
+    if (!sqlite3_get_autocommit(db_) && !Exec(db_, "ROLLBACK", reason, code))
+        Log::Error("Saved store: the batch could not be rolled back: " + reason);
+}
+
+bool SqliteKeyValueStore::InBatch() const {
+    std::lock_guard lock(mutex_);
+    return inBatch_;
 }
 
 bool SqliteKeyValueStore::PutAll(const std::vector<std::pair<std::string, StoredValue>>& entries) {
@@ -495,6 +551,11 @@ bool SqliteKeyValueStore::PutAll(const std::vector<std::pair<std::string, Stored
 }
 
 bool SqliteKeyValueStore::Flush() {
+    // An open batch holds the write lock a checkpoint would wait for; the next flush folds it in.
+    if (InBatch()) {
+        Log::Warning("Saved store: not folding the log in while a batch is open");
+        return false;
+    }
     if (checkpointer_) return checkpointer_->FoldInAll();
     std::lock_guard lock(mutex_);
     const int code = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
@@ -537,6 +598,7 @@ bool SqliteKeyValueStore::DeleteKey(const std::string& key) {
     sqlite3_clear_bindings(delete_);
     if (code != SQLITE_DONE) {
         Log::Error("Could not delete key \"" + key + "\": " + sqlite3_errmsg(db_));
+        if (inBatch_) batchFailed_ = true;
         return false;
     }
     return true;
@@ -548,6 +610,7 @@ bool SqliteKeyValueStore::DeleteAll() {
     sqlite3_reset(deleteAll_);
     if (code != SQLITE_DONE) {
         Log::Error(std::string("Could not delete the saved keys: ") + sqlite3_errmsg(db_));
+        if (inBatch_) batchFailed_ = true;
         return false;
     }
     return true;

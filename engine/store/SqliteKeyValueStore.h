@@ -58,6 +58,12 @@ public:
     // Folds the whole write-ahead log into the file and empties it, on the calling thread (at pause
     // and quit, when the writer is idle).
     bool Flush() override;
+    // A batch is one SQLite transaction on the writer's connection; a kill before its commit leaves
+    // the file as it was at BeginBatch.
+    bool BeginBatch() override;
+    bool CommitBatch() override;
+    void RollbackBatch() override;
+    bool InBatch() const override;
 
     const std::filesystem::path& File() const { return file_; }
     // The background checkpointer; nullptr when its connection could not be opened, in which case the
@@ -75,7 +81,7 @@ private:
 
     // The game uses the store from the main thread; the lock keeps a stray
     // call from another thread from interleaving with a prepared statement.
-    std::mutex mutex_;
+    mutable std::mutex mutex_;
     sqlite3* db_ = nullptr;
     std::filesystem::path file_;
     sqlite3_stmt* put_ = nullptr;
@@ -84,6 +90,9 @@ private:
     sqlite3_stmt* deleteAll_ = nullptr;
     sqlite3_stmt* keys_ = nullptr;
     std::unique_ptr<WalCheckpointer> checkpointer_;
+    bool inBatch_ = false;
+    // A write of the open batch failed: its commit must not save the others.
+    bool batchFailed_ = false;
 };
 
 }  // namespace engine

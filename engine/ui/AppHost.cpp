@@ -112,6 +112,15 @@ int AppHost::Run(Engine& engine, const AppConfig& config, const std::function<vo
                     mouseDown = false;
                     es.PointerUp(ToScreen(ev.button.x, ev.button.y, window->Handle(), o));
                     break;
+                case SDL_MOUSEWHEEL: {
+                    if (ev.wheel.which == SDL_TOUCH_MOUSEID) break;
+                    int mx = 0, my = 0;
+                    SDL_GetMouseState(&mx, &my);
+                    const float sign = ev.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f;
+                    es.Wheel(ToScreen(mx, my, window->Handle(), o),
+                             {sign * static_cast<float>(ev.wheel.x), sign * static_cast<float>(ev.wheel.y)});
+                    break;
+                }
                 case SDL_FINGERDOWN:
                     if (finger != -1) break;  // one finger drives the game
                     finger = ev.tfinger.fingerId;

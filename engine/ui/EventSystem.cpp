@@ -61,6 +61,21 @@ void EventSystem::PointerUp(Vector2 s, int id) {
     queue_.push_back({Input::Up, s, id});
 }
 
+void EventSystem::Wheel(Vector2 s, Vector2 notches) {
+    queue_.push_back({Input::Wheel, s, 0, notches});
+}
+
+void EventSystem::HandleWheel(const Input& in) {
+    GameObject* hit = RaycastTop(in.position);
+    GameObject* target = HandlerObject<IScrollHandler>(hit);
+    if (!target) return;
+    PointerEventData data;
+    data.position = in.position;
+    data.scrollDelta = in.scroll;
+    data.pointerCurrentRaycast = hit;
+    Send<IScrollHandler>(target, [&](IScrollHandler& h) { h.OnScroll(data); });
+}
+
 void EventSystem::Reset() {
     queue_.clear();
     pointers_.clear();
@@ -96,6 +111,9 @@ void EventSystem::Process() {
                 break;
             case Input::Up:
                 HandleUp(in);
+                break;
+            case Input::Wheel:
+                HandleWheel(in);
                 break;
         }
     }

@@ -27,6 +27,8 @@ struct PointerEventData {
     GameObject* pointerPress = nullptr;
     GameObject* pointerDrag = nullptr;
     GameObject* pointerCurrentRaycast = nullptr;
+    // Wheel events only: notches turned, y positive away from the user.
+    Vector2 scrollDelta;
 };
 
 class IPointerDownHandler {
@@ -61,6 +63,12 @@ public:
 };
 
 // Told when the event system's selection moves away from the object.
+// The mouse wheel turned over the object (sent to the first handler up from the top-most target).
+class IScrollHandler {
+public:
+    virtual ~IScrollHandler() = default;
+    virtual void OnScroll(PointerEventData& eventData) = 0;
+};
 class IDeselectHandler {
 public:
     virtual ~IDeselectHandler() = default;
@@ -83,6 +91,8 @@ public:
     void PointerDown(Vector2 screen, int pointerId = 0);
     void PointerMove(Vector2 screen, int pointerId = 0);
     void PointerUp(Vector2 screen, int pointerId = 0);
+    // The mouse wheel turned by `notches` with the pointer at `screen`.
+    void Wheel(Vector2 screen, Vector2 notches);
     void Process();
     // Forgets any pointer in progress (a scene change or a lost focus).
     void Reset();
@@ -103,9 +113,10 @@ public:
 
 private:
     struct Input {
-        enum Kind { Down, Move, Up } kind;
+        enum Kind { Down, Move, Up, Wheel } kind;
         Vector2 position;
         int pointerId;
+        Vector2 scroll{};
     };
     // One pointer from its press to its release.
     struct Pointer {
@@ -116,6 +127,7 @@ private:
     void HandleDown(const Input& in);
     void HandleMove(const Input& in);
     void HandleUp(const Input& in);
+    void HandleWheel(const Input& in);
     // Held by shared pointer so that a handler that resets the system cannot pull the state
     // from under the event being sent.
     std::shared_ptr<Pointer> Find(int pointerId) const;

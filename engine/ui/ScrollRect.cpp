@@ -83,6 +83,13 @@ void ScrollRect::TakeDragVelocity() {
     movedThisFrame_ = {};
 }
 
+void ScrollRect::OnScroll(PointerEventData& e) {
+    if (dragging_) return;
+    StopMovement();
+    // Content y grows as it moves up; a notch away from the user brings the top back into view.
+    MoveContent({-e.scrollDelta.x * scrollSensitivity, -e.scrollDelta.y * scrollSensitivity});
+}
+
 void ScrollRect::OnEndDrag(PointerEventData&) {
     // Moves of the releasing frame count; otherwise the last full frame's speed stands.
     if (movedThisFrame_.sqrMagnitude() > 0.f) TakeDragVelocity();

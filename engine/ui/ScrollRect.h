@@ -9,7 +9,11 @@
 
 namespace engine {
 
-class ScrollRect : public Behaviour, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+class ScrollRect : public Behaviour,
+                   public IBeginDragHandler,
+                   public IDragHandler,
+                   public IEndDragHandler,
+                   public IScrollHandler {
 public:
     Ref<RectTransform> content;
     Ref<RectTransform> viewport;  // this object's rect when unset or destroyed
@@ -17,6 +21,7 @@ public:
     bool vertical = true;
     bool inertia = true;
     float decelerationRate = 0.135f;  // velocity kept per second
+    float scrollSensitivity = 120.f;  // canvas units per wheel notch
     Event<Vector2> onValueChanged;
 
     Vector2 normalizedPosition() const;
@@ -29,6 +34,8 @@ public:
     void OnBeginDrag(PointerEventData& e) override;
     void OnDrag(PointerEventData& e) override;
     void OnEndDrag(PointerEventData& e) override;
+    // A wheel turned away from the user shows what lies above (the content moves down).
+    void OnScroll(PointerEventData& e) override;
     void LateUpdate() override;
 
 private:

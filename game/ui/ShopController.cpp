@@ -167,15 +167,90 @@ void ShopController::Deliver(const Order& order, const platform::StorePurchase& 
         engine::Log::Error("No data store; the purchase " + purchase.transactionId + " is delivered later");
         return;
     }
-    // Every setter commits at once, so the grant is saved before the store forgets the purchase.
-    if (order.grant.rotate != 0) db->ROTATE_STOCK += order.grant.rotate;
-    if (order.grant.shuffle != 0) db->SUFFLE_STOCK += order.grant.shuffle;
-    db->COIN += order.grant.coin;
-    if (auto* store = Store(); store && !purchase.transactionId.empty())
+    if (!SaveGrant(*db, order, purchase)) {
+        engine::Log::Error("The grant of purchase " + purchase.transactionId + " of " + order.productId +
+                           " could not be saved; it is delivered again at the next start");
+        return;
+    }
+    // The grant and its mark are saved together, so the store may forget the purchase now; a
+    // stop before it does is answered at the next start by the mark.
+    if (auto* store = Store(); store && !purchase.transactionId.empty()) {
         store->FinishPurchase(purchase.transactionId);
+        PruneGrantedMarks(*db);
+    }
     // The coins are in COIN already; screens only refresh what they show.
     Push(GameState::currentScene == SceneKind::GamePlay ? EventId::UpdateUIItem : EventId::LoadUIBuyOffer);
     Report(order);
+}
+
+namespace {
+
+// The transaction ids marked as granted; a value that does not read is logged and taken as none.
+std::vector<std::string> GrantedMarks(engine::KeyValueStore& kv) {
+    std::vector<std::string> marks;
+    if (!kv.HasKey(ShopController::kGrantedPurchasesKey)) return marks;
+    auto json = kv.GetJson(ShopController::kGrantedPurchasesKey);
+    if (!json || !json->is_array()) {
+        engine::Log::Error(std::string("Saved key \"") + ShopController::kGrantedPurchasesKey +
+                           "\" is not a list of purchases; taken as empty");
+        return marks;
+    }
+    for (const auto& id : *json) {
+        if (id.is_string()) marks.push_back(id.get<std::string>());
+    }
+    return marks;
+}
+
+bool SaveMarks(engine::KeyValueStore& kv, const std::vector<std::string>& marks) {
+    if (marks.empty()) return kv.DeleteKey(ShopController::kGrantedPurchasesKey);
+    return kv.SetJson(ShopController::kGrantedPurchasesKey, engine::Json(marks));
+}
+
+bool Contains(const std::vector<std::string>& list, const std::string& id) {
+    return std::find(list.begin(), list.end(), id) != list.end();
+}
+
+}  // namespace
+
+bool ShopController::SaveGrant(DBController& db, const Order& order,
+                               const platform::StorePurchase& purchase) {
+    engine::KeyValueStore& kv = db.Store();
+    const int coin = db.COIN, rotate = db.ROTATE_STOCK, shuffle = db.SUFFLE_STOCK;
+    {
+        engine::KeyValueBatch batch(kv);
+        if (!batch.IsOpen()) return false;
+        if (order.grant.rotate != 0) db.ROTATE_STOCK += order.grant.rotate;
+        if (order.grant.shuffle != 0) db.SUFFLE_STOCK += order.grant.shuffle;
+        db.COIN += order.grant.coin;
+        bool marked = true;
+        if (!purchase.transactionId.empty()) {
+            std::vector<std::string> marks = GrantedMarks(kv);
+            if (!Contains(marks, purchase.transactionId)) marks.push_back(purchase.transactionId);
+            marked = SaveMarks(kv, marks);
+        }
+        if (marked && batch.Commit()) return true;
+    }
+    // Nothing of the grant was saved: memory goes back to what the store holds, so a later write
+    // cannot save coins the next start delivers again.
+    if (db.COIN.Get() != coin) db.COIN = coin;
+    if (db.ROTATE_STOCK.Get() != rotate) db.ROTATE_STOCK = rotate;
+    if (db.SUFFLE_STOCK.Get() != shuffle) db.SUFFLE_STOCK = shuffle;
+    return false;
+}
+
+void ShopController::PruneGrantedMarks(DBController& db) {
+    auto* store = Store();
+    if (!store) return;
+    engine::KeyValueStore& kv = db.Store();
+    const std::vector<std::string> marks = GrantedMarks(kv);
+    if (marks.empty()) return;
+    std::vector<std::string> pending;
+    for (const auto& p : store->UnfinishedPurchases()) pending.push_back(p.transactionId);
+    std::vector<std::string> kept;
+    for (const auto& id : marks) {
+        if (Contains(pending, id)) kept.push_back(id);
+    }
+    if (kept.size() != marks.size()) SaveMarks(kv, kept);
 }
 
 void ShopController::Report(const Order& order) {
@@ -210,6 +285,8 @@ void ShopController::GrantNoAds() {
     GameConst::isShowAds = false;
     GameState::isNoAdsOwned = true;
     Push(EventId::ChangeUIRemoveAds);
+    // The list and its bottom block take the banner's room back.
+    ChangeUINoads();
 }
 
 void ShopController::Push(EventId id) {
@@ -222,7 +299,16 @@ void ShopController::RestorePurchases() {
     auto* store = Store();
     if (!store) return;
     restoring_ = true;
+    auto db = DBController::Instance();
+    const std::vector<std::string> granted = db ? GrantedMarks(db->Store()) : std::vector<std::string>{};
     for (const auto& purchase : store->UnfinishedPurchases()) {
+        if (Contains(granted, purchase.transactionId)) {
+            // Granted and saved before the game stopped; only the store was not told.
+            engine::Log::Info("The purchase " + purchase.transactionId + " of " + purchase.productId +
+                              " was granted before; finishing it");
+            store->FinishPurchase(purchase.transactionId);
+            continue;
+        }
         auto grant = shop_rules::GrantFor(catalogue, purchase.productId);
         if (!grant) {
             engine::Log::Error("Unfinished purchase " + purchase.transactionId + " of " + purchase.productId +
@@ -233,6 +319,7 @@ void ShopController::RestorePurchases() {
                           purchase.productId);
         Deliver({purchase.productId, Location::Shop, *grant, false, {}}, purchase);
     }
+    if (db) PruneGrantedMarks(*db);
     if (!store->OwnedSubscriptions().empty()) GrantNoAds();
     restoring_ = false;
 }
@@ -258,6 +345,7 @@ std::string ShopController::PriceText(const std::string& productId) const {
 
 void ShopController::ChangeUINoads() {
     onChangeUINoads.Invoke();
+    if (ShopScreen* shop = CurrentShop()) shop->ChangeUINoads();
 }
 
 void ShopController::ShowCover() {

@@ -69,8 +69,14 @@ public:
     void ChangeUINoads();
 
     // Delivers the store's unfinished purchases and restores the removal of ads
-    // when a subscription is owned; Start runs it.
+    // when a subscription is owned; Start runs it. A purchase already granted (the game
+    // stopped before the store heard so) is finished without a second grant.
     void RestorePurchases();
+
+    // The saved key listing the purchases granted but perhaps not yet finished with the store.
+    // It lands in the same commit as the grant, and a mark goes once its purchase is no longer
+    // pending, so the list stays as short as the store's pending list.
+    static constexpr const char* kGrantedPurchasesKey = "IAP_GRANTED_PURCHASES";
 
 private:
     struct Order {
@@ -84,6 +90,10 @@ private:
     void Finish(const Order& order, const platform::PurchaseResult& result);
     // Grants, saves and then finishes the purchase with the store; then reports it.
     void Deliver(const Order& order, const platform::StorePurchase& purchase);
+    // The grant and the purchase's mark in one commit; false (and nothing saved) when it failed.
+    bool SaveGrant(DBController& db, const Order& order, const platform::StorePurchase& purchase);
+    // Drops the marks of purchases the store no longer reports as pending.
+    void PruneGrantedMarks(DBController& db);
     void Report(const Order& order);
     void GrantNoAds();
     void ShowCover();

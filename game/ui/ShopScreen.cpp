@@ -8,6 +8,8 @@
 #include "game/foundation/EventHub.h"
 #include "game/foundation/SoundController.h"
 #include "game/foundation/TranslateController.h"
+#include "game/foundation/model/GameConst.h"
+#include "game/foundation/model/GameState.h"
 #include "game/ui/ShopController.h"
 
 namespace {
@@ -180,8 +182,8 @@ void ShopScreen::HideScreen(std::function<void()> callback) {
 }
 
 void ShopScreen::LoadUI() {
+    ChangeUINoads();
     if (controller) {
-        controller->ChangeUINoads();
         const ShopCatalogue& catalogue = controller->catalogue;
         const auto& packs = catalogue.coinPacks;
         for (size_t i = 0; i < lstItemCoin.size(); ++i) {
@@ -213,4 +215,67 @@ void ShopScreen::LoadUI() {
 void ShopScreen::RefreshCoin() {
     const DBController* db = DBController::Instance().Get();
     SetText(txtCoin, hud::FormatN0(db ? db->COIN.Get() : 0));
+}
+
+void ShopScreen::ChangeUINoads() {
+    if (!GameState::isPhoneLayout) return;
+    const shop_rules::ShopListPlaces places = shop_rules::ListPlaces(GameConst::isShowAds);
+    if (contentShop) contentShop->padding.bottom = places.bottomPadding;
+    RestartListLayout();
+    if (tfmBottomBanner) {
+        engine::Vector3 p = tfmBottomBanner->localPosition();
+        p.y = places.bottomBannerY;
+        tfmBottomBanner->SetLocalPosition(p);
+    }
+}
+
+void ShopScreen::RestartListLayout() {
+    if (!rctContentShop) return;
+    engine::GameObject& list = rctContentShop->gameObject();
+    list.SetActive(false);
+    list.SetActive(true);
+    engine::Ref<ShopScreen> self(this);
+    Invoke(
+        [self] {
+            if (self) self->FitContent();
+        },
+        kLayoutRestartSeconds);
+}
+
+void ShopScreen::FitContent() {
+    if (!rctContentShop) return;
+    const engine::RectOffset pad = contentShop ? contentShop->padding : engine::RectOffset{};
+    const float spacing = contentShop ? contentShop->spacing : 0.f;
+    float height = pad.top + pad.bottom;
+    int rows = 0;
+    for (engine::Transform* child : rctContentShop->children()) {
+        if (!child->gameObject().activeSelf()) continue;
+        if (auto* rect = dynamic_cast<engine::RectTransform*>(child)) height += rect->sizeDelta().y;
+        ++rows;
+    }
+    if (rows > 1) height += spacing * static_cast<float>(rows - 1);
+    const engine::Vector2 size = rctContentShop->sizeDelta();
+    rctContentShop->SetSizeDelta({size.x, height});
+}
+
+// ---- the pulse ----
+
+void ShopAnim::Start() {
+    Restart();
+}
+
+void ShopAnim::Restart() {
+    sequence_.Kill();
+    engine::Ref<engine::Transform> self(&transform());
+    self->SetLocalScale({1.f, 1.f, 1.f});
+    sequence_ = engine::Sequence::Create();
+    sequence_.AppendInterval(kPauseSeconds)
+        .Append(engine::Tween::Scale(self, {kGrownScale, kGrownScale, kGrownScale}, kGrowSeconds)
+                    .SetEase(engine::Ease::Linear))
+        .Append(engine::Tween::Scale(self, {1.f, 1.f, 1.f}, kGrowSeconds).SetEase(engine::Ease::Linear))
+        .SetLoops(-1);
+}
+
+void ShopAnim::OnDestroy() {
+    sequence_.Kill();
 }

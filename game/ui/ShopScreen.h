@@ -11,7 +11,11 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/tween/Sequence.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/model/ShopCatalogue.h"
@@ -71,9 +75,28 @@ private:
     bool bound_ = false;
 };
 
+// Makes its object pulse: after a 5 s pause it grows to 1.5 times in 0.5 s and shrinks back in
+// 0.5 s, over and over, so the eye finds the best offers.
+class ShopAnim : public engine::Behaviour {
+public:
+    static constexpr float kPauseSeconds = 5.f;
+    static constexpr float kGrowSeconds = 0.5f;
+    static constexpr float kGrownScale = 1.5f;
+
+    void Start() override;
+    void OnDestroy() override;
+    // Stops the running pulse (if any) and starts it again from the pause.
+    void Restart();
+
+private:
+    engine::Sequence sequence_;
+};
+
 class ShopScreen : public engine::Behaviour {
 public:
     static constexpr float kHideSeconds = 0.6f;
+    // The list's layout is refitted this long after it was switched off and on again.
+    static constexpr float kLayoutRestartSeconds = 0.1f;
 
     void Inject(engine::DiContainer& container) override;
     void Start() override;
@@ -87,6 +110,13 @@ public:
     // Prices, boosters and the coin counter, from the catalogue, the store and the saved coins.
     void LoadUI();
     void RefreshCoin();
+    // On a phone: the list's bottom padding and the bottom block's place follow whether ads show
+    // (room for the banner under them), then the list's layout restarts. A tablet keeps its layout.
+    void ChangeUINoads();
+    // Switches the list off and on, and fits its content a moment later.
+    void RestartListLayout();
+    // The content's height from its active rows, spacing and padding, so the scroll reaches the last row.
+    void FitContent();
     ShopController* Controller() const { return controller.Get(); }
     engine::GameObject* GobjPanel() const { return gobjPanel.Get(); }
 
@@ -98,6 +128,12 @@ public:
     std::vector<engine::Ref<ItemShop>> lstItemShop;
     std::vector<engine::Ref<ItemConsumable>> lstItemCoin;
     std::vector<engine::Ref<ItemConsumable>> lstItemBundle;
+    // The item list: a vertical scroll view whose content stacks the rows.
+    engine::Ref<engine::VerticalLayoutGroup> contentShop;
+    engine::Ref<engine::RectTransform> rctContentShop;
+    engine::Ref<engine::ScrollRect> scrShop;
+    // The block under the list (the ad-removal offer).
+    engine::Ref<engine::Transform> tfmBottomBanner;
 
 private:
     engine::Ref<SoundController> sound_;

@@ -87,6 +87,11 @@ TEST_F(LocalStoreTest, UnfinishedConsumablesAndSubscriptionsOutliveARestart) {
     auto store = Open({"success"});
     EXPECT_EQ(store->UnfinishedPurchases(), (std::vector<StorePurchase>{{first, "coin_pack_1500"}}));
     EXPECT_EQ(store->OwnedSubscriptions(), (std::vector<std::string>{"no_ads_monthly"}));
+    // An owned subscription is not sold again.
+    const auto again = Buy(*store, "no_ads_monthly");
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->status, PurchaseStatus::Failed);
+    EXPECT_EQ(again->message, "The subscription no_ads_monthly is already owned");
     store->FinishPurchase(first);
     // Transaction ids are never reused across starts.
     const auto next = Buy(*store, "coin_pack_1500")->purchase.transactionId;

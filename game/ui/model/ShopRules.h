@@ -82,4 +82,15 @@ struct FilledPackage {
 std::vector<FilledPackage> FillPackages(const std::vector<std::string>& packageTypes,
                                         const std::vector<SubNameAttribute>& names, int items = 3);
 
+// Where the shop's list ends and its bottom block sits on a phone: while ads show, the list keeps
+// more room below its last row and the block stands higher, both clear of the banner.
+struct ShopListPlaces {
+    float bottomPadding = 0;
+    float bottomBannerY = 0;
+    bool operator==(const ShopListPlaces&) const = default;
+};
+inline ShopListPlaces ListPlaces(bool showAds) {
+    return showAds ? ShopListPlaces{380.f, -1060.f} : ShopListPlaces{220.f, -1210.f};
+}
+
 }  // namespace shop_rules

@@ -333,3 +333,109 @@ TEST(ShopKill, APurchaseInterruptedBeforeTheGrantIsDeliveredOnceAtTheNextStart) 
     }
     fs::remove_all(dir);
 }
+
+namespace {
+
+// The local store, but the process dies when the game tells it a purchase is finished: the grant
+// is saved by then, and the store still holds the purchase as pending.
+class DiesOnFinish : public platform::PurchaseStore {
+public:
+    DiesOnFinish(platform::PurchaseStore& inner, int signalFd) : inner_(inner), fd_(signalFd) {}
+    std::vector<platform::StoreProduct> Products() const override { return inner_.Products(); }
+    void Purchase(const std::string& productId,
+                  std::function<void(const platform::PurchaseResult&)> onDone) override {
+        inner_.Purchase(productId, std::move(onDone));
+    }
+    std::vector<platform::StorePurchase> UnfinishedPurchases() const override {
+        return inner_.UnfinishedPurchases();
+    }
+    void FinishPurchase(const std::string&) override {
+        const char ok = 'y';
+        if (write(fd_, &ok, 1) != 1) _exit(3);
+        pause();
+    }
+    std::vector<std::string> OwnedSubscriptions() const override { return inner_.OwnedSubscriptions(); }
+
+private:
+    platform::PurchaseStore& inner_;
+    int fd_;
+};
+
+}  // namespace
+
+// The game is killed after the grant of a coin pack was saved and before the store was told the
+// purchase is finished: the next start finishes it without granting again, and forgets its mark.
+TEST(ShopKill, APurchaseGrantedButNotFinishedIsNotGrantedAgainAtTheNextStart) {
+    std::string tmpl = (fs::temp_directory_path() / "tessera-shopkill-XXXXXX").string();
+    const fs::path dir = mkdtemp(tmpl.data());
+    platform::StoreSimulation sim;
+    sim.outcomes = {"success"};
+    sim.delaySeconds = 0;
+    const std::vector<platform::StoreProduct> catalogue = platform::FakePurchaseStore().products;
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(fds[0]);
+        engine::Log::SetConsoleEnabled(false);
+        auto prefs = engine::SqliteKeyValueStore::Open(dir / "prefs.db");
+        if (!prefs) _exit(2);
+        platform::MainThreadQueue queue;
+        platform::LocalPurchaseStore local(sim, catalogue, dir / "purchases.json", queue);
+        DiesOnFinish store(local, fds[1]);
+        ShopRig rig(store, prefs.get());
+        rig.db->COIN = 70;
+        rig.shop->BuyProduct("coin_pack_1500");
+        for (;;) queue.Pump();
+    }
+    close(fds[1]);
+    char ok = 0;
+    ASSERT_EQ(read(fds[0], &ok, 1), 1);
+    close(fds[0]);
+    ASSERT_EQ(kill(child, SIGKILL), 0);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    for (int start = 0; start < 2; ++start) {
+        auto prefs = engine::SqliteKeyValueStore::Open(dir / "prefs.db");
+        ASSERT_NE(prefs, nullptr);
+        // The grant was saved before the kill, with its mark.
+        EXPECT_EQ(prefs->GetInt("COIN"), 70 + 1500);
+        EXPECT_EQ(prefs->HasKey(ShopController::kGrantedPurchasesKey), start == 0);
+        platform::MainThreadQueue queue;
+        platform::LocalPurchaseStore store(sim, catalogue, dir / "purchases.json", queue);
+        EXPECT_EQ(store.UnfinishedPurchases().size(), start == 0 ? 1u : 0u);
+        ShopRig rig(store, prefs.get());
+        EXPECT_EQ(rig.db->COIN.Get(), 70 + 1500) << "start " << start;
+        EXPECT_TRUE(store.UnfinishedPurchases().empty());
+        EXPECT_FALSE(prefs->HasKey(ShopController::kGrantedPurchasesKey))
+            << "the mark goes with its purchase";
+    }
+    fs::remove_all(dir);
+}
+
+// A mark is kept while its purchase is pending and dropped once the store no longer reports it,
+// so the list never grows past the store's own.
+TEST(ShopMarks, AGrantedMarkLivesOnlyWhileItsPurchaseIsPending) {
+    engine::MemoryKeyValueStore prefs;
+    platform::FakePurchaseStore store;
+    {
+        ShopRig rig(store, &prefs);
+        rig.db->COIN = 0;
+        rig.shop->BuyProduct("coin_pack_1500");
+        store.Answer(PurchaseStatus::Success);
+        EXPECT_EQ(rig.db->COIN.Get(), 1500);
+        EXPECT_FALSE(prefs.HasKey(ShopController::kGrantedPurchasesKey));
+    }
+    // The next start finds one purchase granted before (marked), one never granted, and a stale mark.
+    prefs.SetJson(ShopController::kGrantedPurchasesKey, engine::Json::array({"t-old", "t-done"}));
+    store.unfinished = {{"t-done", "coin_pack_3200"}, {"t-new", "coin_pack_1500"}};
+    store.calls.clear();
+    ShopRig rig(store, &prefs);
+    EXPECT_EQ(rig.db->COIN.Get(), 1500 + 1500);
+    EXPECT_EQ(store.calls, (std::vector<std::string>{"Finish:t-done", "Finish:t-new"}));
+    EXPECT_TRUE(store.unfinished.empty());
+    EXPECT_FALSE(prefs.HasKey(ShopController::kGrantedPurchasesKey));
+}
