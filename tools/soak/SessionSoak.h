@@ -51,6 +51,7 @@
 #include "game/ui/PopUpFail.h"
 #include "game/ui/PopUpSetting.h"
 #include "game/ui/PopUpWin.h"
+#include "game/ui/PopupDailyReward.h"
 #include "game/ui/PopupUnlockGameMode.h"
 #include "tools/soak/ClassicSoak.h"
 #include "tools/soak/GoalTutorial.h"
@@ -99,20 +100,24 @@ struct SessionSummary {
     int guidedFinished = 0;
     int guidedSkipped = 0;
     int guidedReplays = 0;  // lessons replayed from the settings, back home after
+    int dailyRewards = 0;   // daily reward popups met at home
+    int dailyRewardsClaimed = 0;
     bool CoinsAddUp() const { return coinsGranted - coinsSpent == coinsFound; }
     bool ok() const { return stuck == 0 && exceptions == 0 && shop.mismatches == 0 && CoinsAddUp(); }
     std::string Line() const {
-        char buf[640];
+        char buf[768];
         std::snprintf(buf, sizeof buf,
                       "sessions=%d stuck=%d exceptions=%d games=%d wins=%d fails=%d interstitials=%d "
                       "coins_granted=%ld coins_spent=%ld coins_found=%ld shop_visits=%d boosters=%d "
                       "purchases_paid=%d purchases_cancelled=%d purchases_failed=%d offers_bought=%d "
                       "offers_declined=%d impatient_taps=%d shop_mismatches=%d guided=%d "
-                      "guided_finished=%d guided_skipped=%d guided_replays=%d",
+                      "guided_finished=%d guided_skipped=%d guided_replays=%d daily_rewards=%d "
+                      "daily_rewards_claimed=%d",
                       sessions, stuck, exceptions, games, wins, fails, interstitials, coinsGranted,
                       coinsSpent, coinsFound, shop.visits, shop.boosters, shop.paid, shop.cancelled,
                       shop.failed, shop.offersBought, shop.offersDeclined, shop.impatientTaps,
-                      shop.mismatches, guided, guidedFinished, guidedSkipped, guidedReplays);
+                      shop.mismatches, guided, guidedFinished, guidedSkipped, guidedReplays, dailyRewards,
+                      dailyRewardsClaimed);
         return buf;
     }
 };
@@ -177,6 +182,9 @@ private:
                     coinsInGame_ += GameConst::ApplyNoAdsRatio(
                         EventHub::Arg<int>(arg, EventId::CoinChange, 0), GameState::isNoAdsOwned);
                 });
+                rewardToken_ = EventHub::AddListener(EventId::DailyRewardClaimCoin, [this](const std::any&) {
+                    if (ledgerOn_) granted_ += GameConst::dailyRewardCoin;
+                });
                 if (!h.LoadScene("Main")) {
                     engine::Log::Error("Soak: the home scene failed to load");
                 } else {
@@ -188,6 +196,7 @@ private:
                     }
                 }
                 EventHub::RemoveListener(EventId::CoinChange, coinToken_);
+                EventHub::RemoveListener(EventId::DailyRewardClaimCoin, rewardToken_);
                 summary.shop = shop_->Ledger();
                 summary.coinsGranted = granted_ + coinsInGame_ + summary.shop.coinsBought;
                 summary.coinsSpent = summary.shop.coinsSpent;
@@ -246,6 +255,7 @@ private:
         }
         if (!WaitFor([this] { return AtHome(); }, "a new player's home did not open", summary)) return;
         Settle(1.f);
+        if (!AnswerDailyReward(summary)) return;
         // The level map's play button, a new player's first tap on play.
         if (!PlayOnLevelMap()) {
             WaitFor([] { return false; }, "no level map at a new player's home", summary);
@@ -344,6 +354,29 @@ private:
         stuckReports_.push_back(what);
         engine::Log::Warning("Soak: stuck: " + what);
         return false;
+    }
+
+    // The daily reward a new day opens over home: claimed through the rewarded ad or declined.
+    // An ad that fails or is closed early leaves it open, so a claim falls back to no-thanks.
+    bool AnswerDailyReward(SessionSummary& summary) {
+        PopUpController* popUps = ScenePopUps();
+        PopupDailyReward* reward = popUps ? popUps->popupDailyReward.Get() : nullptr;
+        if (!reward || !reward->IsOpen()) return true;
+        summary.dailyRewards += 1;
+        if (bot_.RangeInt(0, 2) == 0 && reward->btnClaim) {
+            Settle(1.f);
+            reward->btnClaim->Press();
+            if (h_->RunUntil([reward] { return !reward->IsOpen(); }, 10.f, options_.dt)) {
+                summary.dailyRewardsClaimed += 1;
+                return WaitFor([this] { return AtHome(); }, "home did not settle after the daily reward",
+                               summary);
+            }
+        }
+        if (!WaitFor([reward] { return reward->gobjNoThanks && reward->gobjNoThanks->activeInHierarchy(); },
+                     "the daily reward's no-thanks never showed", summary))
+            return false;
+        reward->btnClose->Press();
+        return WaitFor([reward] { return !reward->IsOpen(); }, "the daily reward did not close", summary);
     }
 
     bool AtHome() {
@@ -462,6 +495,10 @@ private:
             Recover();
             return;
         }
+        if (!AnswerDailyReward(summary)) {
+            Recover();
+            return;
+        }
         if (shop_ && options_.shopOneIn > 0 && bot_.RangeInt(0, options_.shopOneIn) == 0) {
             std::string why;
             if (!shop_->VisitShop(why)) {
@@ -501,6 +538,7 @@ private:
     engine::Harness* h_ = nullptr;
     std::filesystem::path ownedFolder_;
     engine::EventToken coinToken_ = 0;
+    engine::EventToken rewardToken_ = 0;
     long coinsInGame_ = 0;
     long startCoins_ = 0;
     long granted_ = 0;
