@@ -192,6 +192,12 @@ void ClassicExp::SetIsPopUPRewardShowing(bool showing) {
     }
 }
 
+void ClassicExp::RewardPaid() {
+    if (pending_ <= 0) return;
+    pending_ = 0;
+    SaveChests(0);
+}
+
 void ClassicExp::SaveChests(int pending) {
     ClassicChestSave save;
     save.level = Level();

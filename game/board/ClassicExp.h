@@ -35,6 +35,10 @@ public:
     // closed) settles the reward the save still owed.
     bool IsPopUPRewardShowing() const { return _isPopUPRewardShowing; }
     void SetIsPopUPRewardShowing(bool showing);
+    // The reward popup has put the chest's coins in the balance: the save owes nothing any more,
+    // so a game killed before the popup closes does not pay it again at its next start. Called
+    // inside the same store commit as the coins.
+    void RewardPaid();
 
     engine::Ref<engine::Text> TxtLevel() const { return _txtLevel; }
     void SetTxtLevel(engine::Ref<engine::Text> text) { _txtLevel = std::move(text); }

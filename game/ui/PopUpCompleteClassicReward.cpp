@@ -2,6 +2,10 @@
 
 #include <string>
 
+#include "engine/base/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/store/PlayerPrefs.h"
+#include "game/board/ClassicExp.h"
 #include "game/board/model/HudRules.h"
 #include "game/foundation/DBController.h"
 #include "game/foundation/EventHub.h"
@@ -60,7 +64,13 @@ void PopUpCompleteClassicReward::ShowPopUp(float y, float duration, Callback onC
 void PopUpCompleteClassicReward::AddCoin() {
     if (granted_) return;
     granted_ = true;
+    // The coins and the chest's "paid" mark land in one commit: a kill between the two would
+    // otherwise pay the chest again at the next start.
+    engine::KeyValueBatch batch(engine::PlayerPrefs::Store());
     EventHub::PushEvent(EventId::CoinChange, baseCoin_);
+    if (ClassicExp* exp = engine::FindObjectOfType<ClassicExp>()) exp->RewardPaid();
+    if (batch.IsOpen() && !batch.Commit())
+        engine::Log::Error("Classic reward: the chest's coins could not be saved");
 }
 
 void PopUpCompleteClassicReward::OnOkeClick() {

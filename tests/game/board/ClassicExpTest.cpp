@@ -11,6 +11,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/Harness.h"
+#include "engine/store/MemoryKeyValueStore.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/store/SqliteKeyValueStore.h"
 #include "engine/tween/TweenManager.h"
@@ -140,6 +141,32 @@ TEST(ClassicExpLoad, ReopensPassedChestsWithoutPayingUnlessTheSaveShowsThemUnpai
         EXPECT_TRUE(logged);
         EXPECT_TRUE(rig.popUps->rewards.empty());
     }
+}
+
+// The popup has paid the chest (coins and mark in one commit) but the game dies before it closes:
+// the next start owes nothing and opens no popup for it.
+TEST(ClassicExpLoad, AChestPaidBeforeItsPopupClosedIsNotPaidAgain) {
+    engine::MemoryKeyValueStore store;
+    {
+        ExpRig rig(&store);
+        rig.exp->InitUI();
+        rig.h.RunFor(2.f);
+        rig.db->EXP_CURRENT_CLASSIC = 38;
+        rig.exp->StartRoutine(rig.exp->UpdateExp(38), "UpdateExp");
+        ASSERT_TRUE(rig.h.RunUntil([&] { return !rig.popUps->rewards.empty(); }, 5.f));
+        {
+            engine::KeyValueBatch batch(store);
+            rig.db->COIN = rig.db->COIN.Get() + 30;
+            rig.exp->RewardPaid();
+            ASSERT_TRUE(batch.Commit());
+        }
+        EXPECT_TRUE(rig.exp->IsPopUPRewardShowing());  // the popup is still up when the game dies
+    }
+    ExpRig again(&store);
+    again.exp->InitUI();
+    again.h.RunFor(3.f);
+    EXPECT_TRUE(again.popUps->rewards.empty());
+    EXPECT_TRUE(again.exp->Opened().open30);
 }
 
 // The game is killed with SIGKILL while chest 30 waits its second before the popup; the next start
