@@ -9,6 +9,7 @@
 #include "game/services/AnalyticsEventSender.h"
 #include "game/services/ApplovinMaxController.h"
 #include "game/services/GameAnalyticRemoteTestUI.h"
+#include "game/services/PlayOnLogoAd.h"
 #include "game/services/model/TrackingEvents.h"
 #include "platform/Services.h"
 
@@ -20,6 +21,8 @@ class ControllerAdSwitches : public RemoteConfig::RemoteAdSwitches {
 public:
     void SetTurnOnAd(bool on) override {
         if (auto ads = Ad::ApplovinMaxController::Instance()) ads->SetTurnOnAd(on);
+        // The audio logo ads follow the same switch as every other ad.
+        if (auto logo = PlayOnLogoAd::Instance()) logo->SetTurnOnAd(on);
     }
     void SetFocusAd(bool on) override {
         if (auto ads = Ad::ApplovinMaxController::Instance()) ads->SetFocusAd(on);

@@ -13,6 +13,7 @@
 #include "game/services/AnalyticsEventSender.h"
 #include "game/services/ApplovinMaxController.h"
 #include "game/services/FirebaseAnalyticController.h"
+#include "game/services/PlayOnLogoAd.h"
 #include "game/ui/Cover.h"
 #include "game/ui/PopUpController.h"
 #include "game/ui/ShopScreen.h"
@@ -282,6 +283,7 @@ void ShopController::Report(const Order& order) {
 
 void ShopController::GrantNoAds() {
     if (auto ads = Kel::Ad::ApplovinMaxController::Instance()) ads->SetIsNoAd(true);
+    if (auto logo = PlayOnLogoAd::Instance()) logo->SetIsNoAd(true);
     GameConst::isShowAds = false;
     GameState::isNoAdsOwned = true;
     Push(EventId::ChangeUIRemoveAds);

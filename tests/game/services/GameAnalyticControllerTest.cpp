@@ -6,6 +6,7 @@
 #include "game/services/AdmobController.h"
 #include "game/services/GameAnalyticController.h"
 #include "game/services/GameAnalyticRemoteTestUI.h"
+#include "game/services/PlayOnLogoAd.h"
 #include "tests/game/services/ServicesFixture.h"
 
 using Kel::Analytic::GameAnalyticController;
@@ -77,8 +78,8 @@ TEST_F(AnalyticsControllerTest, RemoteUpdatesReachTheRecordAndABadValueIsLogged)
     engine::LogCapture log;
     analytics.remote = {{"max_wood", "9"}, {"inter_end", "1.0"}, {"mode_0_limit", "40"}};
     analytics.RaiseUpdated();
-    EXPECT_TRUE(
-        log.Contains("Can not cast string to int \n Detail: gameplayToShowInterAd", engine::LogLevel::Warning));
+    EXPECT_TRUE(log.Contains("Can not cast string to int \n Detail: gameplayToShowInterAd",
+                             engine::LogLevel::Warning));
     EXPECT_EQ(controller.Remote().SpawnWoodMax(), 9);
     EXPECT_EQ(controller.Remote().GameplayToShowInterAd(), 4);
     EXPECT_EQ(controller.Remote().Mode_0_Limit(), 30);
@@ -89,11 +90,13 @@ TEST_F(AnalyticsControllerTest, AdSwitchesFollowTheRemoteValues) {
     MakeAnalytics();
     auto& max = MakeInitialisedAds([](Kel::Ad::ApplovinMaxController& m) { m.asyncWithRemote = true; });
     auto& banner = Make<Kel::Ad::AdmobController>([](Kel::Ad::AdmobController& c) { c.bannerAdUnit = "cb"; });
+    auto& logo = Make<PlayOnLogoAd>({}, "LogoAd");
     EXPECT_FALSE(max.turnOnAd) << "the initialised event applies the start values";
 
     analytics.remote = {{"turn_on_ads", "true"}, {"focus_ad", "true"}};
     analytics.RaiseUpdated();
     EXPECT_TRUE(max.turnOnAd);
+    EXPECT_TRUE(logo.TurnOnAd()) << "the audio logo ads follow the ads switch";
     EXPECT_TRUE(max.focusAd);
     EXPECT_TRUE(banner.isAdOn);
     EXPECT_TRUE(ads.Called("ShowView banner banner"));
@@ -101,6 +104,7 @@ TEST_F(AnalyticsControllerTest, AdSwitchesFollowTheRemoteValues) {
     analytics.remote = {{"turn_on_ads", "false"}, {"focus_ad", "false"}};
     analytics.RaiseUpdated();
     EXPECT_FALSE(max.turnOnAd);
+    EXPECT_FALSE(logo.TurnOnAd());
     EXPECT_FALSE(banner.isAdOn);
     EXPECT_TRUE(max.focusAd) << "the focus switch is left alone while ads are off";
 }
