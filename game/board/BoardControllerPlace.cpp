@@ -136,6 +136,9 @@ engine::Routine BoardController::PlaceShapeOnBoard(engine::Ref<Slot> slot,
         effectScore->ShowEffectScore(LevelGoals::OfGame().isScore, lastGain_,
                                      slot->transform().localPosition());
 
+    // Every real placement brings the next audio logo ad nearer (the press asks for it).
+    if (!tutorial) GameConst::logoAdPlaceCount += 1;
+
     // Clear the full lines, then the level may be won.
     ClearCompleteLines();
     shapeRemain_ -= 1;

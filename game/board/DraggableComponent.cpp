@@ -20,6 +20,8 @@
 #include "game/foundation/model/GameConst.h"
 #include "game/foundation/model/GameState.h"
 #include "game/services/AnalyticsEventSender.h"
+#include "game/services/GameAnalyticController.h"
+#include "game/services/PlayOnLogoAd.h"
 #include "game/services/Tracking.h"
 #include "game/services/model/TrackingEvents.h"
 
@@ -143,8 +145,14 @@ void DraggableComponent::OnPointerDown(engine::PointerEventData& eventData) {
     canDrag_ = true;
     liftOffset_ = LiftOffsetFor(shapeSpawnByData ? shapeSpawnByData->GetShapeData() : nullptr);
     if (!GameConst::isRotateMode) Lift();
-    // Nothing advances this counter yet, so the audio logo ad is never asked for from here.
+    // Every N placements a press asks for the audio logo ad; the ad decides whether it plays
+    // (one ready, ads on, not removed).
     engine::Log::Info("==========> " + std::to_string(GameConst::logoAdPlaceCount));
+    const int every = Kel::Analytic::GameAnalyticController::RemoteOrDefaults().NumShowLogoAd();
+    if (every > 0 && GameConst::logoAdPlaceCount >= every && !GameConst::isTutorialGame) {
+        GameConst::logoAdPlaceCount = 0;
+        if (auto logo = PlayOnLogoAd::Instance()) logo->ShowLogoAd();
+    }
 }
 
 void DraggableComponent::Update() {

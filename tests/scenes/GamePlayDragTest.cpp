@@ -61,6 +61,27 @@ TEST(Drag, ReleaseOverASlotWhereThePieceFitsPlacesIt) {
     EXPECT_EQ(g.spawner->LstShapeSpawned()[0].shapeId, -1);
 }
 
+// Every two placements (the remote default) the next press asks for the audio logo ad and the
+// count starts again; a tap that places nothing counts nothing.
+TEST(Drag, EveryTwoPlacementsThePressAsksForTheLogoAd) {
+    GamePlayScene g;
+    ASSERT_NE(g.board, nullptr);
+    g.Put(0, "S_1_0");
+    g.Put(1, "S_1_0");
+    for (auto [index, col] : {std::pair{0, 0}, {1, 5}}) {
+        g.Release(g.DragTo(index, 0, col));
+        g.h.RunFor(0.3f);
+        ASSERT_TRUE(g.Drag(index).IsOnBoard());
+    }
+    EXPECT_EQ(GameConst::logoAdPlaceCount, 2);
+    const engine::Vector2 at = g.PiecePoint(2);
+    g.Press(at);
+    EXPECT_EQ(GameConst::logoAdPlaceCount, 0) << "the press asked for the ad";
+    g.Release(at);
+    g.h.RunFor(0.3f);
+    EXPECT_EQ(GameConst::logoAdPlaceCount, 0);
+}
+
 TEST(Drag, ReleaseWhereThePieceDoesNotFitSendsItBackToTheTray) {
     GamePlayScene g;
     g.Put(2, "S_3_0");
