@@ -34,6 +34,7 @@
 #include "game/ui/RealTimeCalendar.h"
 #include "game/ui/ScreenController.h"
 #include "scenes/SceneRegistry.h"
+#include "tests/scenes/SceneScreenshot.h"
 #include "tests/scenes/TutorialsSeen.h"
 
 namespace {
@@ -101,14 +102,7 @@ struct Daily {
     const CalendarDay& Cell(int day) const {
         return Calendar().lstDays[static_cast<size_t>(daily::SelectCell(Calendar().View(), day))];
     }
-    void Shot(const std::string& name, int width, int height) {
-        const char* dir = std::getenv("TESSERA_SHOTS_DIR");
-        if (!dir) return;
-        auto renderer = engine::SdlRenderer::ForSurface(width, height);
-        if (!renderer) return;
-        engine::UISystem::RenderFrame(*renderer);
-        renderer->Screenshot().SavePng((std::filesystem::path(dir) / (name + ".png")).string());
-    }
+    void Shot(const std::string& name, int width, int height) { testutil::SaveShot(name, width, height); }
 };
 
 }  // namespace

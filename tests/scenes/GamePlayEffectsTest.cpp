@@ -22,18 +22,14 @@
 #include "game/foundation/model/SystemLanguage.h"
 #include "game/ui/PopUpCompleteClassicReward.h"
 #include "tests/scenes/GamePlayTestFixture.h"
+#include "tests/scenes/SceneScreenshot.h"
 
 namespace {
 
 using gameplaytest::GamePlayScene;
 
 void Shot(const std::string& name, int width = 1080, int height = 1920) {
-    const char* dir = std::getenv("TESSERA_SHOTS_DIR");
-    if (!dir) return;
-    auto renderer = engine::SdlRenderer::ForSurface(width, height);
-    if (!renderer) return;
-    engine::UISystem::RenderFrame(*renderer);
-    renderer->Screenshot().SavePng((std::filesystem::path(dir) / (name + ".png")).string());
+    testutil::SaveShot(name, width, height);
 }
 
 // Fills row 0 and column 0 but their shared corner, so one block there clears two lines.

@@ -15,6 +15,7 @@
 #include "game/ui/PopUpController.h"
 #include "game/ui/PopUpGemCollection.h"
 #include "tests/scenes/GamePlayTestFixture.h"
+#include "tests/scenes/SceneScreenshot.h"
 
 namespace {
 
@@ -33,12 +34,7 @@ void OpenCollection(GamePlayScene& g) {
 }
 
 void Shot(const std::string& name, int width, int height) {
-    const char* dir = std::getenv("TESSERA_SHOTS_DIR");
-    if (!dir) return;
-    auto renderer = engine::SdlRenderer::ForSurface(width, height);
-    if (!renderer) return;
-    engine::UISystem::RenderFrame(*renderer);
-    renderer->Screenshot().SavePng((std::filesystem::path(dir) / (name + ".png")).string());
+    testutil::SaveShot(name, width, height);
 }
 
 }  // namespace

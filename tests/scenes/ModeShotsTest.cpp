@@ -25,16 +25,12 @@
 #include "game/ui/ModeScreen.h"
 #include "game/ui/ScreenController.h"
 #include "scenes/SceneRegistry.h"
+#include "tests/scenes/SceneScreenshot.h"
 
 namespace {
 
 void Shot(const std::string& name, int width, int height) {
-    const char* dir = std::getenv("TESSERA_SHOTS_DIR");
-    if (!dir) return;
-    auto renderer = engine::SdlRenderer::ForSurface(width, height);
-    if (!renderer) return;
-    engine::UISystem::RenderFrame(*renderer);
-    renderer->Screenshot().SavePng((std::filesystem::path(dir) / (name + ".png")).string());
+    testutil::SaveShot(name, width, height);
 }
 
 struct ShotCase {

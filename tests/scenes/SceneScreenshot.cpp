@@ -31,4 +31,13 @@ std::string CompareWithReference(const std::string& name, int width, int height,
            " of pixels); actual frame in " + actual.string();
 }
 
+void SaveShot(const std::string& name, int width, int height) {
+    const char* dir = std::getenv("TESSERA_SHOTS_DIR");
+    if (!dir) return;
+    auto renderer = engine::SdlRenderer::ForSurface(width, height);
+    if (!renderer) return;
+    engine::UISystem::RenderFrame(*renderer);
+    renderer->Screenshot().SavePng((std::filesystem::path(dir) / (name + ".png")).string());
+}
+
 }  // namespace testutil

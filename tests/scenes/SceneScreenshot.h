@@ -8,4 +8,7 @@ namespace testutil {
 // .actual.png).
 std::string CompareWithReference(const std::string& name, int width, int height, int channelTolerance = 24,
                                  double maxDifferingFraction = 0.01);
+// With TESSERA_SHOTS_DIR set, draws the current scene off-screen into <dir>/<name>.png, for a
+// person to look at; does nothing otherwise.
+void SaveShot(const std::string& name, int width = 1080, int height = 1920);
 }  // namespace testutil

@@ -21,17 +21,13 @@
 #include "game/ui/PopUpController.h"
 #include "game/ui/PopUpSetting.h"
 #include "tests/scenes/GamePlayTestFixture.h"
+#include "tests/scenes/SceneScreenshot.h"
 
 namespace {
 
 // With TESSERA_SHOTS_DIR set, the frame is also drawn to a PNG there.
 void Shot(const std::string& name, int width, int height) {
-    const char* dir = std::getenv("TESSERA_SHOTS_DIR");
-    if (!dir) return;
-    auto renderer = engine::SdlRenderer::ForSurface(width, height);
-    if (!renderer) return;
-    engine::UISystem::RenderFrame(*renderer);
-    renderer->Screenshot().SavePng((std::filesystem::path(dir) / (name + ".png")).string());
+    testutil::SaveShot(name, width, height);
 }
 
 struct TutoScene {
