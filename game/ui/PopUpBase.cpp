@@ -104,3 +104,23 @@ void PopUpBase::LeaveToMain(PopUpBase* unlock, const char* who, Callback beforeC
     else
         toMain();
 }
+
+void PopUpBase::ShowWithLateExit(float y, float duration, Callback onComplete,
+                                 engine::Ref<engine::GameObject> exit, float delay,
+                                 std::function<bool()> sameOpening) {
+    if (exit) exit->SetActive(false);
+    engine::Ref<PopUpBase> self(this);
+    ShowCover(0.5f, [self, y, duration, onComplete, exit, delay, sameOpening] {
+        // Closed while the cover came up: no slide-in.
+        if (!self || !self->open_) return;
+        self->PopUpBase::ShowPopUp(y, duration, [self, onComplete, exit, delay, sameOpening] {
+            if (onComplete) onComplete();
+            if (!self) return;
+            self->Invoke(
+                [self, exit, sameOpening] {
+                    if (self && self->open_ && sameOpening() && exit) exit->SetActive(true);
+                },
+                delay, true);
+        });
+    });
+}

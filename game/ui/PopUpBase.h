@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
@@ -41,6 +42,11 @@ public:
 
 protected:
     void PlaySound(int soundId) const;
+    // Covers the screen, slides the panel in to `y`, runs `onComplete`, and `delay` seconds later
+    // (real time) shows `exit`, unless the popup has closed or `sameOpening` says it was opened
+    // again since. `exit` is hidden until then.
+    void ShowWithLateExit(float y, float duration, Callback onComplete, engine::Ref<engine::GameObject> exit,
+                          float delay, std::function<bool()> sameOpening);
     // Back to the home scene: the unlock popup, when one is open over this one, slides away first;
     // `beforeChange` runs just before the change, and this popup is put away while the screen is black.
     void LeaveToMain(PopUpBase* unlock, const char* who, Callback beforeChange = {});

@@ -45,22 +45,9 @@ void PopUpDailyOffer::ShowPopUp(float y, float duration, Callback onComplete) {
     InitPrice();
     open_ = true;
     const int opening = ++opening_;
-    if (gobjNoThanks) gobjNoThanks->SetActive(false);
     engine::Ref<PopUpDailyOffer> self(this);
-    ShowCover(0.5f, [self, y, duration, onComplete, opening] {
-        // Closed while the cover came up: no slide-in.
-        if (!self || !self->open_) return;
-        self->PopUpBase::ShowPopUp(y, duration, [self, onComplete, opening] {
-            if (onComplete) onComplete();
-            if (!self) return;
-            self->Invoke(
-                [self, opening] {
-                    if (self && self->opening_ == opening && self->open_ && self->gobjNoThanks)
-                        self->gobjNoThanks->SetActive(true);
-                },
-                kNoThanksDelaySeconds, true);
-        });
-    });
+    ShowWithLateExit(y, duration, onComplete, gobjNoThanks, kNoThanksDelaySeconds,
+                     [self, opening] { return self && self->opening_ == opening; });
 }
 
 void PopUpDailyOffer::HidePopUp(float y, float duration, Callback onComplete) {

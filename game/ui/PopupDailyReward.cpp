@@ -20,25 +20,11 @@ void PopupDailyReward::Start() {
 void PopupDailyReward::ShowPopUp(float y, float duration, Callback onComplete) {
     // A new opening is a new claim.
     claim_ = {};
-    ++opening_;
+    const int opening = ++opening_;
     open_ = true;
-    if (gobjNoThanks) gobjNoThanks->SetActive(false);
     engine::Ref<PopupDailyReward> self(this);
-    const int opening = opening_;
-    ShowCover(0.5f, [self, y, duration, onComplete, opening] {
-        // Closed while the cover came up: no slide-in.
-        if (!self || !self->open_) return;
-        self->PopUpBase::ShowPopUp(y, duration, [self, onComplete, opening] {
-            if (onComplete) onComplete();
-            if (!self) return;
-            self->Invoke(
-                [self, opening] {
-                    if (self && self->opening_ == opening && self->open_ && self->gobjNoThanks)
-                        self->gobjNoThanks->SetActive(true);
-                },
-                kNoThanksDelaySeconds, true);
-        });
-    });
+    ShowWithLateExit(y, duration, onComplete, gobjNoThanks, kNoThanksDelaySeconds,
+                     [self, opening] { return self && self->opening_ == opening; });
 }
 
 void PopupDailyReward::HidePopUp(float y, float duration, Callback onComplete) {
