@@ -162,7 +162,7 @@ inline bool BoardBits::Fits(const PieceMask& piece, int anchorRow, int anchorCol
 
 inline bool BoardBits::FitsAnywhere(const PieceMask& piece) const {
     if (!Packed()) return FitsAnywhereGeneral(piece);
-    return board_bits_packed::OriginFits(words_[0], words_[1], piece).Any();
+    return board_bits_packed::AnyOriginFits(words_[0], words_[1], piece);
 }
 
 inline LineSet BoardBits::LinesCompletedBy(const PieceMask& piece, int anchorRow, int anchorCol) const {

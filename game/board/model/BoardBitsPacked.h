@@ -3,6 +3,9 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "game/foundation/model/ShapeData.h"
 
@@ -115,32 +118,69 @@ inline U128 OriginFitsWide(U128 filled, const PieceMask& p) {
 }
 
 // The same map as two words, low = bits 0..63. A piece whose blocks all lie less than 64 bits
-// from its box origin (every shipped one) takes plain 64-bit shifts that carry the high word's
-// bits down, instead of 128-bit shifts that must also handle shifts past a whole word.
+// from its box origin (every shipped one) takes the lifted scan below, whose shifts stay within
+// a word.
 struct OriginMap {
     uint64_t low = 0, high = 0;
     bool Any() const { return (low | high) != 0; }
     U128 Wide() const { return static_cast<U128>(low) | static_cast<U128>(high) << 64; }
 };
 
-inline OriginMap OriginFits(uint64_t top, uint64_t bottom, const PieceMask& p) {
-    if (p.blockCount == 0) return {};
-    if ((p.height - 1) * kS + p.width > 64) {
-        const U128 wide = OriginFitsWide(Join(top, bottom), p);
-        return {static_cast<uint64_t>(wide), static_cast<uint64_t>(wide >> 64)};
-    }
-    // Free cells of the joined board: bits 0..63 and 64..109.
-    const uint64_t low = ~(top | bottom << kHalfBits) & static_cast<uint64_t>(kAllCells);
-    const uint64_t high = ~(bottom >> (64 - kHalfBits)) & static_cast<uint64_t>(kAllCells >> 64);
-    // high << 1 << (63 - s) is high << (64 - s), and 0 for s = 0.
-    const uint64_t highUp = high << 1;
-    OriginMap acc{static_cast<uint64_t>(kOrigins[p.width]), static_cast<uint64_t>(kOrigins[p.width] >> 64)};
+// Free cells of the joined board, bits 0..63 and 64..109.
+inline uint64_t FreeLow(uint64_t top, uint64_t bottom) {
+    return ~(top | bottom << kHalfBits) & static_cast<uint64_t>(kAllCells);
+}
+inline uint64_t FreeHigh(uint64_t bottom) {
+    return ~(bottom >> (64 - kHalfBits)) & static_cast<uint64_t>(kAllCells >> 64);
+}
+
+// A narrow piece's origin map lifted by p.fitShift: the free cells shifted left by each block's
+// fitCounts and ANDed together. A lifted bit stays below 128 (see PieceMask::fitOrigins), and the
+// zeros shifted in from below stand for origins off the top of the board.
+#if defined(__SSE2__)
+// Both words in one register: a 128-bit left shift by t is each word shifted left by t, ORed with
+// the low word moved into the high lane and shifted right by 64 - t (all of it gone for t = 0).
+inline __m128i LiftedFits(uint64_t top, uint64_t bottom, const PieceMask& p) {
+    const __m128i cells = _mm_set_epi64x(static_cast<long long>(FreeHigh(bottom)),
+                                         static_cast<long long>(FreeLow(top, bottom)));
+    const __m128i carry = _mm_slli_si128(cells, 8);
+    __m128i acc = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p.fitOrigins.data()));
     for (int b = 0; b < p.blockCount; ++b) {
-        const unsigned s = p.dx[b] * kS + p.dy[b];  // below 64, see above
-        acc.low &= (low >> s) | (highUp << (63 - s));
-        acc.high &= high >> s;
+        const __m128i up = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&p.fitCounts[b][0]));
+        const __m128i down = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&p.fitCounts[b][1]));
+        acc = _mm_and_si128(acc, _mm_or_si128(_mm_sll_epi64(cells, up), _mm_srl_epi64(carry, down)));
     }
     return acc;
+}
+inline U128 LiftedOriginFits(uint64_t top, uint64_t bottom, const PieceMask& p) {
+    const __m128i acc = LiftedFits(top, bottom, p);
+    const auto low = static_cast<uint64_t>(_mm_cvtsi128_si64(acc));
+    const auto high = static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(acc, acc)));
+    return static_cast<U128>(low) | static_cast<U128>(high) << 64;
+}
+#else
+inline U128 LiftedOriginFits(uint64_t top, uint64_t bottom, const PieceMask& p) {
+    const U128 free = static_cast<U128>(FreeLow(top, bottom)) | static_cast<U128>(FreeHigh(bottom)) << 64;
+    U128 acc = static_cast<U128>(p.fitOrigins[0]) | static_cast<U128>(p.fitOrigins[1]) << 64;
+    for (int b = 0; b < p.blockCount; ++b) acc &= free << p.fitCounts[b][0];
+    return acc;
+}
+#endif
+
+inline OriginMap OriginFits(uint64_t top, uint64_t bottom, const PieceMask& p) {
+    const U128 map = p.fitNarrow ? LiftedOriginFits(top, bottom, p) >> p.fitShift : OriginFitsWide(Join(top, bottom), p);
+    return {static_cast<uint64_t>(map), static_cast<uint64_t>(map >> 64)};
+}
+
+// True when the piece fits somewhere (false for an empty piece).
+inline bool AnyOriginFits(uint64_t top, uint64_t bottom, const PieceMask& p) {
+    if (!p.fitNarrow) return OriginFitsWide(Join(top, bottom), p) != 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_cmpeq_epi32(LiftedFits(top, bottom, p), _mm_setzero_si128());
+    return _mm_movemask_epi8(zero) != 0xFFFF;
+#else
+    return LiftedOriginFits(top, bottom, p) != 0;
+#endif
 }
 
 inline int LowestBit(U128 v) {

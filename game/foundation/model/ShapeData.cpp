@@ -46,6 +46,23 @@ bool PieceMask::FromCells(const BlockCell* cells, size_t count, PieceMask& out) 
                                                       << ((row % kHalfRows) * kPackedStride);
         }
     }
+    int lift = 0;
+    for (size_t i = 0; i < count; ++i) lift = std::max(lift, m.dx[i] * kPackedStride + m.dy[i]);
+    m.fitNarrow = lift < 64;
+    if (m.fitNarrow) {
+        m.fitShift = static_cast<uint8_t>(lift);
+        for (size_t i = 0; i < count; ++i) {
+            const auto up = static_cast<uint64_t>(lift - (m.dx[i] * kPackedStride + m.dy[i]));
+            m.fitCounts[i] = {up, 64 - up};
+        }
+        // The highest origin bit is 9 * 11 + 9 = 108 whatever the piece: the box stays on the board.
+        for (int r = 0; r + m.height <= kPackedSize; ++r) {
+            for (int c = 0; c + m.width <= kPackedSize; ++c) {
+                const int at = r * kPackedStride + c + lift;
+                m.fitOrigins[at >> 6] |= uint64_t{1} << (at & 63);
+            }
+        }
+    }
     out = m;
     return true;
 }

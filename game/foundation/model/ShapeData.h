@@ -33,6 +33,24 @@ struct PieceMask {
     // Bits a row takes in that layout: the cells and one guard bit.
     static constexpr int kPackedStride = kPackedSize + 1;
 
+    // The sizes come first and the per-block shift counts last, so a move or a fit scan reads
+    // few cache lines.
+    uint8_t height = 0;
+    uint8_t width = 0;
+    uint8_t anchorRow = 0;
+    uint8_t anchorCol = 0;
+    uint8_t blockCount = 0;
+    // For the fit scan over the packed board. Shifting the free cells left by fitShift minus a
+    // block's packed offset lines every block of one placement up on a single bit, so each block
+    // costs one shift and an AND. fitShift is the largest packed offset of a block; fitCounts
+    // holds each block's left shift and 64 minus it (the counts the scan's vector shifts take).
+    // fitNarrow is false when fitShift would not fit a word (no shipped piece): the scan then
+    // shifts the other way on 128 bits.
+    uint8_t fitShift = 0;
+    bool fitNarrow = false;
+    // Bit kPackedStride * R + C + fitShift of the 128-bit number, for each box origin (R, C)
+    // that keeps the box on the packed board.
+    std::array<uint64_t, 2> fitOrigins{};
     std::array<uint16_t, kMaxExtent> rows{};  // bit dy of rows[dx] = block at (dx, dy)
     // The same blocks in the packed board layout, box origin at bit 0: bit kPackedStride * dx + dy
     // of the 128-bit number packed[0] | packed[1] << 64.
@@ -44,11 +62,8 @@ struct PieceMask {
     uint16_t cols = 0;                     // bit dy = some block lies in column dy of the box
     std::array<uint8_t, kMaxBlocks> dx{};  // per block, in list order
     std::array<uint8_t, kMaxBlocks> dy{};
-    uint8_t height = 0;
-    uint8_t width = 0;
-    uint8_t anchorRow = 0;
-    uint8_t anchorCol = 0;
-    uint8_t blockCount = 0;
+    // Per block: the fit scan's left shift and 64 minus it (see fitShift).
+    std::array<std::array<uint64_t, 2>, kMaxBlocks> fitCounts{};
 
     bool Empty() const { return blockCount == 0; }
     // Packs the blocks; false (and an empty mask) when there are none, a negative offset, a

@@ -245,6 +245,15 @@ TEST(BoardBits, KernelsAgreeWithThePlainBoardOnRandomBoards) {
         randomPieces.push_back(Piece(cells));
         ASSERT_FALSE(randomPieces.back().mask.Empty());
     }
+    // Both scans of the game's board are exercised: the one-word shifts that every shipped
+    // rotation takes, and the 128-bit one of pieces whose far blocks lie a word away.
+    const auto wide = std::count_if(randomPieces.begin(), randomPieces.end(),
+                                    [](const ShapeData& p) { return !p.mask.fitNarrow; });
+    ASSERT_GT(wide, 0);
+    ASSERT_LT(wide, static_cast<long>(randomPieces.size()));
+    for (const ScriptableShapeData& shape : lib.Shapes()) {
+        for (const ShapeData& p : shape.lstShapeData) ASSERT_TRUE(p.mask.fitNarrow) << shape.name;
+    }
     for (int size : {10, 8, 9, 16, 3}) {
         for (int trial = 0; trial < (size == 10 ? 16 : 8); ++trial) {
             const BoardBits b = RandomBoard(size, trial, rng);
