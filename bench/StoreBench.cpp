@@ -1,5 +1,8 @@
 // Cost of one committed write on the on-disk key-value store, with the
 // percentiles that matter for a setter called in the middle of a frame.
+// The writes here never pause, so the checkpointer's thread never finds a moment
+// to run: the log grows until the writer folds it in itself, once every
+// catch-up length, and that fold is the maximum.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 

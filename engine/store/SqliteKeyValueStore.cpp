@@ -54,6 +54,14 @@ void UseSmallPages(sqlite3* db, const fs::path& file) {
     sqlite3_free(err);
 }
 
+// SQLite keeps memory statistics by default, behind one mutex that every allocation of every
+// connection takes: the checkpointer's thread then holds up the game's writes. The store reads no
+// statistics. The setting only takes before SQLite's first use; later it is refused and harmless.
+void TurnOffMemoryStatistics() {
+    static const int code = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    (void)code;
+}
+
 OpenFailure Classify(int code) {
     switch (code & 0xff) {
         case SQLITE_CORRUPT:
@@ -263,6 +271,7 @@ bool SqliteKeyValueStore::Prepare() {
 SqliteKeyValueStore::OpenResult SqliteKeyValueStore::OpenFile(const fs::path& file,
                                                               const WalCheckpointer::Options& checkpoints) {
     OpenResult result;
+    TurnOffMemoryStatistics();
     sqlite3* db = nullptr;
     int code = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                                WalCheckpointer::FileLayer());

@@ -73,23 +73,38 @@ void WalCheckpointer::Detach(sqlite3* writer) {
     sqlite3_wal_hook(writer, nullptr, nullptr);
 }
 
-int WalCheckpointer::Hook(void* self, sqlite3*, const char*, int pages) {
-    static_cast<WalCheckpointer*>(self)->OnCommit(pages);
+int WalCheckpointer::Hook(void* self, sqlite3* writer, const char*, int pages) {
+    auto* me = static_cast<WalCheckpointer*>(self);
+    if (me->OnCommit(pages)) me->CatchUp(writer);
     return SQLITE_OK;
 }
 
-void WalCheckpointer::OnCommit(int walPages) {
+bool WalCheckpointer::OnCommit(int walPages) {
     dirty_.store(true, std::memory_order_release);
-    if (!options_.background) return;
+    lastCommit_.store(std::chrono::steady_clock::now().time_since_epoch().count(), std::memory_order_release);
+    const bool catchUp = options_.catchUpPages > 0 && walPages >= options_.catchUpPages;
+    if (!options_.background) return catchUp;
     if (walPages < wokenAt_) wokenAt_ = 0;  // the log has started over
-    if (walPages - wokenAt_ < options_.pages) return;
-    if (requested_.exchange(true, std::memory_order_acq_rel)) return;
+    if (walPages - wokenAt_ < options_.pages) return catchUp;
+    if (requested_.exchange(true, std::memory_order_acq_rel)) return catchUp;
     wokenAt_ = walPages;
     {
         std::lock_guard lock(wakeMutex_);
         wakeRequested_ = true;
     }
     wake_.notify_one();
+    return catchUp;
+}
+
+void WalCheckpointer::CatchUp(sqlite3* writer) {
+    // Busy means the thread is checkpointing right now; the next commit tries again.
+    int logPages = 0;
+    int copied = 0;
+    const int code = sqlite3_wal_checkpoint_v2(writer, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logPages, &copied);
+    if ((code & 0xff) == SQLITE_BUSY) return;
+    std::lock_guard lock(dbMutex_);
+    dirty_.store(false, std::memory_order_release);
+    Record(code, logPages, copied, writer);
 }
 
 bool WalCheckpointer::CheckpointNow() {
@@ -109,6 +124,10 @@ bool WalCheckpointer::Checkpoint(int mode) {
     int logPages = 0;
     int copied = 0;
     const int code = sqlite3_wal_checkpoint_v2(db_, nullptr, mode, &logPages, &copied);
+    return Record(code, logPages, copied, db_);
+}
+
+bool WalCheckpointer::Record(int code, int logPages, int copied, sqlite3* db) {
     lastCopied_.store(code == SQLITE_OK ? copied : 0, std::memory_order_release);
     completed_.fetch_add(1, std::memory_order_acq_rel);
     if (code != SQLITE_OK) {
@@ -116,7 +135,7 @@ bool WalCheckpointer::Checkpoint(int mode) {
         // worth one line in the log.
         if ((code & 0xff) != SQLITE_BUSY && !warned_) {
             warned_ = true;
-            Log::Warning(std::string("Saved store: a checkpoint failed: ") + sqlite3_errmsg(db_));
+            Log::Warning(std::string("Saved store: a checkpoint failed: ") + sqlite3_errmsg(db));
         }
         dirty_.store(true, std::memory_order_release);
         return false;
@@ -136,9 +155,20 @@ void WalCheckpointer::Run() {
         const bool due = wakeRequested_ || dirty_.load(std::memory_order_acquire);
         wakeRequested_ = false;
         if (!due) continue;
+        if (!WaitForQuiet(lock)) break;
         lock.unlock();
         CheckpointNow();
         lock.lock();
+    }
+}
+
+bool WalCheckpointer::WaitForQuiet(std::unique_lock<std::mutex>& lock) {
+    using Clock = std::chrono::steady_clock;
+    for (;;) {
+        const Clock::time_point last{Clock::duration{lastCommit_.load(std::memory_order_acquire)}};
+        const auto left = last + options_.quiet - Clock::now();
+        if (left <= Clock::duration::zero()) return true;
+        if (wake_.wait_for(lock, left, [this] { return stop_; })) return false;
     }
 }
 

@@ -39,7 +39,8 @@ WalCheckpointer::Options ByHandOnly() {
 }  // namespace
 
 // SQLite's own rule folds the log in from inside the write once it passes 1,000 pages, which
-// stalls that write for milliseconds. The writer must leave every page to the checkpointer.
+// stalls that write for milliseconds. Below its own far longer limit, the writer leaves every page
+// to the checkpointer.
 TEST(WalCheckpoint, TheWriterNeverFoldsTheLogIn) {
     TempDir dir;
     const fs::path file = dir.path() / "prefs.db";
@@ -47,6 +48,7 @@ TEST(WalCheckpoint, TheWriterNeverFoldsTheLogIn) {
     ASSERT_NE(store, nullptr);
     ASSERT_NE(store->Checkpointer(), nullptr);
     constexpr int kWrites = 1500;
+    static_assert(kWrites < WalCheckpointer::Options{}.catchUpPages);
     for (int i = 1; i <= kWrites; ++i) ASSERT_TRUE(store->SetInt("COIN", i));
 
     // Each write adds one page to the log; none of them went into the main file.
@@ -60,6 +62,49 @@ TEST(WalCheckpoint, TheWriterNeverFoldsTheLogIn) {
     EXPECT_EQ(fs::file_size(Beside(file, "-wal")), 0u);
     EXPECT_EQ(store->Checkpointer()->Completed(), 1);
     EXPECT_EQ(store->GetInt("COIN"), kWrites);
+}
+
+// Writes that never pause leave the thread no moment to checkpoint in. Past its catch-up length the
+// writer folds the log in itself, so the log starts over instead of growing without end.
+TEST(WalCheckpoint, WritesThatNeverPauseKeepTheLogBounded) {
+    TempDir dir;
+    const fs::path file = dir.path() / "prefs.db";
+    WalCheckpointer::Options options = ByHandOnly();
+    options.catchUpPages = 64;
+    auto store = SqliteKeyValueStore::Open(file, options);
+    ASSERT_NE(store, nullptr);
+    constexpr int kWrites = 1000;
+    for (int i = 1; i <= kWrites; ++i) ASSERT_TRUE(store->SetInt("COIN", i));
+
+    // One page a write: without the catch-up the log would hold a thousand.
+    EXPECT_LT(fs::file_size(Beside(file, "-wal")), 80u * (1024 + 24));
+    EXPECT_GE(store->Checkpointer()->Completed(), kWrites / 64 - 1);
+    const auto folded = ValueInMainFile(file, "COIN");
+    ASSERT_TRUE(folded.has_value());
+    EXPECT_GT(std::stoi(*folded), kWrites - 80);
+    EXPECT_EQ(store->GetInt("COIN"), kWrites);
+}
+
+// A checkpoint beside the writes slows them down, so a due one waits for a pause in the writes.
+TEST(WalCheckpoint, ADueCheckpointWaitsForAPauseInTheWrites) {
+    TempDir dir;
+    const fs::path file = dir.path() / "prefs.db";
+    WalCheckpointer::Options options;
+    options.pages = 1;  // due after every write
+    options.interval = std::chrono::hours(1);
+    options.quiet = std::chrono::seconds(2);
+    auto store = SqliteKeyValueStore::Open(file, options);
+    ASSERT_NE(store, nullptr);
+    WalCheckpointer* checkpointer = store->Checkpointer();
+    for (int i = 1; i <= 30; ++i) {
+        ASSERT_TRUE(store->SetInt("COIN", i));
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    const auto lastWrite = std::chrono::steady_clock::now();
+    EXPECT_EQ(checkpointer->Completed(), 0);
+    ASSERT_TRUE(WaitFor([&] { return checkpointer->Completed() >= 1; }));
+    EXPECT_GE(std::chrono::steady_clock::now() - lastWrite, options.quiet - std::chrono::milliseconds(100));
+    ASSERT_TRUE(WaitFor([&] { return ValueInMainFile(file, "COIN") == "30"; }));
 }
 
 struct TriggerCase {
