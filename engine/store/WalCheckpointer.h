@@ -9,7 +9,7 @@
 // A checkpoint copying pages beside the writes still slows them (the two share the log file and the
 // disk), so the thread starts one only in a pause of the writes, which the game has between moves.
 // Writes that never pause would then grow the log without end: once it passes a far larger length
-// the writer folds the rest in itself, a few milliseconds once in thousands of writes.
+// the writer folds the rest in itself: up to about ten milliseconds, once in 2048 writes.
 #pragma once
 #include <atomic>
 #include <chrono>

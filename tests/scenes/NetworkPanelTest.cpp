@@ -22,27 +22,9 @@
 #include "platform/DeviceServices.h"
 #include "platform/fakes/FakeDeviceServices.h"
 #include "scenes/SceneRegistry.h"
+#include "tests/scenes/TextMisfit.h"
 
 namespace {
-
-// Why the text does not fit its widget in the language's font; "" when it does.
-std::string Misfit(engine::TextLayout& layout, const engine::Text& widget, const std::string& code) {
-    engine::TextStyle style;
-    style.face = widget.fontStyle;
-    style.size = widget.fontSize;
-    style.language = code;
-    engine::TextOptions options;
-    options.wrap = widget.wrap;
-    options.bestFit = widget.resizeTextForBestFit;
-    options.minSize = widget.resizeTextMinSize;
-    options.lineSpacing = widget.lineSpacing;
-    const engine::Rect r = widget.rectTransform().rect();
-    const engine::TextBlock b = layout.Fit(style, widget.text, {r.width, r.height}, options);
-    if (!layout.MissingGlyphs(style, widget.text).empty()) return "a character has no glyph";
-    if (b.brokeWord) return "a word is broken";
-    if (b.width > r.width + 0.5f || b.height > r.height + 0.5f) return "it spills out of its box";
-    return "";
-}
 
 TEST(NetworkPanel, ShowsTheWordsOfThePlayersLanguageAndTheyFit) {
     if (!engine::FontLibrary::Shared().Available()) GTEST_SKIP() << "system fonts are not installed";
@@ -77,7 +59,7 @@ TEST(NetworkPanel, ShowsTheWordsOfThePlayersLanguageAndTheyFit) {
             EXPECT_EQ(hub->txtHint->text, expected.hint);
             EXPECT_EQ(hub->txtClose->text, expected.close);
             for (const engine::Text* text : {hub->txtTitle.Get(), hub->txtHint.Get(), hub->txtClose.Get()})
-                EXPECT_EQ(Misfit(layout, *text, code), "") << text->text;
+                EXPECT_EQ(testutil::Misfit(layout, *text, text->text, code), "") << text->text;
             engine::Time::SetTimeScale(1.f);
         }
         SystemLanguage::SetOverride(std::nullopt);

@@ -26,6 +26,7 @@
 #include "game/ui/PopUpFail.h"
 #include "game/ui/PopUpWin.h"
 #include "game/ui/PopupDailyReward.h"
+#include "tests/engine/store/ChildProcess.h"
 #include "tests/scenes/GamePlayTestFixture.h"
 
 namespace {
@@ -242,13 +243,7 @@ TEST(DailyCheck, OpensTheRewardOnANewDayTurnsTheOffersAndBringsAFutureDateBack) 
 TEST(WinPopUpKill, CoinsGrantedAtOpeningSurviveASigkillDuringTheAd) {
     std::string tmpl = (fs::temp_directory_path() / "tessera-winkill-XXXXXX").string();
     const fs::path dir = mkdtemp(tmpl.data());
-    int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        close(fds[0]);
-        engine::Log::SetConsoleEnabled(false);
+    const store_test::ChildProcess child = store_test::ForkChild([&](int toParent) {
         engine::Harness h(1080, 1920);
         engine::DataFolder::SetOverride(dir);
         engine::PlayerPrefs::OpenDefault(dir);
@@ -268,16 +263,13 @@ TEST(WinPopUpKill, CoinsGrantedAtOpeningSurviveASigkillDuringTheAd) {
         PopUps().ShowWinPopUp();
         if (!h.RunUntil([&] { return ads.shows > 0; }, 10.f)) _exit(3);
         const int32_t msg[2] = {before, PopUps().popUpWin->Coins().granted};
-        if (write(fds[1], msg, sizeof msg) != sizeof msg) _exit(4);
+        if (write(toParent, msg, sizeof msg) != sizeof msg) _exit(4);
         for (;;) h.Step();  // the ad never answers; the parent kills this process
-    }
-    close(fds[1]);
+    });
+    ASSERT_GE(child.pid, 0);
     int32_t msg[2] = {0, 0};
-    const bool got = read(fds[0], msg, sizeof msg) == sizeof msg;
-    kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
-    close(fds[0]);
+    const bool got = read(child.fromChild, msg, sizeof msg) == sizeof msg;
+    const int status = store_test::KillChild(child);
     ASSERT_TRUE(got) << "the child stopped with " << status;
     ASSERT_TRUE(WIFSIGNALED(status));
 

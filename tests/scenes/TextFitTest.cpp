@@ -31,6 +31,7 @@
 #include "game/foundation/model/SystemLanguage.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/UIBuilder.h"
+#include "tests/scenes/TextMisfit.h"
 
 namespace {
 
@@ -55,42 +56,6 @@ std::string PathOf(const engine::GameObject& go) {
     return path;
 }
 
-std::string Utf8(const std::u32string& s) {
-    std::string out;
-    for (char32_t cp : s) {
-        char buf[16];
-        std::snprintf(buf, sizeof buf, "U+%04X ", static_cast<unsigned>(cp));
-        out += buf;
-    }
-    return out;
-}
-
-// Why a text does not fit a widget of this size and settings, in the language's font; "" when it does.
-std::string Misfit(TextLayout& layout, const engine::Text& widget, const std::string& text,
-                   const std::string& code) {
-    engine::TextStyle style;
-    style.face = widget.fontStyle;
-    style.size = widget.fontSize;
-    style.language = code;
-    engine::TextOptions options;
-    options.wrap = widget.wrap;
-    options.bestFit = widget.resizeTextForBestFit;
-    options.minSize = widget.resizeTextMinSize;
-    options.lineSpacing = widget.lineSpacing;
-    // Canvas units: the fit does not depend on a scale a popup's opening tween has reached.
-    const engine::Rect r = widget.rectTransform().rect();
-    const engine::TextBlock b = layout.Fit(style, text, {r.width, r.height}, options);
-    std::ostringstream why;
-    if (const std::u32string missing = layout.MissingGlyphs(style, text); !missing.empty())
-        why << "no glyph for " << Utf8(missing);
-    if (b.brokeWord) why << "a word is broken between characters; ";
-    if (b.width > r.width + 0.5f || b.height > r.height + 0.5f) {
-        why << b.lines.size() << " line(s) of " << b.width << " x " << b.height << " at size " << b.pixelSize
-            << " in a box of " << r.width << " x " << r.height << "; ";
-    }
-    return why.str();
-}
-
 // Builds the scene in a fresh headless engine in the language and checks every text and picture
 // that a translate listener fills, active or not.
 std::vector<Offender> CheckScene(engine::Harness& h, int language, const std::string& scene, int* checked) {
@@ -105,7 +70,7 @@ std::vector<Offender> CheckScene(engine::Harness& h, int language, const std::st
         if (!t->txtSelect) continue;
         const std::string text = translate->StrText(t->type);
         ++*checked;
-        if (std::string why = Misfit(layout, *t->txtSelect, text, code); !why.empty())
+        if (std::string why = testutil::Misfit(layout, *t->txtSelect, text, code); !why.empty())
             found.push_back({code, scene, PathOf(t->gameObject()) + " (" + std::string(IdName(t->type)) + ")",
                              text, why});
     }
@@ -190,7 +155,7 @@ TEST_F(TextFit, EveryWordedPictureFitsItsPictureAndEveryLocalisedStringHasItsGly
         std::string why;
         if (!fit.fits) why += "does not fit " + p.sprite + " at its smallest size; ";
         if (const std::u32string missing = layout.MissingGlyphs(style, p.words); !missing.empty())
-            why += "no glyph for " + Utf8(missing);
+            why += "no glyph for " + testutil::CodePoints(missing);
         if (!why.empty()) all.push_back({code, "-", p.atlasName, p.words, why});
     }
     // Every text and text list too, in the face the language reads in: glyphs, not boxes.
@@ -202,7 +167,7 @@ TEST_F(TextFit, EveryWordedPictureFitsItsPictureAndEveryLocalisedStringHasItsGly
             for (engine::FontFace face : {engine::FontFace::Regular, engine::FontFace::Bold}) {
                 style.face = face;
                 if (const std::u32string missing = layout.MissingGlyphs(style, text); !missing.empty())
-                    all.push_back({code, "-", std::string(id), text, "no glyph for " + Utf8(missing)});
+                    all.push_back({code, "-", std::string(id), text, "no glyph for " + testutil::CodePoints(missing)});
             }
         };
         for (const DataText& t : set.texts.data) check(IdName(t.type), t.text);

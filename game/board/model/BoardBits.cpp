@@ -101,7 +101,7 @@ std::array<uint16_t, BoardBits::kMaxSize> BoardBits::FitMap(const PieceMask& pie
     std::array<uint16_t, kMaxSize> map{};
     if (piece.Empty() || piece.height > size_ || piece.width > size_) return map;
     if (Packed()) {
-        U128 acc = OriginFits(words_[0], words_[1], piece).Wide();
+        U128 acc = OriginFits(words_[0], words_[1], piece);
         // Box origin (R, C) puts the anchor on (R + anchorRow, C + anchorCol); origins stop at
         // row kN - height, so the anchor rows stay on the board.
         for (int r = 0; r + piece.height <= kN; ++r, acc >>= kS) {
@@ -132,7 +132,7 @@ bool BoardBits::FitsAnywhereGeneral(const PieceMask& piece) const {
 
 std::optional<BoardCell> BoardBits::FirstFit(const PieceMask& piece) const {
     if (Packed()) {
-        const U128 acc = OriginFits(words_[0], words_[1], piece).Wide();
+        const U128 acc = OriginFits(words_[0], words_[1], piece);
         if (acc == 0) return std::nullopt;
         // Anchors are box origins shifted by a constant, so row-major order carries over.
         const int at = LowestBit(acc);

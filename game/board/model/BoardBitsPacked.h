@@ -117,15 +117,6 @@ inline U128 OriginFitsWide(U128 filled, const PieceMask& p) {
     return acc;
 }
 
-// The same map as two words, low = bits 0..63. A piece whose blocks all lie less than 64 bits
-// from its box origin (every shipped one) takes the lifted scan below, whose shifts stay within
-// a word.
-struct OriginMap {
-    uint64_t low = 0, high = 0;
-    bool Any() const { return (low | high) != 0; }
-    U128 Wide() const { return static_cast<U128>(low) | static_cast<U128>(high) << 64; }
-};
-
 // Free cells of the joined board, bits 0..63 and 64..109.
 inline uint64_t FreeLow(uint64_t top, uint64_t bottom) {
     return ~(top | bottom << kHalfBits) & static_cast<uint64_t>(kAllCells);
@@ -167,9 +158,10 @@ inline U128 LiftedOriginFits(uint64_t top, uint64_t bottom, const PieceMask& p) 
 }
 #endif
 
-inline OriginMap OriginFits(uint64_t top, uint64_t bottom, const PieceMask& p) {
-    const U128 map = p.fitNarrow ? LiftedOriginFits(top, bottom, p) >> p.fitShift : OriginFitsWide(Join(top, bottom), p);
-    return {static_cast<uint64_t>(map), static_cast<uint64_t>(map >> 64)};
+// The same map for any piece. One whose blocks all lie less than 64 bits from its box origin
+// (every shipped one) takes the lifted scan, whose shifts stay within a word.
+inline U128 OriginFits(uint64_t top, uint64_t bottom, const PieceMask& p) {
+    return p.fitNarrow ? LiftedOriginFits(top, bottom, p) >> p.fitShift : OriginFitsWide(Join(top, bottom), p);
 }
 
 // True when the piece fits somewhere (false for an empty piece).

@@ -11,6 +11,7 @@
 #include "engine/base/Log.h"
 #include "engine/store/MemoryKeyValueStore.h"
 #include "engine/store/SqliteKeyValueStore.h"
+#include "tests/engine/store/ChildProcess.h"
 #include "tests/engine/store/StoreTestFiles.h"
 
 namespace fs = std::filesystem;
@@ -142,32 +143,23 @@ TEST(SqliteKeyValueStore, OldFileWithLargePagesIsRebuiltKeepingItsValues) {
 TEST(SqliteKeyValueStore, AcknowledgedWritesSurviveSigkill) {
     TempDir dir;
     const fs::path file = dir.path() / "prefs.db";
-    int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        close(fds[0]);
-        engine::Log::SetConsoleEnabled(false);
+    const store_test::ChildProcess child = store_test::ForkChild([&](int toParent) {
         auto store = SqliteKeyValueStore::Open(file);
         if (!store) _exit(2);
         for (int32_t i = 0; i < 1'000'000; ++i) {
             if (!store->SetInt("K" + std::to_string(i), i * 7)) _exit(3);
-            if (write(fds[1], &i, sizeof i) != sizeof i) _exit(4);
+            if (write(toParent, &i, sizeof i) != sizeof i) _exit(4);
         }
         _exit(0);
-    }
-    close(fds[1]);
+    });
+    ASSERT_GE(child.pid, 0);
     int32_t last = -1;
     int32_t value;
-    while (last < 300 && read(fds[0], &value, sizeof value) == sizeof value) last = value;
-    ASSERT_EQ(kill(child, SIGKILL), 0);
-    int status = 0;
-    waitpid(child, &status, 0);
+    while (last < 300 && read(child.fromChild, &value, sizeof value) == sizeof value) last = value;
+    const int status = store_test::KillChild(child);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended before the kill, status " << status;
     // Writes acknowledged just before the kill are still in the pipe.
-    while (read(fds[0], &value, sizeof value) == sizeof value) last = value;
-    close(fds[0]);
+    while (read(child.fromChild, &value, sizeof value) == sizeof value) last = value;
     ASSERT_GE(last, 300);
 
     auto store = SqliteKeyValueStore::Open(file);

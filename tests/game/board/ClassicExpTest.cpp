@@ -20,6 +20,7 @@
 #include "game/board/IPopUpOpener.h"
 #include "game/foundation/DBController.h"
 #include "game/foundation/model/GameState.h"
+#include "tests/engine/store/ChildProcess.h"
 
 namespace {
 
@@ -175,13 +176,7 @@ TEST(ClassicExpCrash, AChestKilledInItsWaitIsPaidOnceAtTheNextStart) {
     std::string tmpl = (fs::temp_directory_path() / "tessera-chestkill-XXXXXX").string();
     const fs::path dir = mkdtemp(tmpl.data());
     const fs::path file = dir / "prefs.db";
-    int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        close(fds[0]);
-        engine::Log::SetConsoleEnabled(false);
+    const store_test::ChildProcess child = store_test::ForkChild([&](int toParent) {
         auto store = engine::SqliteKeyValueStore::Open(file);
         if (!store) _exit(2);
         {
@@ -195,17 +190,14 @@ TEST(ClassicExpCrash, AChestKilledInItsWaitIsPaidOnceAtTheNextStart) {
             rig.h.Step();
             // Inside the chest's one-second wait: the popup has not been asked for.
             const char state = rig.popUps->rewards.empty() && rig.exp->IsPopUPRewardShowing() ? 'w' : 'x';
-            if (write(fds[1], &state, 1) != 1) _exit(4);
+            if (write(toParent, &state, 1) != 1) _exit(4);
             for (;;) pause();
         }
-    }
-    close(fds[1]);
+    });
+    ASSERT_GE(child.pid, 0);
     char state = 0;
-    ASSERT_EQ(read(fds[0], &state, 1), 1);
-    close(fds[0]);
-    ASSERT_EQ(kill(child, SIGKILL), 0);
-    int status = 0;
-    waitpid(child, &status, 0);
+    ASSERT_EQ(read(child.fromChild, &state, 1), 1);
+    const int status = store_test::KillChild(child);
     ASSERT_TRUE(WIFSIGNALED(status));
     ASSERT_EQ(state, 'w');
 

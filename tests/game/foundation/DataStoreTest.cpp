@@ -12,6 +12,7 @@
 #include "engine/store/MemoryKeyValueStore.h"
 #include "engine/store/SqliteKeyValueStore.h"
 #include "game/foundation/DataStore.h"
+#include "tests/engine/store/ChildProcess.h"
 
 namespace fs = std::filesystem;
 using engine::DateTime;
@@ -501,20 +502,14 @@ TEST(DataStoreCrash, ChangesThatReturnedSurviveSigkill) {
     std::string tmpl = (fs::temp_directory_path() / "tessera-dbkill-XXXXXX").string();
     const fs::path dir = mkdtemp(tmpl.data());
     const fs::path file = dir / "prefs.db";
-    int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        close(fds[0]);
-        engine::Log::SetConsoleEnabled(false);
+    const store_test::ChildProcess child = store_test::ForkChild([&](int toParent) {
         auto store = engine::SqliteKeyValueStore::Open(file);
         if (!store) _exit(2);
         DataStore db(*store);
         db.RunStartUp();
         auto ack = [&](int32_t what, int32_t i) {
             int32_t msg[2] = {what, i};
-            if (write(fds[1], msg, sizeof msg) != sizeof msg) _exit(3);
+            if (write(toParent, msg, sizeof msg) != sizeof msg) _exit(3);
         };
         for (int32_t i = 1;; ++i) {
             db.COIN = 100 + i;
@@ -527,17 +522,14 @@ TEST(DataStoreCrash, ChangesThatReturnedSurviveSigkill) {
             });
             ack(2, i);
         }
-    }
-    close(fds[1]);
+    });
+    ASSERT_GE(child.pid, 0);
     int32_t last[3] = {0, 0, 0};
     int32_t msg[2];
-    while (last[2] < 150 && read(fds[0], msg, sizeof msg) == sizeof msg) last[msg[0]] = msg[1];
-    ASSERT_EQ(kill(child, SIGKILL), 0);
-    int status = 0;
-    waitpid(child, &status, 0);
+    while (last[2] < 150 && read(child.fromChild, msg, sizeof msg) == sizeof msg) last[msg[0]] = msg[1];
+    const int status = store_test::KillChild(child);
     ASSERT_TRUE(WIFSIGNALED(status));
-    while (read(fds[0], msg, sizeof msg) == sizeof msg) last[msg[0]] = msg[1];
-    close(fds[0]);
+    while (read(child.fromChild, msg, sizeof msg) == sizeof msg) last[msg[0]] = msg[1];
     ASSERT_GE(last[2], 150);
 
     auto store = engine::SqliteKeyValueStore::Open(file);

@@ -28,6 +28,7 @@
 #include "platform/Services.h"
 #include "platform/fakes/FakeAnalytics.h"
 #include "platform/fakes/FakePurchaseStore.h"
+#include "tests/engine/store/ChildProcess.h"
 
 namespace fs = std::filesystem;
 using platform::PurchaseStatus;
@@ -288,13 +289,7 @@ TEST(ShopKill, APurchaseInterruptedBeforeTheGrantIsDeliveredOnceAtTheNextStart) 
     sim.outcomes = {"success"};
     sim.delaySeconds = 0;
     const std::vector<platform::StoreProduct> catalogue = platform::FakePurchaseStore().products;
-    int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        close(fds[0]);
-        engine::Log::SetConsoleEnabled(false);
+    const store_test::ChildProcess child = store_test::ForkChild([&](int toParent) {
         auto prefs = engine::SqliteKeyValueStore::Open(dir / "prefs.db");
         if (!prefs) _exit(2);
         platform::MainThreadQueue queue;
@@ -306,18 +301,15 @@ TEST(ShopKill, APurchaseInterruptedBeforeTheGrantIsDeliveredOnceAtTheNextStart) 
         // The store's success arrives; the process dies before the shop hears of it.
         store.Purchase("coin_pack_1500", [&](const platform::PurchaseResult& r) {
             const char ok = r.status == PurchaseStatus::Success ? 'y' : 'n';
-            if (write(fds[1], &ok, 1) != 1) _exit(3);
+            if (write(toParent, &ok, 1) != 1) _exit(3);
             pause();
         });
         for (;;) queue.Pump();
-    }
-    close(fds[1]);
+    });
+    ASSERT_GE(child.pid, 0);
     char ok = 0;
-    ASSERT_EQ(read(fds[0], &ok, 1), 1);
-    close(fds[0]);
-    ASSERT_EQ(kill(child, SIGKILL), 0);
-    int status = 0;
-    waitpid(child, &status, 0);
+    ASSERT_EQ(read(child.fromChild, &ok, 1), 1);
+    const int status = store_test::KillChild(child);
     ASSERT_TRUE(WIFSIGNALED(status));
     ASSERT_EQ(ok, 'y');
 
@@ -372,30 +364,21 @@ TEST(ShopKill, APurchaseGrantedButNotFinishedIsNotGrantedAgainAtTheNextStart) {
     sim.outcomes = {"success"};
     sim.delaySeconds = 0;
     const std::vector<platform::StoreProduct> catalogue = platform::FakePurchaseStore().products;
-    int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        close(fds[0]);
-        engine::Log::SetConsoleEnabled(false);
+    const store_test::ChildProcess child = store_test::ForkChild([&](int toParent) {
         auto prefs = engine::SqliteKeyValueStore::Open(dir / "prefs.db");
         if (!prefs) _exit(2);
         platform::MainThreadQueue queue;
         platform::LocalPurchaseStore local(sim, catalogue, dir / "purchases.json", queue);
-        DiesOnFinish store(local, fds[1]);
+        DiesOnFinish store(local, toParent);
         ShopRig rig(store, prefs.get());
         rig.db->COIN = 70;
         rig.shop->BuyProduct("coin_pack_1500");
         for (;;) queue.Pump();
-    }
-    close(fds[1]);
+    });
+    ASSERT_GE(child.pid, 0);
     char ok = 0;
-    ASSERT_EQ(read(fds[0], &ok, 1), 1);
-    close(fds[0]);
-    ASSERT_EQ(kill(child, SIGKILL), 0);
-    int status = 0;
-    waitpid(child, &status, 0);
+    ASSERT_EQ(read(child.fromChild, &ok, 1), 1);
+    const int status = store_test::KillChild(child);
     ASSERT_TRUE(WIFSIGNALED(status));
 
     for (int start = 0; start < 2; ++start) {
