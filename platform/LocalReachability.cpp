@@ -9,6 +9,7 @@
 #include <chrono>
 #include <fstream>
 #include <memory>
+#include <vector>
 
 #include "engine/base/Log.h"
 
@@ -55,7 +56,8 @@ bool LocalReachability::Look(const ReachabilitySettings& settings) {
     if (settings.source == "offline") return false;
     if (settings.source == "online") return true;
     if (settings.source == "file") return ReadFile(settings.file);
-    return Probe(settings.host, settings.port, settings.timeoutSeconds);
+    if (settings.source == "probe") return Probe(settings.host, settings.port, settings.timeoutSeconds);
+    return SystemRoute();
 }
 
 bool LocalReachability::ReadFile(const std::filesystem::path& file) {
@@ -63,6 +65,94 @@ bool LocalReachability::ReadFile(const std::filesystem::path& file) {
     std::string word;
     if (!(in >> word)) return true;
     return word != "offline";
+}
+
+namespace {
+
+constexpr unsigned long kRouteUp = 0x0001;      // RTF_UP
+constexpr unsigned long kRouteReject = 0x0200;  // RTF_REJECT
+
+std::string ReadSmallFile(const char* path, bool& found) {
+    std::ifstream in(path);
+    found = static_cast<bool>(in);
+    std::string text;
+    char chunk[4096];
+    // The tables are small; a bound keeps a strange file from being read without end.
+    while (in && text.size() < (1u << 20)) {
+        in.read(chunk, sizeof chunk);
+        text.append(chunk, static_cast<std::size_t>(in.gcount()));
+    }
+    return text;
+}
+
+std::vector<std::string_view> Fields(std::string_view line) {
+    std::vector<std::string_view> out;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+        const std::size_t start = i;
+        while (i < line.size() && line[i] != ' ' && line[i] != '\t') ++i;
+        if (i > start) out.push_back(line.substr(start, i - start));
+    }
+    return out;
+}
+
+bool Hex(std::string_view text, unsigned long& value) {
+    if (text.empty() || text.size() > 16) return false;
+    value = 0;
+    for (char c : text) {
+        int digit;
+        if (c >= '0' && c <= '9') digit = c - '0';
+        else if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
+        else if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
+        else return false;
+        value = value * 16 + static_cast<unsigned long>(digit);
+    }
+    return true;
+}
+
+bool AllZero(std::string_view text) {
+    return !text.empty() && text.find_first_not_of('0') == std::string_view::npos;
+}
+
+template <typename Line>
+void ForEachLine(std::string_view text, Line&& line) {
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        line(text.substr(0, end));
+        if (end == std::string_view::npos) break;
+        text.remove_prefix(end + 1);
+    }
+}
+
+}  // namespace
+
+bool LocalReachability::HasDefaultRoute(std::string_view ipv4Table, std::string_view ipv6Table) {
+    bool found = false;
+    // Iface Destination Gateway Flags RefCnt Use Metric Mask ...; the first line names the columns.
+    ForEachLine(ipv4Table, [&](std::string_view line) {
+        const auto f = Fields(line);
+        unsigned long flags = 0;
+        if (f.size() < 8 || f[0] == "lo" || !AllZero(f[1]) || !AllZero(f[7]) || !Hex(f[3], flags)) return;
+        if ((flags & kRouteUp) && !(flags & kRouteReject)) found = true;
+    });
+    // Destination PrefixLength Source SourcePrefix NextHop Metric RefCnt Use Flags Iface.
+    ForEachLine(ipv6Table, [&](std::string_view line) {
+        const auto f = Fields(line);
+        unsigned long flags = 0;
+        if (f.size() < 10 || f[9] == "lo" || !AllZero(f[0]) || !AllZero(f[1]) || !Hex(f[8], flags)) return;
+        if ((flags & kRouteUp) && !(flags & kRouteReject)) found = true;
+    });
+    return found;
+}
+
+bool LocalReachability::SystemRoute() {
+    bool has4 = false;
+    bool has6 = false;
+    const std::string v4 = ReadSmallFile("/proc/net/route", has4);
+    const std::string v6 = ReadSmallFile("/proc/net/ipv6_route", has6);
+    if (!has4 && !has6) return true;
+    return HasDefaultRoute(v4, v6);
 }
 
 bool LocalReachability::Probe(const std::string& host, int port, double timeoutSeconds) {

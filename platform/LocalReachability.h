@@ -1,13 +1,15 @@
-// Reachability as services.json sets it: always online, always offline, a
-// small TCP probe, or the first word of a file ("online" / "offline") that a
-// developer edits while the game runs. Probing and reading the file happen on
-// a thread of its own; the main thread only reads the cached answer.
+// Reachability as services.json sets it: what the system's routing table says
+// (a default route on an interface other than loopback; nothing is sent), always
+// online, always offline, a small TCP probe, or the first word of a file
+// ("online" / "offline") that a developer edits while the game runs. Looking
+// happens on a thread of its own; the main thread only reads the cached answer.
 #pragma once
 #include <atomic>
 #include <condition_variable>
 #include <filesystem>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include "platform/NetworkReachability.h"
@@ -15,7 +17,7 @@
 namespace platform {
 
 struct ReachabilitySettings {
-    std::string source = "probe";  // "probe", "online", "offline", "file"
+    std::string source = "system";  // "system", "probe", "online", "offline", "file"
     std::string host = "1.1.1.1";
     int port = 443;
     double intervalSeconds = 3.0;
@@ -38,6 +40,12 @@ public:
     static bool Probe(const std::string& host, int port, double timeoutSeconds);
     // "offline" as the file's first word is offline; anything else, or no file, is online.
     static bool ReadFile(const std::filesystem::path& file);
+    // The system's routing tables (/proc/net/route and /proc/net/ipv6_route) hold a usable
+    // default route; where neither table can be read, the device counts as online.
+    static bool SystemRoute();
+    // One look at the text of those two tables: a default route that is up, not a reject
+    // route, and not on loopback.
+    static bool HasDefaultRoute(std::string_view ipv4Table, std::string_view ipv6Table);
 
 private:
     void Run();

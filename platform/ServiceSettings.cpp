@@ -184,7 +184,7 @@ ServiceSettings ServiceSettings::FromJson(const engine::Json& json) {
         ReadNumber(*net, "timeout", s.networkTimeoutSeconds, 0.1, 60.0, w);
         std::string source = s.reachabilitySource;
         ReadText(*net, "reachability", source, w);
-        if (source == "probe" || source == "online" || source == "offline" || source == "file") {
+        if (source == "system" || source == "probe" || source == "online" || source == "offline" || source == "file") {
             s.reachabilitySource = source;
         } else {
             engine::Log::Warning("services.json: network.reachability \"" + source +

@@ -82,9 +82,10 @@ struct ServiceSettings {
     int ntpPort = 123;
     std::string timeApiUrl = "http://worldtimeapi.org";  // "/api/ip" is added
     double networkTimeoutSeconds = 5.0;
-    // "probe" (a TCP connection to reachabilityHost:reachabilityPort now and then),
-    // "online", "offline", or "file" (the first word of reachability.txt in the data folder).
-    std::string reachabilitySource = "probe";
+    // "system" (the routing table has a default route; nothing is sent), "probe" (a TCP
+    // connection to reachabilityHost:reachabilityPort now and then), "online", "offline",
+    // or "file" (the first word of reachability.txt in the data folder).
+    std::string reachabilitySource = "system";
     std::string reachabilityHost = "1.1.1.1";
     int reachabilityPort = 443;
     double reachabilityIntervalSeconds = 3.0;

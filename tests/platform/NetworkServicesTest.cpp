@@ -116,6 +116,41 @@ TEST(LocalReachability, EachSourceGivesItsAnswer) {
     ::close(unused);
 }
 
+// The default source asks the routing tables and sends nothing: a default route that is up, off
+// loopback and not a reject route means online.
+TEST(LocalReachability, TheSystemSourceReadsTheDefaultRoute) {
+    const std::string v4Head = "Iface\tDestination\tGateway \tFlags\tRefCnt\tUse\tMetric\tMask\t\tMTU\tWindow\tIRTT\n";
+    const std::string v4Default = "eth0\t00000000\t0100A8C0\t0003\t0\t0\t100\t00000000\t0\t0\t0\n";
+    const std::string v4Down = "eth0\t00000000\t0100A8C0\t0002\t0\t0\t100\t00000000\t0\t0\t0\n";
+    const std::string v4Subnet = "eth0\t0000A8C0\t00000000\t0001\t0\t0\t100\t00FFFFFF\t0\t0\t0\n";
+    const std::string v4Loopback = "lo\t00000000\t00000000\t0001\t0\t0\t0\t00000000\t0\t0\t0\n";
+    const std::string zero32(32, '0');
+    const std::string v6Default = zero32 + " 00 " + zero32 + " 00 fe800000000000000000000000000001 00000400 00000001 00000000 00000003     eth0\n";
+    const std::string v6Reject = zero32 + " 00 " + zero32 + " 00 " + zero32 + " ffffffff 00000001 00000000 00200200       lo\n";
+    const std::string v6RejectOffLo = zero32 + " 00 " + zero32 + " 00 " + zero32 + " ffffffff 00000001 00000000 00200201     eth0\n";
+    struct Case {
+        const char* name;
+        std::string v4, v6;
+        bool online;
+    };
+    const Case cases[] = {
+        {"ipv4 default", v4Head + v4Subnet + v4Default, "", true},
+        {"ipv6 default only", v4Head + v4Subnet, v6Reject + v6Default, true},
+        {"route down", v4Head + v4Down, "", false},
+        {"subnet only", v4Head + v4Subnet, v6Reject, false},
+        {"loopback default", v4Head + v4Loopback, "", false},
+        {"reject route", v4Head, v6RejectOffLo, false},
+        {"empty tables", "", "", false},
+        {"garbage", "x y z\n\n\t\n", "zz 00 q", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(platform::LocalReachability::HasDefaultRoute(c.v4, c.v6), c.online);
+    }
+    EXPECT_EQ(platform::ReachabilitySettings{}.source, "system");
+    EXPECT_EQ(platform::ServiceSettings{}.reachabilitySource, "system");
+}
+
 TEST(LocalReachability, TheFileIsReadAgainOffTheMainThread) {
     platform::testing::TempFolder folder;
     folder.Write("reachability.txt", "online");
