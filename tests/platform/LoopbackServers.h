@@ -11,6 +11,7 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <mutex>
@@ -121,7 +122,10 @@ private:
 // connection, and remembers the request lines it read.
 class HttpResponder {
 public:
-    explicit HttpResponder(std::string response) : response_(std::move(response)) {
+    // With holdSeconds, each connection is kept open that long after the response is written
+    // (a server that stalls mid-body when the response promises more than it holds).
+    explicit HttpResponder(std::string response, double holdSeconds = 0)
+        : response_(std::move(response)), holdSeconds_(holdSeconds) {
         fd_ = BoundSocket(SOCK_STREAM, port_);
         ::listen(fd_, 8);
         thread_ = std::thread([this] { Run(); });
@@ -164,12 +168,16 @@ private:
                 lines_.push_back(request.substr(0, request.find("\r\n")));
             }
             ::send(client, response_.data(), response_.size(), MSG_NOSIGNAL);
+            const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(holdSeconds_);
+            while (!stop_ && std::chrono::steady_clock::now() < until)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
             ::shutdown(client, SHUT_RDWR);
             ::close(client);
         }
     }
 
     std::string response_;
+    double holdSeconds_ = 0;
     int fd_ = -1;
     uint16_t port_ = 0;
     std::atomic<bool> stop_{false};

@@ -1,5 +1,6 @@
 // The HTTP fetch and the reachability sources of the local network stand-ins,
 // against servers on 127.0.0.1; and the settings that choose them.
+#include <curl/curl.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -47,6 +48,32 @@ TEST(HttpGet, ARefusedConnectionFailsWithItsReason) {
     ::close(fd);
     EXPECT_FALSE(r.transferred);
     EXPECT_FALSE(r.error.empty());
+}
+
+// The answer is outside input: a body over 1 MiB is refused, not kept, and a server that stops
+// sending mid-body ends the transfer at its time limit instead of holding the worker.
+TEST(HttpGet, AnOversizedBodyFailsAndAStalledTransferEndsAtItsTimeLimit) {
+    const std::string full(1u << 20, 'x');
+    nettest::HttpResponder exact(nettest::HttpResponder::Reply(200, full));
+    const platform::HttpResponse fits = platform::HttpGet::Fetch(exact.Url() + "/api/ip", 5.0);
+    EXPECT_TRUE(fits.Ok()) << fits.error;
+    EXPECT_EQ(fits.body.size(), full.size());
+
+    nettest::HttpResponder over(nettest::HttpResponder::Reply(200, full + "x"));
+    const platform::HttpResponse cut = platform::HttpGet::Fetch(over.Url() + "/api/ip", 5.0);
+    EXPECT_FALSE(cut.transferred);
+    EXPECT_FALSE(cut.Ok());
+    EXPECT_TRUE(cut.body.empty());
+    EXPECT_FALSE(cut.error.empty());
+
+    // Promises 100 bytes, sends 10, then holds the connection open for 30 s.
+    const std::string stalled =
+        "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 100\r\n\r\n{\"a\":1234}";
+    nettest::HttpResponder slow(stalled, 30.0);
+    const platform::HttpResponse late = platform::HttpGet::Fetch(slow.Url() + "/api/ip", 0.5);
+    EXPECT_FALSE(late.transferred);
+    EXPECT_TRUE(late.body.empty());
+    EXPECT_EQ(late.error, curl_easy_strerror(CURLE_OPERATION_TIMEDOUT));
 }
 
 TEST(NetTime, IsoDatesAreReadWithTheirZoneOrRefused) {

@@ -4,24 +4,9 @@
 
 #include "game/foundation/model/GameState.h"
 
-void GameConst::Reset() {
-    boardSize = 10;
-    trayShapeCount = 3;
-    modeCount = 8;
-    levelCount = 100;
-    isRotateMode = false;
-    rotatePrice = 100;
-    shufflePrice = 100;
-    classicBaseExp = 100;
-    isTutorialGame = false;
-    isShowAds = true;
-    dailyWinTarget = 24;
-    journeyItemCount = 23;
-    journeyCollectionCount = 3;
-    noAdsCoinRatio = 1.5f;
-    dailyRewardCoin = 200;
-    logoAdPlaceCount = 0;
-}
+#define TESSERA_RESET_FIELD(type, name, launch) name = launch;
+
+void GameConst::Reset() { TESSERA_GAME_CONST_FIELDS(TESSERA_RESET_FIELD) }
 
 int GameConst::ApplyNoAdsRatio(int coins, bool owned) {
     if (!owned) return coins;
@@ -29,34 +14,4 @@ int GameConst::ApplyNoAdsRatio(int coins, bool owned) {
     return static_cast<int>(std::nearbyint(static_cast<double>(coins) * noAdsCoinRatio));
 }
 
-void GameState::Reset() {
-    currentScene = SceneKind::MainMenu;
-    currentLevel = 1;
-    levelMapTurnLevel = 5;
-    gamePlayCount = 0;
-    isBackToHome = true;
-    gameStartTime = 0.f;
-    blockCount = 0;
-    rotateCount = 0;
-    shuffleCount = 0;
-    languageIndex = 0;
-    isDailyGemGot = false;
-    dailyMonthIndex = 0;
-    dailyDay = 0;
-    playMode = PlayMode::LevelMode;
-    isBlockMission = true;
-    isPhoneLayout = true;
-    scoreTarget = 0;
-    currentScore = 0;
-    isInterOnLevel = true;
-    isInterOnDaily = true;
-    restartCount = 0;
-    collectionIndex = 0;
-    journeyLevel = 0;
-    journeyCollection = 0;
-    isNoAdsOwned = false;
-    classicRewardExp = 0;
-    isShowDailyGemAnim = false;
-    isBackFromJourney = false;
-    totalGemTarget = 0;
-}
+void GameState::Reset() { TESSERA_GAME_STATE_FIELDS(TESSERA_RESET_FIELD) }

@@ -4,23 +4,30 @@
 enum class PlayMode { LevelMode = 0, DailyMode = 1, ClassicContinue = 2, ClassicNew = 3, Journey = 4 };
 enum class SceneKind { MainMenu = 0, GamePlay = 1 };
 
+// Every field with its type and its value at launch, written once: the fields and Reset() are
+// both made from this list, so a launch value cannot differ from the one tests return to.
+#define TESSERA_GAME_CONST_FIELDS(X) \
+    X(int, boardSize, 10)            \
+    X(int, trayShapeCount, 3)        \
+    X(int, modeCount, 8)             \
+    X(int, levelCount, 100)          \
+    X(bool, isRotateMode, false)     \
+    X(int, rotatePrice, 100)         \
+    X(int, shufflePrice, 100)        \
+    X(int, classicBaseExp, 100)      \
+    X(bool, isTutorialGame, false)   \
+    X(bool, isShowAds, true)         \
+    X(int, dailyWinTarget, 24)       \
+    X(int, journeyItemCount, 23)     \
+    X(int, journeyCollectionCount, 3) \
+    X(float, noAdsCoinRatio, 1.5f)   \
+    X(int, dailyRewardCoin, 200)     \
+    X(int, logoAdPlaceCount, 0)
+
+#define TESSERA_STATIC_FIELD(type, name, launch) static inline type name = launch;
+
 struct GameConst {
-    static inline int boardSize = 10;
-    static inline int trayShapeCount = 3;
-    static inline int modeCount = 8;
-    static inline int levelCount = 100;
-    static inline bool isRotateMode = false;
-    static inline int rotatePrice = 100;
-    static inline int shufflePrice = 100;
-    static inline int classicBaseExp = 100;
-    static inline bool isTutorialGame = false;
-    static inline bool isShowAds = true;
-    static inline int dailyWinTarget = 24;
-    static inline int journeyItemCount = 23;
-    static inline int journeyCollectionCount = 3;
-    static inline float noAdsCoinRatio = 1.5f;
-    static inline int dailyRewardCoin = 200;
-    static inline int logoAdPlaceCount = 0;
+    TESSERA_GAME_CONST_FIELDS(TESSERA_STATIC_FIELD)
 
     // Back to the launch values; for tests.
     static void Reset();
