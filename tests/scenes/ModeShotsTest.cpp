@@ -23,9 +23,11 @@
 #include "game/foundation/model/SavedRecords.h"
 #include "game/foundation/model/SystemLanguage.h"
 #include "game/ui/ModeScreen.h"
+#include "game/ui/PopupDailyReward.h"
 #include "game/ui/ScreenController.h"
 #include "scenes/SceneRegistry.h"
 #include "tests/scenes/SceneScreenshot.h"
+#include "tests/scenes/TutorialsSeen.h"
 
 namespace {
 
@@ -53,6 +55,8 @@ TEST_P(ModeShots, TheModeTabAndAJourneyMapInThePlayersLanguage) {
     engine::TweenManager::Instance().AttachToEngine();
     engine::EventSystem::current().Reset();
     scenes::RegisterAllScenes(h.engine());
+    // Today's reward was offered already, so no popup hides the screens being drawn.
+    testsupport::MarkDailyRewardOffered(h.store());
     ASSERT_TRUE(h.LoadScene(c.scene));
     h.RunFor(1.5f);
     DBController& db = *DBController::Instance().Get();
@@ -80,6 +84,8 @@ TEST_P(ModeShots, TheModeTabAndAJourneyMapInThePlayersLanguage) {
     const std::string easy = modes.lstModeItem[0]->txtModeName->text;
     const bool ascii = std::all_of(easy.begin(), easy.end(), [](char ch) { return (ch & 0x80) == 0; });
     EXPECT_EQ(ascii, c.language == LanguageIndex::English) << easy;
+    for (PopupDailyReward* reward : engine::FindObjectsOfType<PopupDailyReward>(true))
+        EXPECT_FALSE(reward->IsOpen()) << "the daily reward covers the screens";
     Shot(std::string("modes_") + c.label, c.width, c.height);
 
     modes.OnShowCollectionClick();
