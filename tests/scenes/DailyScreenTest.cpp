@@ -168,27 +168,6 @@ TEST(DailyScreen, MonthSwitchesStayInsideTheWindow) {
     EXPECT_EQ(GameState::dailyMonthIndex, 5);
 }
 
-TEST(DailyScreen, PicturesOfTheCalendar) {
-    if (!std::getenv("TESSERA_SHOTS_DIR")) GTEST_SKIP() << "set TESSERA_SHOTS_DIR to write the pictures";
-    struct Case {
-        const char* name;
-        const char* scene;
-        int w, h, language;
-    } cases[] = {{"daily_tablet_en", "Main_Tablet", 1536, 2048, 0},
-                 {"daily_phone_ja", "Main", 1080, 1920, 2},
-                 {"daily_tablet_ja", "Main_Tablet", 1536, 2048, 2}};
-    for (const Case& c : cases) {
-        Daily d(c.w, c.h, c.language);
-        d.Open(c.scene);
-        d.WinJuneDays({1, 2, 5, 9});
-        d.Shot(c.name, c.w, c.h);
-        GameState::isShowDailyGemAnim = true;
-        d.Screen()->ShowAnimGetGem();
-        d.h.RunFor(DailyScreen::kGetGemFadeInSeconds + 0.2f);
-        d.Shot(std::string(c.name) + "_get_gem", c.w, c.h);
-    }
-}
-
 TEST(DailyScreen, TodaysGameStartsFromPlayAndItsWinShowsTheDaySolved) {
     Daily d;
     d.Open();

@@ -116,17 +116,3 @@ TEST(CollectionComplete, OpensBehindItsCoverWithTheNameAndClosesOnItsButton) {
     EXPECT_FALSE(popup.imgCover->gameObject().activeSelf());
 }
 
-TEST(GemCollection, PicturesOnTheTablet) {
-    if (!std::getenv("TESSERA_SHOTS_DIR")) GTEST_SKIP() << "set TESSERA_SHOTS_DIR to write the pictures";
-    for (int language : {0, 2}) {
-        SystemLanguage::SetOverride(language);
-        {
-            GamePlayScene g(1536, 2048, "GamePlay_Tablet");
-            ASSERT_NE(g.board, nullptr);
-            DBController::Instance()->GEM_MONTH = GemMonth{kGems};
-            OpenCollection(g);
-            Shot(language == 0 ? "gems_tablet_en" : "gems_tablet_ja", 1536, 2048);
-        }
-        SystemLanguage::SetOverride(std::nullopt);
-    }
-}
