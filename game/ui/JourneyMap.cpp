@@ -161,6 +161,15 @@ void ModeJourney::InitCollection() {
     }
 }
 
+std::string ModeJourney::CollectionName(int n) const {
+    if (n < 0) return "";
+    if (translateController_) {
+        const std::vector<std::string> names = translateController_->LstStrText(ListTextId::LT_NameCollection);
+        if (static_cast<size_t>(n) < names.size()) return names[static_cast<size_t>(n)];
+    }
+    return static_cast<size_t>(n) < dataJourney.data.size() ? dataJourney.data[static_cast<size_t>(n)].name : "";
+}
+
 int ModeJourney::StoredLevel(int n) const {
     const DBController* db = DBController::Instance().Get();
     if (!db || n < 0) return 1;
@@ -211,7 +220,7 @@ void ModeJourney::ChangeCollection(int n) {
 
     if (finished && data) {
         Ref<ModeJourney> self(this);
-        const std::string name = data->name, picture = data->sprEndCollection;
+        const std::string name = CollectionName(n), picture = data->sprEndCollection;
         pendingPopup_ = Invoke(
             [self, name, picture] {
                 if (self && self->popUpController_)

@@ -88,6 +88,10 @@ public:
     engine::Ref<engine::ScrollRect> scrLevel;
     int currentCollection = 0;
 
+    // Collection n's name as its tile shows it, in the player's language; the catalogue's name
+    // when the language has no list of names.
+    std::string CollectionName(int n) const;
+
 private:
     int StoredLevel(int n) const;
     engine::Ref<SoundController> soundController_;

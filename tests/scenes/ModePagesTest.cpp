@@ -244,12 +244,14 @@ TEST(JourneyMapTest, MarksGrowthAndAFinishedCollection) {
     }
     EXPECT_FALSE(journey.gobjBtnPlay->activeSelf());
     EXPECT_TRUE(journey.gobjEndCollection->activeSelf());
-    PopUpCollectionComplete* done = engine::FindObjectOfType<PopUpCollectionComplete>();
-    if (done) {
-        EXPECT_TRUE(done->collectionName.empty());
-        p.h.RunFor(2.5f);
-        EXPECT_EQ(done->collectionName, journey.dataJourney.data[0].name);
-    }
+    // The popup names the collection as its tile does.
+    PopUpCollectionComplete* done = engine::FindObjectOfType<PopUpCollectionComplete>(true);
+    ASSERT_NE(done, nullptr);
+    EXPECT_TRUE(done->collectionName.empty());
+    p.h.RunFor(2.5f);
+    ASSERT_FALSE(journey.lstCollection[0]->txtName->text.empty());
+    EXPECT_EQ(done->collectionName, journey.lstCollection[0]->txtName->text);
+    EXPECT_EQ(done->txtName->text, journey.lstCollection[0]->txtName->text);
     GameState::journeyLevel = 0;
     journey.OnPlayClick();
     p.h.RunFor(0.5f);
