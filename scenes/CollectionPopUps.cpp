@@ -114,7 +114,8 @@ PopUpGemCollection& BuildGemCollectionPopUp(Transform& canvasRoot) {
 PopUpCollectionComplete& BuildCollectionCompletePopUp(Transform& canvasRoot) {
     Transform* panel = nullptr;
     auto& popup = Root<PopUpCollectionComplete>("PopUpCollectionComplete", canvasRoot, {820.f, 760.f}, panel);
-    Text& title = Label("Title", *panel, 0, 270, 640, 110, "", 60, kInk);
+    // Narrow enough to keep clear of the close button in the corner.
+    Text& title = Label("Title", *panel, 0, 270, 540, 110, "", 60, kInk);
     title.wrap = true;
     title.resizeTextForBestFit = true;
     title.resizeTextMinSize = 24.f;

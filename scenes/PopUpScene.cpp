@@ -158,7 +158,8 @@ PopupUnlockGameMode& BuildUnlock(Transform& canvasRoot) {
         PopUpRoot<PopupUnlockGameMode>("PopupUnlockGameMode", canvasRoot, kLayout.unlockPanel, panel);
     Transform& t = panel->transform();
     // The popup writes its title: the announcement it picks.
-    Text& title = Label("Title", t, 0, 280, 660, 130, "", 60, kInk);
+    // Narrow enough to keep clear of the close button in the corner.
+    Text& title = Label("Title", t, 0, 270, 540, 150, "", 60, kInk);
     title.wrap = true;
     title.resizeTextForBestFit = true;
     title.resizeTextMinSize = 24.f;
@@ -327,12 +328,13 @@ PopUpReward& BuildReward(Transform& canvasRoot) {
     GameObject* panel = nullptr;
     auto& reward = PopUpRoot<PopUpReward>("PopUpReward", canvasRoot, kLayout.rewardPanel, panel);
     Transform& t = panel->transform();
-    Text& title = Label("Title", t, 0, 220, 600, 120, "", 60, kInk);
+    // Clear of the close button in the corner and of the glow below.
+    Text& title = Label("Title", t, 0, 262, 540, 120, "", 60, kInk);
     title.wrap = true;
     title.resizeTextForBestFit = true;
     title.resizeTextMinSize = 24.f;
     Translated(title, TextId::T_HereIsYourReward);
-    Image& glow = MakeImage("Glow", t, 0, 60, 320, 320, "glow", kGold);
+    Image& glow = MakeImage("Glow", t, 0, 60, 280, 280, "glow", kGold);
     glow.raycastTarget = false;
     Image& booster = MakeImage("Booster", t, 0, 60, 200, 200, "icon_rotate", kInk);
     booster.raycastTarget = false;

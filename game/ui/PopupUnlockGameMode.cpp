@@ -31,10 +31,11 @@ void PopupUnlockGameMode::LoadUI() {
     in.numShowJourney = remote.NumShowJourney();
     in.levelUnlockDaily = remote.LevelUnlockDaily();
     in.levelUnlockClassic = remote.LevelUnlockClassic();
-    Present(AnnounceUnlock(in));
+    const UnlockAnnounce what = AnnounceUnlock(in);
+    Present(what, what == UnlockAnnounce::Classic ? in.levelUnlockClassic : in.levelUnlockDaily);
 }
 
-void PopupUnlockGameMode::Present(UnlockAnnounce what) {
+void PopupUnlockGameMode::Present(UnlockAnnounce what, int unlockLevel) {
     shown_ = what;
     TextId title = TextId::T_MODE;
     std::string sprite;
@@ -64,7 +65,11 @@ void PopupUnlockGameMode::Present(UnlockAnnounce what) {
     }
     if (txtTitle) {
         const TranslateController* translate = Translate();
-        txtTitle->SetText(translate ? translate->StrText(title) : std::string());
+        std::string text = translate ? translate->StrText(title) : std::string();
+        // "... unlocks at level" is completed by the level itself.
+        if (what == UnlockAnnounce::Daily || what == UnlockAnnounce::Classic)
+            text += " " + std::to_string(unlockLevel);
+        txtTitle->SetText(text);
     }
 }
 

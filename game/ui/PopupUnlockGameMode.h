@@ -33,7 +33,8 @@ public:
     std::string sprJourney = "icon_map";
 
 private:
-    void Present(UnlockAnnounce what);
+    // `unlockLevel`: the level at which the announced mode opens, which ends its title.
+    void Present(UnlockAnnounce what, int unlockLevel);
 
     UnlockAnnounce shown_ = UnlockAnnounce::None;
     // The unlocks announced already (or owned before this run): never announced again.

@@ -308,6 +308,7 @@ TEST(UnlockPopUp, AnnouncesANewModeOnceThenNothingStale) {
     rig.db().UNLOCK_DAILY = true;
     unlock.LoadUI();
     EXPECT_EQ(unlock.Shown(), UnlockAnnounce::Daily);
+    EXPECT_EQ(unlock.txtTitle->text, "Daily Challenge unlocks at level 5") << "a whole sentence";
     EXPECT_TRUE(unlock.btnDaily->gameObject().activeSelf());
     EXPECT_FALSE(unlock.btnClassic->gameObject().activeSelf());
     unlock.LoadUI();
@@ -316,6 +317,7 @@ TEST(UnlockPopUp, AnnouncesANewModeOnceThenNothingStale) {
     rig.db().UNLOCK_CLASSIC = true;
     unlock.LoadUI();
     EXPECT_EQ(unlock.Shown(), UnlockAnnounce::Classic);
+    EXPECT_EQ(unlock.txtTitle->text, "Classic mode unlocks at level 10");
 }
 
 // ---- pictures ----
@@ -366,14 +368,20 @@ TEST_P(PopUpViewPictures, EveryPopUpOpensWithItsButtonsOnItsPanel) {
     GameState::gamePlayCount = 40;
     open(
         *c.popUpWin->popupUnlock, [&] { c.popUpWin->popupUnlock->ShowPopUp(100.f, 1.f); }, "Unlock");
+    // The longest announcement: a daily mode just opened.
+    GameState::gamePlayCount = 3;
+    rig.db().UNLOCK_DAILY = true;
+    open(
+        *c.popUpWin->popupUnlock, [&] { c.popUpWin->popupUnlock->ShowPopUp(100.f, 1.f); }, "UnlockDaily");
     Shop().ShowShop();
     rig.g.h.RunFor(1.f);
     shoot("Shop");
     SystemLanguage::SetOverride(std::nullopt);
 }
 
-INSTANTIATE_TEST_SUITE_P(TwoLanguages, PopUpViewPictures,
-                         ::testing::Values(PopUpShot{"En", "en"}, PopUpShot{"Ja", "ja"}),
+INSTANTIATE_TEST_SUITE_P(Languages, PopUpViewPictures,
+                         ::testing::Values(PopUpShot{"En", "en"}, PopUpShot{"Ja", "ja"},
+                                           PopUpShot{"De", "de"}, PopUpShot{"Ru", "ru"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -29,9 +29,12 @@
 #include "game/foundation/model/GameState.h"
 #include "game/foundation/model/LocalizeData.h"
 #include "game/foundation/model/SystemLanguage.h"
+#include "game/foundation/DBController.h"
+#include "game/ui/PopupUnlockGameMode.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/UIBuilder.h"
 #include "tests/scenes/TextMisfit.h"
+#include "tests/scenes/TutorialsSeen.h"
 
 namespace {
 
@@ -70,9 +73,11 @@ std::vector<Offender> CheckScene(engine::Harness& h, int language, const std::st
         if (!t->txtSelect) continue;
         const std::string text = translate->StrText(t->type);
         ++*checked;
+        const std::string where = PathOf(t->gameObject()) + " (" + std::string(IdName(t->type)) + ")";
         if (std::string why = testutil::Misfit(layout, *t->txtSelect, text, code); !why.empty())
-            found.push_back({code, scene, PathOf(t->gameObject()) + " (" + std::string(IdName(t->type)) + ")",
-                             text, why});
+            found.push_back({code, scene, where, text, why});
+        if (std::string by = testutil::CoveredBy(layout, *t->txtSelect, text, code); !by.empty())
+            found.push_back({code, scene, where, text, "covered by " + by});
     }
     auto checkPicture = [&](const engine::Component& owner, const engine::Image* image,
                             const LocalizedPicture* p, std::string_view id) {
@@ -177,17 +182,60 @@ TEST_F(TextFit, EveryWordedPictureFitsItsPictureAndEveryLocalisedStringHasItsGly
     EXPECT_TRUE(all.empty()) << all.size() << " localised words do not fit or lack glyphs:" << Describe(all);
 }
 
+// The unlock announcement writes its own title (the mode and the level it opens at): in every
+// language and screen it fits its box and stays clear of the close button.
+TEST_F(TextFit, TheUnlockAnnouncementFitsAndNothingCoversItInEveryLanguage) {
+    struct Screen {
+        int width, height;
+        const char* scene;
+    };
+    const Screen screens[] = {{1080, 1920, "GamePlay"}, {1536, 2048, "GamePlay_Tablet"}};
+    std::vector<Offender> all;
+    for (int language = 0; language < kLanguageCount; ++language)
+        for (const Screen& screen : screens) {
+            Game g(language, screen.width, screen.height);
+            testsupport::MarkGoalTutorialsSeen(g.h.store());
+            ASSERT_TRUE(g.h.LoadScene(screen.scene));
+            g.h.RunFor(0.5f);
+            auto* unlock = engine::FindObjectOfType<PopupUnlockGameMode>(true);
+            DBController* db = DBController::Instance().Get();
+            ASSERT_NE(unlock, nullptr);
+            ASSERT_NE(db, nullptr);
+            GameState::gamePlayCount = 3;  // off the journey's turn
+            TextLayout layout;
+            const std::string code(LanguageCode(language));
+            for (const bool classic : {false, true}) {
+                if (classic)
+                    db->UNLOCK_CLASSIC = true;
+                else
+                    db->UNLOCK_DAILY = true;
+                unlock->LoadUI();
+                ASSERT_EQ(unlock->Shown(), classic ? UnlockAnnounce::Classic : UnlockAnnounce::Daily);
+                const engine::Text& title = *unlock->txtTitle;
+                const std::string where = std::string(screen.scene) + " unlock title";
+                if (std::string why = testutil::Misfit(layout, title, title.text, code); !why.empty())
+                    all.push_back({code, screen.scene, where, title.text, why});
+                if (std::string by = testutil::CoveredBy(layout, title, title.text, code); !by.empty())
+                    all.push_back({code, screen.scene, where, title.text, "covered by " + by});
+            }
+        }
+    EXPECT_TRUE(all.empty()) << all.size() << " unlock titles do not fit:" << Describe(all);
+}
+
 // A scene with one translated label far too small for its German words and one that fits.
 void BuildCrampedScene(engine::Scene&) {
     engine::GameObject& canvas = scenes::MakeCanvas("Canvas");
-    auto label = [&](const char* name, float w, float h, TextId id) {
-        engine::Text& text = scenes::MakeText(name, canvas.transform(), 0, 0, w, h, "", 48);
+    auto label = [&](const char* name, float w, float h, TextId id, float y = 0) {
+        engine::Text& text = scenes::MakeText(name, canvas.transform(), 0, y, w, h, "", 48);
         auto& listener = text.gameObject().AddComponent<TranslateText>();
         listener.txtSelect = text;
         listener.type = id;
     };
     label("Cramped", 120, 50, TextId::T_NoticeNoads);
     label("Roomy", 900, 120, TextId::T_Level);
+    // Fits its box, but a button drawn after it sits on its words.
+    label("Covered", 900, 240, TextId::T_NoticeNoads, -500);
+    scenes::MakeImage("Close", canvas.transform(), 400, -500, 110, 110, "button_red");
 }
 
 TEST_F(TextFit, TheCheckNamesTheLanguageSceneObjectAndTextOfAWidgetTooSmall) {
@@ -198,7 +246,9 @@ TEST_F(TextFit, TheCheckNamesTheLanguageSceneObjectAndTextOfAWidgetTooSmall) {
     const std::vector<Offender> found = CheckScene(g.h, german, "Cramped", &checked);
     // The project-wide popups are checked with the scene.
     EXPECT_GE(checked, 2);
-    ASSERT_EQ(found.size(), 1u) << Describe(found);
+    ASSERT_EQ(found.size(), 2u) << Describe(found);
+    EXPECT_EQ(found[1].object, "Canvas/Covered (T_NoticeNoads)");
+    EXPECT_EQ(found[1].why, "covered by Close");
     EXPECT_EQ(found[0].language, "de");
     EXPECT_EQ(found[0].scene, "Cramped");
     EXPECT_EQ(found[0].object, "Canvas/Cramped (T_NoticeNoads)");
