@@ -27,7 +27,8 @@ const Color kInk = Color::FromHex(0x66361F);
 // The grid: seven columns of cells, six rows, from the first row's centre down.
 constexpr float kCellStep = 120.f;
 constexpr float kCellSize = 112.f;
-constexpr float kCaptionY = 500.f;
+constexpr float kCaptionY = 535.f;
+constexpr float kWeekdayY = 477.f;
 constexpr float kFirstRowY = 400.f;
 constexpr float kProgressY = -345.f;
 constexpr float kBarWidth = 620.f;
@@ -87,9 +88,13 @@ void BuildDailyScreen(DailyScreen& screen, Transform& panel, const DailyLayout& 
     Ref<RealTimeCalendar> cal(&calendar);
     calendar.dailyScreen = &screen;
     screen.calendar = &calendar;
-    calendar.txtMonthAndYear = &Label("MonthAndYear", panel, 0, kCaptionY, 560, 90, "", 64, kGold);
-    calendar.btnPrevMonth = &IconButton("PrevMonth", panel, -3 * kCellStep, kCaptionY, 96, "icon_back");
-    calendar.btnNextMonth = &IconButton("NextMonth", panel, 3 * kCellStep, kCaptionY, 96, "icon_play");
+    calendar.txtMonthAndYear = &Label("MonthAndYear", panel, 0, kCaptionY, 560, 70, "", 56, kGold);
+    calendar.btnPrevMonth = &IconButton("PrevMonth", panel, -3 * kCellStep, kCaptionY, 84, "icon_back");
+    calendar.btnNextMonth = &IconButton("NextMonth", panel, 3 * kCellStep, kCaptionY, 84, "icon_forward");
+    // The columns' weekdays, Monday first, so a month that starts mid-week reads as such.
+    for (int col = 0; col < 7; ++col)
+        calendar.lstWeekday.push_back(&Label("Weekday" + std::to_string(col), panel, (col - 3) * kCellStep,
+                                             kWeekdayY, kCellSize, 36, "", 30, kTitle));
     calendar.btnPrevMonth->onClick.Subscribe([cal] {
         if (cal) cal->SwitchMonth(0);
     });

@@ -118,7 +118,7 @@ constexpr IconGlyph kIcons[] = {
     {"plus", 0xF067},      {"back", 0xF053},   {"info", 0xF129},     {"question", 0xF128},
     {"undo", 0xF0E2},      {"hammer", 0xF0E3}, {"bolt", 0xF0E7},     {"share", 0xF1E0},
     {"ads_off", 0xF05E},   {"map", 0xF279},    {"gem", 0xF219},      {"wifi", 0xF1EB},
-    {"refresh", 0xF021},   {"list", 0xF03A},
+    {"refresh", 0xF021},   {"list", 0xF03A},   {"forward", 0xF054},
 };
 
 std::string Utf8(char32_t cp) {

@@ -32,6 +32,13 @@ std::vector<std::string> RealTimeCalendar::MonthNames() const {
     return names;
 }
 
+std::vector<std::string> RealTimeCalendar::WeekdayNames() const {
+    std::vector<std::string> names;
+    if (translate_) names = translate_->LstStrText(ListTextId::LT_Weekday);
+    if (names.size() < 7) names = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
+    return names;
+}
+
 void RealTimeCalendar::InitilizeCalendar() {
     today_ = DailyModeDataController::Today();
     DBController* db = DBController::Instance().Get();
@@ -61,6 +68,9 @@ void RealTimeCalendar::Paint() {
     const std::vector<std::string> names = MonthNames();
     if (txtMonthAndYear)
         txtMonthAndYear->SetText(daily::NameAt(names, view_.month - 1) + " " + std::to_string(view_.year));
+    const std::vector<std::string> weekdays = WeekdayNames();
+    for (size_t i = 0; i < lstWeekday.size() && i < weekdays.size(); ++i)
+        if (lstWeekday[i]) lstWeekday[i]->SetText(weekdays[i]);
     if (btnPrevMonth) btnPrevMonth->SetInteractable(view_.prevEnabled);
     if (btnNextMonth) btnNextMonth->SetInteractable(view_.nextEnabled);
     for (size_t k = 0; k < lstDays.size() && k < view_.cells.size(); ++k) {

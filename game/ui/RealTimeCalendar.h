@@ -40,10 +40,13 @@ public:
     int ChosenCell() const { return dayInMonthIndex; }
     // The month names in the player's language, January first.
     std::vector<std::string> MonthNames() const;
+    // The short weekday names in the player's language, Monday first, as the grid's columns.
+    std::vector<std::string> WeekdayNames() const;
 
     // Set in the scene.
     std::vector<CalendarDay> lstDays;  // 42 cells in grid order
     engine::Ref<engine::Text> txtMonthAndYear;
+    std::vector<engine::Ref<engine::Text>> lstWeekday;  // the column headings, Monday first
     engine::Ref<engine::Button> btnPrevMonth;
     engine::Ref<engine::Button> btnNextMonth;
     engine::Ref<DailyScreen> dailyScreen;

@@ -107,6 +107,32 @@ struct Daily {
 
 }  // namespace
 
+// The columns carry their weekdays, Monday first, in the player's language, and the two month
+// switches point opposite ways.
+TEST(DailyScreen, TheColumnsNameTheirWeekdaysInThePlayersLanguage) {
+    struct Case {
+        int language;
+        const char* monday;
+        const char* sunday;
+    };
+    for (const Case& c : {Case{0, "Mon", "Sun"}, Case{2, "月", "日"}, Case{3, "Mo", "So"}}) {
+        SCOPED_TRACE(c.language);
+        Daily d(1080, 1920, c.language);
+        d.Open();
+        const std::vector<engine::Ref<engine::Text>>& heads = d.Calendar().lstWeekday;
+        ASSERT_EQ(heads.size(), 7u);
+        EXPECT_EQ(heads[0]->text, c.monday);
+        EXPECT_EQ(heads[6]->text, c.sunday);
+        // June 2026 starts on a Monday: its first day sits under the first heading.
+        EXPECT_EQ(daily::SelectCell(d.Calendar().View(), 1), 0);
+        const auto icon = [](const engine::Button& b) {
+            return b.transform().GetChild(0)->gameObject().GetComponent<engine::Image>()->spriteName();
+        };
+        EXPECT_EQ(icon(*d.Calendar().btnPrevMonth), "icon_back");
+        EXPECT_EQ(icon(*d.Calendar().btnNextMonth), "icon_forward");
+    }
+}
+
 TEST(DailyScreen, ShowsTheMonthWithWonDaysMarkedAndTodayChosen) {
     Daily d;
     d.Open();

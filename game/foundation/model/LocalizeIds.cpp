@@ -54,6 +54,7 @@ constexpr std::array<std::string_view, kSpriteIdCount> kSpriteNames = {
 constexpr std::array<std::string_view, kListTextIdCount> kListTextNames = {
     "LT_TutorialGuide", "LT_ModeName",       "LT_Month",
     "LT_DirHowToPlay",  "LT_TitleHowToPlay", "LT_NameCollection",
+    "LT_Weekday",
 };
 
 constexpr std::array<std::string_view, kListSpriteIdCount> kListSpriteNames = {"LS_Combo", "LS_Congrats",
@@ -110,6 +111,8 @@ int RequiredLength(ListTextId id) {
             return 8;
         case ListTextId::LT_NameCollection:
             return 3;
+        case ListTextId::LT_Weekday:
+            return 7;
     }
     return 0;
 }

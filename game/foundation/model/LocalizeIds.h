@@ -91,9 +91,10 @@ enum class ListTextId {
     LT_Month,
     LT_DirHowToPlay,
     LT_TitleHowToPlay,
-    LT_NameCollection
+    LT_NameCollection,
+    LT_Weekday
 };
-inline constexpr int kListTextIdCount = 6;
+inline constexpr int kListTextIdCount = 7;
 
 enum class ListSpriteId { LS_Combo = 0, LS_Congrats, LS_BarMode };
 inline constexpr int kListSpriteIdCount = 3;
