@@ -334,9 +334,10 @@ class DiesOnFinish : public platform::PurchaseStore {
 public:
     DiesOnFinish(platform::PurchaseStore& inner, int signalFd) : inner_(inner), fd_(signalFd) {}
     std::vector<platform::StoreProduct> Products() const override { return inner_.Products(); }
-    void Purchase(const std::string& productId,
+    using PurchaseStore::Purchase;
+    void Purchase(const std::string& productId, const std::string& payload,
                   std::function<void(const platform::PurchaseResult&)> onDone) override {
-        inner_.Purchase(productId, std::move(onDone));
+        inner_.Purchase(productId, payload, std::move(onDone));
     }
     std::vector<platform::StorePurchase> UnfinishedPurchases() const override {
         return inner_.UnfinishedPurchases();
