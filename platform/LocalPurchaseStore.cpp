@@ -37,8 +37,10 @@ bool WriteWhole(const std::filesystem::path& file, const std::string& text) {
     size_t done = 0;
     while (written && done < text.size()) {
         const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n <= 0) written = false;
-        else done += static_cast<size_t>(n);
+        if (n <= 0)
+            written = false;
+        else
+            done += static_cast<size_t>(n);
     }
     written = written && ::fsync(fd) == 0;
     ::close(fd);
@@ -135,7 +137,8 @@ void LocalPurchaseStore::Load() {
     if (!json || !json->is_object()) {
         std::error_code ec;
         std::filesystem::rename(file_, aside, ec);
-        engine::Log::Error(name + " is not JSON; set aside as " + aside.string() + ", starting with no purchases");
+        engine::Log::Error(name + " is not JSON; set aside as " + aside.string() +
+                           ", starting with no purchases");
         return;
     }
     // Each field or entry that does not read is logged and left out; the rest is kept.
@@ -171,9 +174,8 @@ void LocalPurchaseStore::Load() {
                     else
                         drop("holds a payload that is not text at " + where);
                 }
-                if (std::any_of(unfinished_.begin(), unfinished_.end(), [&](const StorePurchase& q) {
-                        return q.transactionId == p.transactionId;
-                    })) {
+                if (std::any_of(unfinished_.begin(), unfinished_.end(),
+                                [&](const StorePurchase& q) { return q.transactionId == p.transactionId; })) {
                     drop("lists the purchase " + p.transactionId + " twice, at " + where);
                     continue;
                 }
@@ -188,8 +190,8 @@ void LocalPurchaseStore::Load() {
         };
         if (subs.is_string()) {
             // One subscription written as text is still owned.
-            engine::Log::Error(name + " holds the subscriptions as text, not a list; " + subs.get<std::string>() +
-                               " is taken as owned");
+            engine::Log::Error(name + " holds the subscriptions as text, not a list; " +
+                               subs.get<std::string>() + " is taken as owned");
             dropped = true;
             own(subs.get<std::string>());
         } else if (!subs.is_array()) {

@@ -342,7 +342,8 @@ std::optional<ShopController::Order> ShopController::OrderFor(const platform::St
         const std::string bundleId = payload.substr(offerPrefix.size());
         for (const BundleInfo& bundle : catalogue.dataBundle.lstBundle) {
             if (bundle.id == bundleId)
-                return Order{purchase.productId, Location::Daily, shop_rules::GrantOf(bundle), false, {}, payload};
+                return Order{
+                    purchase.productId, Location::Daily, shop_rules::GrantOf(bundle), false, {}, payload};
         }
         engine::Log::Error("Unfinished purchase " + purchase.transactionId + " sold the offer " + bundleId +
                            ", which the catalogue lacks; kept for a later version");
