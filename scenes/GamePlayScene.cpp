@@ -55,10 +55,10 @@
 #include "scenes/LevelPanels.h"
 #include "scenes/NetworkPanel.h"
 #include "scenes/PopUpScene.h"
-#include "scenes/ServiceObjects.h"
 #include "scenes/ShopScene.h"
-#include "scenes/TutoPopUp.h"
+#include "scenes/ServiceObjects.h"
 #include "scenes/TutorialScene.h"
+#include "scenes/TutoPopUp.h"
 #include "scenes/UIBuilder.h"
 
 namespace scenes {
@@ -475,9 +475,8 @@ void BuildGamePlay(const GamePlayLayout& L, bool phone, bool tutorial) {
     GameObject& controllerGo = GameObject::Create("GameController");
     controllerGo.AddComponent<GameController>().gameUI = &gameUI;
 
-    play.gobjProgressClassic =
-        BuildGamePlayEffects({root, board, spawner, *rotateGo.GetComponent<RotateController>(), stockUse,
-                              L.reference.x, L.boardY, L.boardY - frame * 0.5f, L.trayY, L.trayDx, phone});
+    play.gobjProgressClassic = BuildGamePlayEffects({root, board, spawner, *rotateGo.GetComponent<RotateController>(), stockUse,
+                          L.reference.x, L.boardY, L.boardY - frame * 0.5f, L.trayY, L.trayDx, phone});
     // The guided first game's driver, script and widgets, which the start-up hands the game to.
     if (tutorial) BuildTutorialWidgets(root, {L.reference.x, L.boardY + frame * 0.5f, L.trayY});
 
