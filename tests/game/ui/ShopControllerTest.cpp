@@ -12,6 +12,7 @@
 #include <memory>
 #include <set>
 
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Harness.h"
 #include "engine/store/MemoryKeyValueStore.h"
@@ -278,6 +279,100 @@ TEST_F(ShopControllerTest, NoAdsIsOwnedAgainAfterARestart) {
     EXPECT_TRUE(GameState::isNoAdsOwned);
     EXPECT_FALSE(GameConst::isShowAds);
     EXPECT_EQ(log, (std::vector<std::string>{"hub:ChangeUIRemoveAds"}));
+}
+
+TEST_F(ShopControllerTest, TheDailyOfferKeepsTheDrawnBundleWithThePurchase) {
+    rig->shop->BuyOffer("daily_bundle_1", {"daily_bundle_4", 15000, 20, 20});
+    ASSERT_TRUE(store.HasPending());
+    // The game stops before the store's answer: the store holds the paid purchase, the game
+    // never heard of it.
+    rig.reset();
+    store.Answer(PurchaseStatus::Success);
+    ASSERT_EQ(store.unfinished.size(), 1u);
+    log.clear();
+    rig = std::make_unique<ShopRig>(store);
+    const BundleInfo& bundle4 = rig->shop->catalogue.dataBundle.lstBundle[3];
+    ASSERT_EQ(bundle4.id, "daily_bundle_4");
+    // A new player's 100 coins and one booster of each kind, and bundle 4.
+    EXPECT_EQ(rig->db->COIN.Get(), 100 + bundle4.coin);
+    EXPECT_EQ(rig->db->ROTATE_STOCK.Get(), 1 + bundle4.itemRotate);
+    EXPECT_EQ(rig->db->SUFFLE_STOCK.Get(), 1 + bundle4.itemSuffle);
+    EXPECT_TRUE(store.unfinished.empty());
+    ASSERT_EQ(rig->analytics.events.size(), 1u);
+    EXPECT_EQ(rig->analytics.events[0]["fields"]["ITEMID"], "daily_bundle_1");
+    EXPECT_EQ(rig->analytics.events[0]["fields"]["LOCATION"], "DAILY");
+    EXPECT_EQ(rig->db->IAP_ITEM_COUNT.Get(), IapItemCount::Default()) << "the daily offer is not counted";
+}
+
+TEST_F(ShopControllerTest, ThePurchaseRunsUntilItsAnswerHasBeenGranted) {
+    // A screen refreshed by the grant sees the purchase still running: nothing can start a
+    // second one before the first has been handed on.
+    std::vector<bool> runningInGrant;
+    EventHub::AddListener(EventId::LoadUIBuyOffer, [&](const std::any&) {
+        runningInGrant.push_back(rig->shop->IsPurchaseRunning());
+        rig->shop->BuyProduct("coin_pack_3200");
+    });
+    bool runningInDone = true;
+    rig->shop->BuyProduct("coin_pack_1500", [&](bool) { runningInDone = rig->shop->IsPurchaseRunning(); });
+    store.Answer(PurchaseStatus::Success);
+    EXPECT_EQ(runningInGrant, std::vector<bool>{true});
+    EXPECT_FALSE(runningInDone);
+    EXPECT_EQ(rig->db->COIN.Get(), 1500);
+    EXPECT_EQ(store.calls, (std::vector<std::string>{"Purchase:coin_pack_1500", "Finish:fake-1"}));
+}
+
+// A transaction the store hands over twice (listed twice, or answered and then listed) is granted once.
+TEST(ShopMarks, ATransactionIsGrantedOnceHoweverOftenTheStoreListsIt) {
+    engine::MemoryKeyValueStore prefs;
+    platform::FakePurchaseStore store;
+    store.unfinished = {{"t-1", "coin_pack_1500"}, {"t-2", "coin_pack_3200"}, {"t-1", "coin_pack_1500"}};
+    {
+        ShopRig rig(store, &prefs);
+        EXPECT_EQ(rig.db->COIN.Get(), 100 + 1500 + 3200);
+        EXPECT_TRUE(store.unfinished.empty());
+        EXPECT_EQ(store.calls, (std::vector<std::string>{"Finish:t-1", "Finish:t-2"}));
+    }
+    // An answer that hands over a transaction already granted adds nothing.
+    store.calls.clear();
+    ShopRig rig(store, &prefs);
+    prefs.SetJson(ShopController::kGrantedPurchasesKey, engine::Json::array({"fake-1"}));
+    bool success = false;
+    rig.shop->BuyProduct("coin_pack_1500", [&](bool ok) { success = ok; });
+    store.Answer(PurchaseStatus::Success);
+    EXPECT_TRUE(success);
+    EXPECT_EQ(rig.db->COIN.Get(), 100 + 1500 + 3200);
+    EXPECT_EQ(store.calls, (std::vector<std::string>{"Purchase:coin_pack_1500", "Finish:fake-1"}));
+}
+
+// A second copy of the game on the same data folder plays from memory: it sells no coins and
+// leaves what is pending for the copy that saves.
+TEST(ShopReadOnly, ARunThatCanNotSaveSellsNoCoinsAndLeavesPurchasesPending) {
+    engine::MemoryKeyValueStore prefs;
+    prefs.SetSavesWrites(false);
+    platform::FakePurchaseStore store;
+    store.unfinished = {{"t-1", "coin_pack_1500"}};
+    store.owned = {"no_ads_monthly"};
+    engine::LogCapture capture;
+    ShopRig rig(store, &prefs);
+    EXPECT_EQ(rig.db->COIN.Get(), 100);
+    EXPECT_EQ(store.unfinished.size(), 1u) << "left for the copy that can save";
+    EXPECT_TRUE(store.calls.empty());
+    EXPECT_TRUE(capture.Contains("1 paid purchase(s) are left pending", engine::LogLevel::Error));
+    // Owned subscriptions stay with the store, so the ads are still gone.
+    EXPECT_TRUE(GameState::isNoAdsOwned);
+
+    bool answered = false, success = true;
+    EXPECT_FALSE(rig.shop->BuyProduct("coin_pack_1500", [&](bool ok) {
+        answered = true;
+        success = ok;
+    }));
+    EXPECT_FALSE(rig.shop->BuyOffer("daily_bundle_1", {"daily_bundle_2", 10, 1, 1}));
+    EXPECT_TRUE(answered);
+    EXPECT_FALSE(success);
+    EXPECT_FALSE(rig.cover->IsShown());
+    EXPECT_FALSE(rig.shop->IsPurchaseRunning());
+    EXPECT_TRUE(store.calls.empty()) << "no payment is taken";
+    EXPECT_TRUE(capture.Contains("can not save", engine::LogLevel::Error));
 }
 
 // The game is killed after the store recorded a paid coin pack and before the
