@@ -495,6 +495,92 @@ TEST(ShopKill, APurchaseGrantedButNotFinishedIsNotGrantedAgainAtTheNextStart) {
     fs::remove_all(dir);
 }
 
+namespace {
+
+// The local store, but the process dies as the store's success reaches the game: the purchase is
+// recorded, nothing of it is granted.
+class DiesOnAnswer : public platform::PurchaseStore {
+public:
+    DiesOnAnswer(platform::PurchaseStore& inner, int signalFd) : inner_(inner), fd_(signalFd) {}
+    std::vector<platform::StoreProduct> Products() const override { return inner_.Products(); }
+    using PurchaseStore::Purchase;
+    void Purchase(const std::string& productId, const std::string& payload,
+                  std::function<void(const platform::PurchaseResult&)>) override {
+        const int fd = fd_;
+        inner_.Purchase(productId, payload, [fd](const platform::PurchaseResult& r) {
+            const char ok = r.status == PurchaseStatus::Success ? 'y' : 'n';
+            if (write(fd, &ok, 1) != 1) _exit(3);
+            pause();
+        });
+    }
+    std::vector<platform::StorePurchase> UnfinishedPurchases() const override {
+        return inner_.UnfinishedPurchases();
+    }
+    void FinishPurchase(const std::string& id) override { inner_.FinishPurchase(id); }
+    std::vector<std::string> OwnedSubscriptions() const override { return inner_.OwnedSubscriptions(); }
+
+private:
+    platform::PurchaseStore& inner_;
+    int fd_;
+};
+
+}  // namespace
+
+// The daily offer sells one product whatever bundle it drew. The game is killed after the store
+// took the payment and before the grant: the next start delivers the drawn bundle, once.
+TEST(ShopKill, ADailyOfferCutOffBeforeItsGrantDeliversTheDrawnBundleOnce) {
+    std::string tmpl = (fs::temp_directory_path() / "tessera-shopkill-XXXXXX").string();
+    const fs::path dir = mkdtemp(tmpl.data());
+    platform::StoreSimulation sim;
+    sim.outcomes = {"success"};
+    sim.delaySeconds = 0;
+    const std::vector<platform::StoreProduct> catalogue = platform::FakePurchaseStore().products;
+    const BundleInfo drawn = ShopCatalogue::Shipped().dataBundle.lstBundle.at(3);
+    const store_test::ChildProcess child = store_test::ForkChild([&](int toParent) {
+        auto prefs = engine::SqliteKeyValueStore::Open(dir / "prefs.db");
+        if (!prefs) _exit(2);
+        platform::MainThreadQueue queue;
+        platform::LocalPurchaseStore local(sim, catalogue, dir / "purchases.json", queue);
+        DiesOnAnswer store(local, toParent);
+        ShopRig rig(store, prefs.get());
+        rig.db->COIN = 70;
+        rig.db->ROTATE_STOCK = 0;
+        rig.db->SUFFLE_STOCK = 0;
+        rig.shop->BuyOffer("daily_bundle_1", drawn);
+        for (;;) queue.Pump();
+    });
+    ASSERT_GE(child.pid, 0);
+    char ok = 0;
+    ASSERT_EQ(read(child.fromChild, &ok, 1), 1);
+    const int status = store_test::KillChild(child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_EQ(ok, 'y');
+
+    for (int start = 0; start < 2; ++start) {
+        auto prefs = engine::SqliteKeyValueStore::Open(dir / "prefs.db");
+        ASSERT_NE(prefs, nullptr);
+        EXPECT_EQ(prefs->GetInt("COIN"), start == 0 ? 70 : 70 + drawn.coin) << "start " << start;
+        platform::MainThreadQueue queue;
+        platform::LocalPurchaseStore store(sim, catalogue, dir / "purchases.json", queue);
+        EXPECT_EQ(store.UnfinishedPurchases().size(), start == 0 ? 1u : 0u);
+        std::vector<std::string> log;
+        orderLog = &log;
+        {
+            ShopRig rig(store, prefs.get());
+            EXPECT_EQ(rig.db->COIN.Get(), 70 + drawn.coin) << "start " << start;
+            EXPECT_EQ(rig.db->ROTATE_STOCK.Get(), drawn.itemRotate);
+            EXPECT_EQ(rig.db->SUFFLE_STOCK.Get(), drawn.itemSuffle);
+            EXPECT_TRUE(store.UnfinishedPurchases().empty());
+            EXPECT_EQ(rig.analytics.events.size(), start == 0 ? 1u : 0u);
+            if (!rig.analytics.events.empty()) {
+                EXPECT_EQ(rig.analytics.events[0]["fields"]["LOCATION"], "DAILY");
+            }
+        }
+        orderLog = nullptr;
+    }
+    fs::remove_all(dir);
+}
+
 // A mark is kept while its purchase is pending and dropped once the store no longer reports it,
 // so the list never grows past the store's own.
 TEST(ShopMarks, AGrantedMarkLivesOnlyWhileItsPurchaseIsPending) {
