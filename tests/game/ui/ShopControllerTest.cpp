@@ -581,6 +581,76 @@ TEST(ShopKill, ADailyOfferCutOffBeforeItsGrantDeliversTheDrawnBundleOnce) {
     fs::remove_all(dir);
 }
 
+// Two copies of the game on one data folder: the first holds the saved data, so the second plays
+// from memory. The second must not take the coins of a pending purchase (they would be lost with
+// it) nor finish it: the next run that can save delivers it.
+TEST(ShopReadOnly, ASecondCopyLeavesAPendingPurchaseToTheCopyThatSaves) {
+    std::string tmpl = (fs::temp_directory_path() / "tessera-shopcopy-XXXXXX").string();
+    const fs::path dir = mkdtemp(tmpl.data());
+    platform::StoreSimulation sim;
+    sim.outcomes = {"success"};
+    sim.delaySeconds = 0;
+    const std::vector<platform::StoreProduct> catalogue = platform::FakePurchaseStore().products;
+    {
+        // A purchase paid in an earlier run and never granted.
+        platform::MainThreadQueue queue;
+        platform::LocalPurchaseStore store(sim, catalogue, dir / "purchases.json", queue);
+        store.Purchase("coin_pack_1500", {});
+        queue.Pump();
+        ASSERT_EQ(store.UnfinishedPurchases().size(), 1u);
+    }
+    int ready[2], done[2];
+    ASSERT_EQ(pipe(ready), 0);
+    ASSERT_EQ(pipe(done), 0);
+    const pid_t first = fork();
+    ASSERT_GE(first, 0);
+    if (first == 0) {
+        close(ready[0]);
+        close(done[1]);
+        engine::Log::SetConsoleEnabled(false);
+        auto prefs = engine::SqliteKeyValueStore::Open(dir / "prefs.db");
+        if (!prefs || !prefs->SetInt("COIN", 70)) _exit(2);
+        if (write(ready[1], "r", 1) != 1) _exit(3);
+        char c;
+        while (read(done[0], &c, 1) > 0) {
+        }
+        _exit(0);
+    }
+    close(ready[1]);
+    close(done[0]);
+    char c = 0;
+    ASSERT_EQ(read(ready[0], &c, 1), 1) << "the first copy did not start";
+    {
+        std::unique_ptr<engine::KeyValueStore> prefs =
+            engine::SqliteKeyValueStore::OpenOrRecover(dir / "prefs.db");
+        ASSERT_FALSE(prefs->SavesWrites());
+        platform::MainThreadQueue queue;
+        platform::LocalPurchaseStore store(sim, catalogue, dir / "purchases.json", queue);
+        ShopRig rig(store, prefs.get());
+        EXPECT_EQ(rig.db->COIN.Get(), 70);
+        EXPECT_EQ(store.UnfinishedPurchases().size(), 1u);
+        EXPECT_FALSE(rig.shop->BuyProduct("coin_pack_3200"));
+        queue.Pump();
+        EXPECT_EQ(store.UnfinishedPurchases().size(), 1u) << "no second payment was taken";
+    }
+    close(done[1]);
+    close(ready[0]);
+    int status = 0;
+    waitpid(first, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    // The first copy is gone; the next start saves, and delivers the purchase once.
+    auto prefs = engine::SqliteKeyValueStore::Open(dir / "prefs.db");
+    ASSERT_NE(prefs, nullptr);
+    platform::MainThreadQueue queue;
+    platform::LocalPurchaseStore store(sim, catalogue, dir / "purchases.json", queue);
+    {
+        ShopRig rig(store, prefs.get());
+        EXPECT_EQ(rig.db->COIN.Get(), 70 + 1500);
+        EXPECT_TRUE(store.UnfinishedPurchases().empty());
+    }
+    fs::remove_all(dir);
+}
+
 // A mark is kept while its purchase is pending and dropped once the store no longer reports it,
 // so the list never grows past the store's own.
 TEST(ShopMarks, AGrantedMarkLivesOnlyWhileItsPurchaseIsPending) {
