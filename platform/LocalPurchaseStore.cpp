@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string_view>
 
@@ -296,22 +297,26 @@ void LocalPurchaseStore::FinishPurchase(const std::string& transactionId) {
 }
 
 void LocalPurchaseStore::FinishPurchases(const std::vector<std::string>& transactionIds) {
-    const std::vector<StorePurchase> before = unfinished_;
-    size_t finished = 0;
+    std::set<std::string> pending;
+    for (const auto& p : unfinished_) pending.insert(p.transactionId);
+    std::set<std::string> finishing;
     for (const auto& id : transactionIds) {
-        auto it = std::find_if(unfinished_.begin(), unfinished_.end(),
-                               [&](const StorePurchase& p) { return p.transactionId == id; });
-        if (it == unfinished_.end()) {
+        if (pending.count(id) == 0)
             engine::Log::Warning("[local store] no unfinished purchase " + id + " to finish");
-            continue;
-        }
-        unfinished_.erase(it);
-        ++finished;
+        else
+            finishing.insert(id);
     }
-    if (finished == 0 || Save()) return;
+    std::vector<StorePurchase> kept;
+    kept.reserve(unfinished_.size());
+    for (auto& p : unfinished_)
+        if (finishing.count(p.transactionId) == 0) kept.push_back(p);
+    const size_t finished = unfinished_.size() - kept.size();
+    if (finished == 0) return;
+    std::swap(unfinished_, kept);
+    if (Save()) return;
     // The file still lists them as pending, and so does the next start: keep saying so now, so the
     // game keeps its record that they were granted.
-    unfinished_ = before;
+    std::swap(unfinished_, kept);
     engine::Log::Warning("[local store] " + std::to_string(finished) + " finished purchase(s) stay pending");
 }
 
