@@ -20,8 +20,6 @@ public:
     }
     void HideCover() { shown_ = false; }
     bool IsShown() const { return shown_; }
-    // The blocker is on screen and takes touches (until the end of the frame it was hidden in).
-    bool IsBlocking() const { return gobjBlock && gobjBlock->activeInHierarchy(); }
 
     void LateUpdate() override {
         if (shown_) return;
