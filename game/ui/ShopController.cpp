@@ -165,6 +165,12 @@ bool ShopController::StartPurchase(Order order) {
 }
 
 void ShopController::Finish(const Order& order, const platform::PurchaseResult& result) {
+    // The next purchase may start only once this answer has been granted and handed on, and then
+    // even when a listener of the grant failed.
+    struct EndOfPurchase {
+        bool& running;
+        ~EndOfPurchase() { running = false; }
+    } end{running_};
     const bool success = result.status == platform::PurchaseStatus::Success;
     if (result.status == platform::PurchaseStatus::Failed) {
         engine::Log::Warning("Purchase of " + order.productId + " failed: " + result.message);
@@ -179,7 +185,6 @@ void ShopController::Finish(const Order& order, const platform::PurchaseResult& 
             Deliver(order, result.purchase);
         }
     }
-    // Only now may the next purchase start: the answer has been granted and handed on.
     running_ = false;
     if (order.done) order.done(success);
 }
