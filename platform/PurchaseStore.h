@@ -28,6 +28,9 @@ struct StoreProduct {
 struct StorePurchase {
     std::string transactionId;
     std::string productId;
+    // What the game sold under the product, as it asked the store to keep it with the purchase
+    // (the daily offer sells one product for the bundle it drew); empty when the product says all.
+    std::string payload = {};
     bool operator==(const StorePurchase&) const = default;
 };
 
@@ -51,13 +54,21 @@ public:
     std::optional<StoreProduct> Product(const std::string& productId) const;
 
     // Starts a purchase; onDone runs once with its outcome. A second purchase
-    // while one runs, or an unknown product, fails.
-    virtual void Purchase(const std::string& productId,
+    // while one runs, or an unknown product, fails. The store keeps `payload` with the
+    // purchase and hands it back with it, in the answer and among the unfinished purchases.
+    virtual void Purchase(const std::string& productId, const std::string& payload,
                           std::function<void(const PurchaseResult&)> onDone) = 0;
+    void Purchase(const std::string& productId, std::function<void(const PurchaseResult&)> onDone) {
+        Purchase(productId, std::string(), std::move(onDone));
+    }
     // Paid consumables the game has not finished yet, oldest first.
     virtual std::vector<StorePurchase> UnfinishedPurchases() const = 0;
     // The game granted and saved this purchase: the store forgets it.
     virtual void FinishPurchase(const std::string& transactionId) = 0;
+    // The same for several purchases at once; a store that keeps them in one file writes it once.
+    virtual void FinishPurchases(const std::vector<std::string>& transactionIds) {
+        for (const auto& id : transactionIds) FinishPurchase(id);
+    }
     // Product ids of the subscriptions the player owns.
     virtual std::vector<std::string> OwnedSubscriptions() const = 0;
 };

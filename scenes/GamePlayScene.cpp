@@ -78,6 +78,9 @@ struct GamePlayLayout {
     float trayHit;  // touch area of a tray piece at full size
 };
 
+// Above the popups (20), under the no-internet panel (90) and the scene fade (100).
+constexpr int kPurchaseCoverSortingOrder = 50;
+
 constexpr GamePlayLayout kPhone{{1080.f, 1920.f}, 790.f, 140.f, 96.f, 4.f, 20.f, -660.f, 350.f, 620.f};
 constexpr GamePlayLayout kTablet{{1536.f, 2048.f}, 860.f, 170.f, 96.f, 4.f, 20.f, -630.f, 420.f, 640.f};
 
@@ -525,8 +528,14 @@ void BuildProjectContext(Scene&) {
 
     GameObject& howToPlay = GameObject::Create("HowToPlay");
     BuildTutoPopUp(howToPlay.AddComponent<ModeTutoController>(), root);
+    // The purchase cover: a see-through block over the shop and the popups, under the store's sheet.
     GameObject& coverGo = GameObject::Create("Cover");
-    coverGo.AddComponent<Cover>();
+    Cover& cover = coverGo.AddComponent<Cover>();
+    GameObject& coverCanvas = MakeCanvas("PurchaseCoverCanvas", kPurchaseCoverSortingOrder);
+    Image& block = MakeImage("Block", coverCanvas.transform(), 0, 0, 0, 0, "", Color(0.f, 0.f, 0.f, 0.f));
+    RectOf(block)->StretchToParent();
+    block.gameObject().SetActive(false);
+    cover.gobjBlock = &block.gameObject();
     GameObject& shopGo = GameObject::Create("Shop");
     BuildShop(shopGo.AddComponent<ShopController>(), root);
 

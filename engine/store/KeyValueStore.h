@@ -39,6 +39,9 @@ public:
     // Every write is durable when Put returns; a store that keeps a log beside its file folds it in
     // here (at pause and quit). False, logged, when that failed.
     virtual bool Flush() { return true; }
+    // False when this run's writes stay in memory only (the saved file could not be opened for
+    // writing, say by a second copy of the game): what must outlive the run is not saved then.
+    virtual bool SavesWrites() const { return true; }
 
     // All-or-nothing groups of writes. Between BeginBatch and CommitBatch every Put and DeleteKey
     // (the typed setters' included) joins one open commit: reads see those writes at once, and

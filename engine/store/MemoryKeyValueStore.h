@@ -25,10 +25,15 @@ public:
 
     // Number of Put calls so far; lets tests see that a value was written, not just present.
     int WriteCount() const { return writes_; }
+    // A memory store stands in for a saved one (tests) unless it is the last resort of a run
+    // that cannot save.
+    bool SavesWrites() const override { return savesWrites_; }
+    void SetSavesWrites(bool saves) { savesWrites_ = saves; }
 
 private:
     std::map<std::string, StoredValue> entries_;
     int writes_ = 0;
+    bool savesWrites_ = true;
     std::optional<std::map<std::string, StoredValue>> batchStart_;
 };
 

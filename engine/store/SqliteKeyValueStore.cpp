@@ -382,6 +382,18 @@ std::unique_ptr<MemoryKeyValueStore> SqliteKeyValueStore::ReadIntoMemory(const f
     return memory;
 }
 
+namespace {
+
+// The last resort: the run plays from memory and says so.
+std::unique_ptr<KeyValueStore> UnsavedMemory() {
+    Log::Error("Nothing will be saved in this run: using a store in memory");
+    auto memory = std::make_unique<MemoryKeyValueStore>();
+    memory->SetSavesWrites(false);
+    return memory;
+}
+
+}  // namespace
+
 std::unique_ptr<KeyValueStore> SqliteKeyValueStore::OpenOrRecover(const fs::path& file,
                                                                   const SqliteStoreOptions& options) {
     // A file the game may read but not write: play on its values, keep every change in memory.
@@ -390,10 +402,10 @@ std::unique_ptr<KeyValueStore> SqliteKeyValueStore::OpenOrRecover(const fs::path
             Log::Warning("Saved store " + file.string() + " cannot be written (" + why +
                          "): playing on its " + std::to_string(memory->Keys().size()) +
                          " saved values; nothing will be saved in this run");
+            memory->SetSavesWrites(false);
             return memory;
         }
-        Log::Error("Nothing will be saved in this run: using a store in memory");
-        return std::make_unique<MemoryKeyValueStore>();
+        return UnsavedMemory();
     };
     std::error_code ec;
     const bool exists = fs::exists(file, ec);
@@ -405,8 +417,7 @@ std::unique_ptr<KeyValueStore> SqliteKeyValueStore::OpenOrRecover(const fs::path
     Log::Error("Saved store " + file.string() + " cannot be opened: " + r.reason);
     if (r.failure != OpenFailure::Damaged) {
         if (exists) return readOnly(r.reason);
-        Log::Error("Nothing will be saved in this run: using a store in memory");
-        return std::make_unique<MemoryKeyValueStore>();
+        return UnsavedMemory();
     }
 
     std::vector<std::pair<std::string, StoredValue>> kept;
@@ -447,6 +458,7 @@ std::unique_ptr<KeyValueStore> SqliteKeyValueStore::OpenOrRecover(const fs::path
     Log::Error("Nothing will be saved in this run: using a store in memory");
     auto memory = std::make_unique<MemoryKeyValueStore>();
     for (const auto& [key, value] : kept) memory->Put(key, value);
+    memory->SetSavesWrites(false);
     return memory;
 }
 

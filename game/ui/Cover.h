@@ -1,5 +1,10 @@
-// The touch-blocking cover: shown under the popups and while a purchase runs, it takes every touch
-// until it is hidden. `gobjWaiting` is set in the scene and left as it is.
+// The touch-blocking cover: shown while a purchase runs, it takes every touch until it is hidden.
+// `gobjWaiting` is set in the scene and left as it is.
+//
+// The store answers at the start of a frame, before that frame's touches are handled. A touch made
+// while the cover was on screen must still land on the cover, so hiding takes the blocker away
+// only at the end of the frame (LateUpdate), after the touches that were made under it; the
+// purchase is over at once (IsShown), only the screen follows later in the same frame.
 #pragma once
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -13,12 +18,14 @@ public:
         if (imgCover) imgCover->gameObject().SetActive(true);
         if (gobjBlock) gobjBlock->SetActive(true);
     }
-    void HideCover() {
-        shown_ = false;
-        if (imgCover) imgCover->gameObject().SetActive(false);
-        if (gobjBlock) gobjBlock->SetActive(false);
+    void HideCover() { shown_ = false; }
+    bool IsShown() const { return shown_; }
+
+    void LateUpdate() override {
+        if (shown_) return;
+        if (imgCover && imgCover->gameObject().activeSelf()) imgCover->gameObject().SetActive(false);
+        if (gobjBlock && gobjBlock->activeSelf()) gobjBlock->SetActive(false);
     }
-    bool IsShown() const { return shown_ || (imgCover && imgCover->gameObject().activeSelf()); }
 
     // Set in the scene; either may be none.
     engine::Ref<engine::Image> imgCover;

@@ -1,5 +1,7 @@
 #include "game/ui/PopUpDailyOffer.h"
 
+#include <memory>
+
 #include "engine/core/Injection.h"
 #include "game/ui/ShopController.h"
 
@@ -64,10 +66,10 @@ void PopUpDailyOffer::HidePopUp(float y, float duration, Callback onComplete) {
 void PopUpDailyOffer::OnBuyItemClick() {
     if (!shop || !offered_) return;
     engine::Ref<PopUpDailyOffer> self(this);
-    // The store's own error (none started) leaves the popup open; an ended purchase closes it.
-    const bool wasRunning = shop->IsPurchaseRunning();
-    shop->BuyOffer(strId, *offered_, [self, wasRunning](bool) {
-        if (!self || wasRunning) return;
+    // A purchase that could not start leaves the popup open; an ended purchase closes it.
+    auto started = std::make_shared<bool>(false);
+    *started = shop->BuyOffer(strId, *offered_, [self, started](bool) {
+        if (!self || !*started) return;
         self->HidePopUp(kHiddenY, 1.f);
     });
 }

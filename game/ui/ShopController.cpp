@@ -1,6 +1,7 @@
 #include "game/ui/ShopController.h"
 
 #include <algorithm>
+#include <set>
 #include <sstream>
 
 #include "engine/base/Log.h"
@@ -97,53 +98,79 @@ bool ShopController::BuyBooster(const DataItemShop& item) {
     return true;
 }
 
-void ShopController::BuyProduct(const std::string& productId, std::function<void(bool)> done) {
+bool ShopController::CanSave(const char* what) {
+    auto db = DBController::Instance();
+    if (!db || db->Store().SavesWrites()) return true;
+    engine::Log::Error(std::string("This copy of the game can not save (its saved data is in use or "
+                                   "read-only): ") +
+                       what + " is not sold in this run");
+    return false;
+}
+
+bool ShopController::BuyProduct(const std::string& productId, std::function<void(bool)> done) {
     auto grant = shop_rules::GrantFor(catalogue, productId);
     if (!grant) {
         engine::Log::Error("The shop sells no coin pack or bundle " + productId);
         if (done) done(false);
-        return;
+        return false;
     }
-    StartPurchase({productId, Location::Shop, *grant, false, std::move(done)});
+    return StartPurchase({productId, Location::Shop, *grant, false, std::move(done), {}});
 }
 
-void ShopController::BuyOffer(const std::string& productId, const BundleInfo& drawn,
+bool ShopController::BuyOffer(const std::string& productId, const BundleInfo& drawn,
                               std::function<void(bool)> done) {
-    StartPurchase({productId, Location::Daily, shop_rules::GrantOf(drawn), false, std::move(done)});
+    return StartPurchase({productId, Location::Daily, shop_rules::GrantOf(drawn), false, std::move(done),
+                          kOfferPayloadPrefix + drawn.id});
 }
 
-void ShopController::BuyNoAds(const std::string& productId, std::function<void(bool)> done) {
+bool ShopController::BuyNoAds(const std::string& productId, std::function<void(bool)> done) {
     AnalyticsEventSender::TrackDesignEvent("NO_ADS");
     engine::Log::Info("111111");
-    StartPurchase({productId, Location::Shop, {}, true, std::move(done)});
+    const bool started = StartPurchase({productId, Location::Shop, {}, true, std::move(done), {}});
     ChangeUINoads();
+    return started;
 }
 
-void ShopController::StartPurchase(Order order) {
+bool ShopController::StartPurchase(Order order) {
     auto* store = Store();
     if (!store) {
         engine::Log::Error("No store; the purchase of " + order.productId + " can not start");
         if (order.done) order.done(false);
-        return;
+        return false;
     }
     if (running_) {
         engine::Log::Warning("A purchase is running; " + order.productId + " is refused");
         if (order.done) order.done(false);
-        return;
+        return false;
+    }
+    // A coin pack, a bundle or an offer is only worth paying for when its grant is kept; an owned
+    // subscription stays with the store.
+    if (!order.noAds && !CanSave(order.productId.c_str())) {
+        if (order.done) order.done(false);
+        return false;
     }
     running_ = true;
     ShowCover();
     engine::Ref<ShopController> self(this);
     const std::string productId = order.productId;
-    store->Purchase(productId, [self, order = std::move(order)](const platform::PurchaseResult& result) {
-        // The shop went with its scene: the purchase stays unfinished and the next start delivers it.
-        if (!self) return;
-        self->Finish(order, result);
-    });
+    const std::string payload = order.payload;
+    store->Purchase(productId, payload,
+                    [self, order = std::move(order)](const platform::PurchaseResult& result) {
+                        // The shop went with its scene: the purchase stays unfinished and the next
+                        // start delivers it.
+                        if (!self) return;
+                        self->Finish(order, result);
+                    });
+    return true;
 }
 
 void ShopController::Finish(const Order& order, const platform::PurchaseResult& result) {
-    running_ = false;
+    // The next purchase may start only once this answer has been granted and handed on, and then
+    // even when a listener of the grant failed.
+    struct EndOfPurchase {
+        bool& running;
+        ~EndOfPurchase() { running = false; }
+    } end{running_};
     const bool success = result.status == platform::PurchaseStatus::Success;
     if (result.status == platform::PurchaseStatus::Failed) {
         engine::Log::Warning("Purchase of " + order.productId + " failed: " + result.message);
@@ -158,6 +185,7 @@ void ShopController::Finish(const Order& order, const platform::PurchaseResult& 
             Deliver(order, result.purchase);
         }
     }
+    running_ = false;
     if (order.done) order.done(success);
 }
 
@@ -168,7 +196,12 @@ void ShopController::Deliver(const Order& order, const platform::StorePurchase& 
         engine::Log::Error("No data store; the purchase " + purchase.transactionId + " is delivered later");
         return;
     }
-    if (!SaveGrant(*db, order, purchase)) {
+    if (!db->Store().SavesWrites()) {
+        engine::Log::Error("This copy of the game can not save; the purchase " + purchase.transactionId +
+                           " of " + order.productId + " is left for a run that can");
+        return;
+    }
+    if (!SaveGrants(*db, {{order, purchase}})) {
         engine::Log::Error("The grant of purchase " + purchase.transactionId + " of " + order.productId +
                            " could not be saved; it is delivered again at the next start");
         return;
@@ -197,7 +230,11 @@ std::vector<std::string> GrantedMarks(engine::KeyValueStore& kv) {
         return marks;
     }
     for (const auto& id : *json) {
-        if (id.is_string()) marks.push_back(id.get<std::string>());
+        if (id.is_string())
+            marks.push_back(id.get<std::string>());
+        else
+            engine::Log::Error(std::string("Saved key \"") + ShopController::kGrantedPurchasesKey +
+                               "\" holds a purchase that is not text; left out");
     }
     return marks;
 }
@@ -207,29 +244,34 @@ bool SaveMarks(engine::KeyValueStore& kv, const std::vector<std::string>& marks)
     return kv.SetJson(ShopController::kGrantedPurchasesKey, engine::Json(marks));
 }
 
-bool Contains(const std::vector<std::string>& list, const std::string& id) {
-    return std::find(list.begin(), list.end(), id) != list.end();
-}
-
 }  // namespace
 
-bool ShopController::SaveGrant(DBController& db, const Order& order,
-                               const platform::StorePurchase& purchase) {
+bool ShopController::SaveGrants(DBController& db, const std::vector<Delivery>& deliveries) {
     engine::KeyValueStore& kv = db.Store();
     const int coin = db.COIN, rotate = db.ROTATE_STOCK, shuffle = db.SUFFLE_STOCK;
     {
         engine::KeyValueBatch batch(kv);
         if (!batch.IsOpen()) return false;
-        if (order.grant.rotate != 0) db.ROTATE_STOCK += order.grant.rotate;
-        if (order.grant.shuffle != 0) db.SUFFLE_STOCK += order.grant.shuffle;
-        db.COIN += order.grant.coin;
-        bool marked = true;
-        if (!purchase.transactionId.empty()) {
-            std::vector<std::string> marks = GrantedMarks(kv);
-            if (!Contains(marks, purchase.transactionId)) marks.push_back(purchase.transactionId);
-            marked = SaveMarks(kv, marks);
+        std::vector<std::string> marks = GrantedMarks(kv);
+        std::set<std::string> marked(marks.begin(), marks.end());
+        shop_rules::PurchaseGrant total;
+        for (const auto& [order, purchase] : deliveries) {
+            if (!purchase.transactionId.empty()) {
+                // Granted once per transaction, however often it is handed over.
+                if (!marked.insert(purchase.transactionId).second) {
+                    engine::Log::Warning("The purchase " + purchase.transactionId + " was granted before");
+                    continue;
+                }
+                marks.push_back(purchase.transactionId);
+            }
+            total.coin += order.grant.coin;
+            total.rotate += order.grant.rotate;
+            total.shuffle += order.grant.shuffle;
         }
-        if (marked && batch.Commit()) return true;
+        if (total.rotate != 0) db.ROTATE_STOCK += total.rotate;
+        if (total.shuffle != 0) db.SUFFLE_STOCK += total.shuffle;
+        db.COIN += total.coin;
+        if (SaveMarks(kv, marks) && batch.Commit()) return true;
     }
     // Nothing of the grant was saved: memory goes back to what the store holds, so a later write
     // cannot save coins the next start delivers again.
@@ -245,11 +287,11 @@ void ShopController::PruneGrantedMarks(DBController& db) {
     engine::KeyValueStore& kv = db.Store();
     const std::vector<std::string> marks = GrantedMarks(kv);
     if (marks.empty()) return;
-    std::vector<std::string> pending;
-    for (const auto& p : store->UnfinishedPurchases()) pending.push_back(p.transactionId);
+    std::set<std::string> pending;
+    for (const auto& p : store->UnfinishedPurchases()) pending.insert(p.transactionId);
     std::vector<std::string> kept;
     for (const auto& id : marks) {
-        if (Contains(pending, id)) kept.push_back(id);
+        if (pending.count(id)) kept.push_back(id);
     }
     if (kept.size() != marks.size()) SaveMarks(kv, kept);
 }
@@ -297,31 +339,90 @@ void ShopController::Push(EventId id) {
     EventHub::PushEvent(id);
 }
 
+std::optional<ShopController::Order> ShopController::OrderFor(const platform::StorePurchase& purchase) const {
+    const std::string& payload = purchase.payload;
+    const std::string offerPrefix = kOfferPayloadPrefix;
+    if (payload.compare(0, offerPrefix.size(), offerPrefix) == 0) {
+        // The daily offer: the bundle it drew, whatever product it was sold under.
+        const std::string bundleId = payload.substr(offerPrefix.size());
+        for (const BundleInfo& bundle : catalogue.dataBundle.lstBundle) {
+            if (bundle.id == bundleId)
+                return Order{
+                    purchase.productId, Location::Daily, shop_rules::GrantOf(bundle), false, {}, payload};
+        }
+        engine::Log::Error("Unfinished purchase " + purchase.transactionId + " sold the offer " + bundleId +
+                           ", which the catalogue lacks; kept for a later version");
+        return std::nullopt;
+    }
+    if (!payload.empty()) {
+        engine::Log::Error("Unfinished purchase " + purchase.transactionId + " carries \"" + payload +
+                           "\", which this version does not know; kept for a later version");
+        return std::nullopt;
+    }
+    auto grant = shop_rules::GrantFor(catalogue, purchase.productId);
+    if (!grant) {
+        engine::Log::Error("Unfinished purchase " + purchase.transactionId + " of " + purchase.productId +
+                           " is not in the catalogue; kept for a later version");
+        return std::nullopt;
+    }
+    return Order{purchase.productId, Location::Shop, *grant, false, {}, {}};
+}
+
 void ShopController::RestorePurchases() {
     auto* store = Store();
     if (!store) return;
     restoring_ = true;
     auto db = DBController::Instance();
-    const std::vector<std::string> granted = db ? GrantedMarks(db->Store()) : std::vector<std::string>{};
-    for (const auto& purchase : store->UnfinishedPurchases()) {
-        if (Contains(granted, purchase.transactionId)) {
-            // Granted and saved before the game stopped; only the store was not told.
-            engine::Log::Info("The purchase " + purchase.transactionId + " of " + purchase.productId +
-                              " was granted before; finishing it");
-            store->FinishPurchase(purchase.transactionId);
-            continue;
+    const std::vector<platform::StorePurchase> unfinished = store->UnfinishedPurchases();
+    if (!unfinished.empty() && (!db || !db->Store().SavesWrites())) {
+        engine::Log::Error(std::string(db ? "This copy of the game can not save" : "No data store") + "; " +
+                           std::to_string(unfinished.size()) +
+                           " paid purchase(s) are left pending for a run that can");
+    } else if (!unfinished.empty()) {
+        const std::vector<std::string> granted = GrantedMarks(db->Store());
+        const std::set<std::string> grantedBefore(granted.begin(), granted.end());
+        std::set<std::string> seen;
+        std::vector<std::string> before;  // granted by an earlier run; only the store was not told
+        std::vector<Delivery> deliveries;
+        for (const auto& purchase : unfinished) {
+            if (!seen.insert(purchase.transactionId).second) {
+                engine::Log::Error("The store lists the purchase " + purchase.transactionId +
+                                   " twice; it is granted once");
+                continue;
+            }
+            if (grantedBefore.count(purchase.transactionId)) {
+                engine::Log::Info("The purchase " + purchase.transactionId + " of " + purchase.productId +
+                                  " was granted before; finishing it");
+                before.push_back(purchase.transactionId);
+                continue;
+            }
+            auto order = OrderFor(purchase);
+            if (!order) continue;
+            engine::Log::Info("Delivering the unfinished purchase " + purchase.transactionId + " of " +
+                              purchase.productId);
+            deliveries.push_back({std::move(*order), purchase});
         }
-        auto grant = shop_rules::GrantFor(catalogue, purchase.productId);
-        if (!grant) {
-            engine::Log::Error("Unfinished purchase " + purchase.transactionId + " of " + purchase.productId +
-                               " is not in the catalogue; kept for a later version");
-            continue;
+        // Every delivery lands in one commit, so a start with many pending purchases pays for one
+        // write of the saved data and one of the store's list, and a kill leaves all or none.
+        const bool saved = deliveries.empty() || SaveGrants(*db, deliveries);
+        if (!saved)
+            engine::Log::Error("The grants of " + std::to_string(deliveries.size()) +
+                               " unfinished purchase(s) could not be saved; they are delivered again at "
+                               "the next start");
+        std::set<std::string> finishing(before.begin(), before.end());
+        if (saved)
+            for (const auto& d : deliveries) finishing.insert(d.purchase.transactionId);
+        std::vector<std::string> finish;
+        for (const auto& purchase : unfinished)
+            if (finishing.erase(purchase.transactionId)) finish.push_back(purchase.transactionId);
+        if (!finish.empty()) store->FinishPurchases(finish);
+        PruneGrantedMarks(*db);
+        if (saved && !deliveries.empty()) {
+            Push(GameState::currentScene == SceneKind::GamePlay ? EventId::UpdateUIItem
+                                                                : EventId::LoadUIBuyOffer);
+            for (const auto& d : deliveries) Report(d.order);
         }
-        engine::Log::Info("Delivering the unfinished purchase " + purchase.transactionId + " of " +
-                          purchase.productId);
-        Deliver({purchase.productId, Location::Shop, *grant, false, {}}, purchase);
     }
-    if (db) PruneGrantedMarks(*db);
     if (!store->OwnedSubscriptions().empty()) GrantNoAds();
     restoring_ = false;
 }

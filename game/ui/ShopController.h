@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/base/Event.h"
 #include "engine/core/Behaviour.h"
@@ -52,13 +53,20 @@ public:
     bool BuyBooster(const DataItemShop& item);
 
     // A coin pack or bundle of the catalogue through the store. done(success) runs at the end.
-    void BuyProduct(const std::string& productId, std::function<void(bool success)> done = {});
-    // The daily offer: sells `productId` and grants the drawn bundle's contents.
-    void BuyOffer(const std::string& productId, const BundleInfo& drawn,
+    // False (done has run, nothing was asked of the store) when the purchase could not start.
+    bool BuyProduct(const std::string& productId, std::function<void(bool success)> done = {});
+    // The daily offer: sells `productId` and grants the drawn bundle's contents. The store keeps
+    // which bundle was sold with the purchase, so a purchase cut off before its grant delivers
+    // that bundle at the next start.
+    bool BuyOffer(const std::string& productId, const BundleInfo& drawn,
                   std::function<void(bool success)> done = {});
     // An ad-removal subscription through the store.
-    void BuyNoAds(const std::string& productId, std::function<void(bool success)> done = {});
+    bool BuyNoAds(const std::string& productId, std::function<void(bool success)> done = {});
+    // From the start of a purchase until its answer has been granted and handed on.
     bool IsPurchaseRunning() const { return running_; }
+
+    // The payload the daily offer's purchases carry: this prefix and the drawn bundle's id.
+    static constexpr const char* kOfferPayloadPrefix = "DAILY:";
 
     // The daily offer's bundle: drawn from RANDOM_OFFER_BUNDLE without repeats, what remains
     // saved at once. pick(count) chooses the position (the game's random source when empty).
@@ -70,7 +78,9 @@ public:
 
     // Delivers the store's unfinished purchases and restores the removal of ads
     // when a subscription is owned; Start runs it. A purchase already granted (the game
-    // stopped before the store heard so) is finished without a second grant.
+    // stopped before the store heard so) is finished without a second grant. All the
+    // deliveries are saved in one commit and finished with the store at once. A run whose
+    // data store cannot save leaves them pending for a run that can.
     void RestorePurchases();
 
     // The saved key listing the purchases granted but perhaps not yet finished with the store.
@@ -85,13 +95,24 @@ private:
         shop_rules::PurchaseGrant grant;
         bool noAds = false;
         std::function<void(bool)> done;
+        std::string payload;
     };
-    void StartPurchase(Order order);
+    struct Delivery {
+        Order order;
+        platform::StorePurchase purchase;
+    };
+    bool StartPurchase(Order order);
     void Finish(const Order& order, const platform::PurchaseResult& result);
     // Grants, saves and then finishes the purchase with the store; then reports it.
     void Deliver(const Order& order, const platform::StorePurchase& purchase);
-    // The grant and the purchase's mark in one commit; false (and nothing saved) when it failed.
-    bool SaveGrant(DBController& db, const Order& order, const platform::StorePurchase& purchase);
+    // What an unfinished purchase grants, by the payload it was sold with; none (logged) when
+    // this version does not know it.
+    std::optional<Order> OrderFor(const platform::StorePurchase& purchase) const;
+    // The grants and the purchases' marks in one commit; false (and nothing saved) when it failed.
+    // A purchase already marked is granted no second time.
+    bool SaveGrants(DBController& db, const std::vector<Delivery>& deliveries);
+    // False, logged, when this run's data store keeps nothing: money purchases are closed then.
+    static bool CanSave(const char* what);
     // Drops the marks of purchases the store no longer reports as pending.
     void PruneGrantedMarks(DBController& db);
     void Report(const Order& order);

@@ -21,10 +21,10 @@ FakePurchaseStore::FakePurchaseStore() {
     add("no_ads_three_month", ProductType::Subscription, "$9.99", 9.99, "THREE_MONTH");
 }
 
-void FakePurchaseStore::Purchase(const std::string& productId,
+void FakePurchaseStore::Purchase(const std::string& productId, const std::string& payload,
                                  std::function<void(const PurchaseResult&)> onDone) {
     calls.push_back("Purchase:" + productId);
-    pending_.push_back({productId, std::move(onDone)});
+    pending_.push_back({productId, payload, std::move(onDone)});
 }
 
 void FakePurchaseStore::FinishPurchase(const std::string& transactionId) {
@@ -39,7 +39,7 @@ void FakePurchaseStore::Answer(PurchaseStatus status, const std::string& message
     pending_.erase(pending_.begin());
     PurchaseResult result{status, message, {}};
     if (status == PurchaseStatus::Success) {
-        result.purchase = {"fake-" + std::to_string(nextTransaction_++), p.productId};
+        result.purchase = {"fake-" + std::to_string(nextTransaction_++), p.productId, p.payload};
         auto product = Product(p.productId);
         if (product && product->type == ProductType::Subscription) {
             if (std::find(owned.begin(), owned.end(), p.productId) == owned.end())

@@ -21,7 +21,9 @@ public:
     FakePurchaseStore();
 
     std::vector<StoreProduct> Products() const override { return products; }
-    void Purchase(const std::string& productId, std::function<void(const PurchaseResult&)> onDone) override;
+    using PurchaseStore::Purchase;
+    void Purchase(const std::string& productId, const std::string& payload,
+                  std::function<void(const PurchaseResult&)> onDone) override;
     std::vector<StorePurchase> UnfinishedPurchases() const override { return unfinished; }
     void FinishPurchase(const std::string& transactionId) override;
     std::vector<std::string> OwnedSubscriptions() const override { return owned; }
@@ -33,6 +35,7 @@ public:
 private:
     struct Pending {
         std::string productId;
+        std::string payload;
         std::function<void(const PurchaseResult&)> onDone;
     };
     std::vector<Pending> pending_;

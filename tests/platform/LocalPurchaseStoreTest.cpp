@@ -110,6 +110,111 @@ TEST_F(LocalStoreTest, ABrokenPurchasesFileIsSetAsideAndTheStoreStartsEmpty) {
     EXPECT_EQ(Buy(*store, "coin_pack_1500")->status, PurchaseStatus::Success);
 }
 
+TEST_F(LocalStoreTest, FieldsOfTheWrongTypeAreLoggedOneByOneAndTheRestIsKept) {
+    struct Case {
+        const char* name;
+        const char* file;
+        std::vector<StorePurchase> unfinished;
+        std::vector<std::string> owned;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"a subscription written as text",
+         R"({"unfinished": [], "subscriptions": "no_ads_monthly"})",
+         {},
+         {"no_ads_monthly"},
+         "holds the subscriptions as text"},
+        {"a subscriptions field of another kind",
+         R"({"subscriptions": {"id": "no_ads_monthly"}})",
+         {},
+         {},
+         "holds a subscriptions list that is not a list"},
+        {"one unreadable subscription among good ones",
+         R"({"subscriptions": ["no_ads_monthly", 7]})",
+         {},
+         {"no_ads_monthly"},
+         "holds an unreadable subscription at subscriptions[1]"},
+        {"an unfinished field of another kind",
+         R"({"unfinished": "local-1", "subscriptions": ["no_ads_monthly"]})",
+         {},
+         {"no_ads_monthly"},
+         "holds an unfinished list that is not a list"},
+        {"one unreadable purchase among good ones",
+         R"({"unfinished": [{"transactionId": "local-1", "productId": "coin_pack_1500"}, {"productId": 3}]})",
+         {{"local-1", "coin_pack_1500"}},
+         {},
+         "holds an unreadable purchase at unfinished[1]"},
+        {"a payload that is not text",
+         R"({"unfinished": [{"transactionId": "local-1", "productId": "coin_pack_1500", "payload": 4}]})",
+         {{"local-1", "coin_pack_1500"}},
+         {},
+         "holds a payload that is not text at unfinished[0]"},
+        {"a counter that is not a number",
+         R"({"nextTransaction": "9", "unfinished": []})",
+         {},
+         {},
+         "holds a nextTransaction that is not a whole number"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(folder.path / "purchases.json.broken");
+        folder.Write("purchases.json", c.file);
+        engine::LogCapture log;
+        auto store = Open({"success"});
+        EXPECT_EQ(store->UnfinishedPurchases(), c.unfinished);
+        EXPECT_EQ(store->OwnedSubscriptions(), c.owned);
+        EXPECT_EQ(log.Count(c.logged, engine::LogLevel::Error), 1);
+        // The file as it was stays beside the one the next write makes.
+        EXPECT_TRUE(std::filesystem::exists(folder.path / "purchases.json.broken"));
+    }
+}
+
+TEST_F(LocalStoreTest, ATransactionListedTwiceIsPendingOnceAndIdsAreNotHandedOutAgain) {
+    folder.Write("purchases.json", R"({"unfinished": [
+        {"transactionId": "local-7", "productId": "coin_pack_1500"},
+        {"transactionId": "local-7", "productId": "coin_pack_1500"}]})");
+    engine::LogCapture log;
+    auto store = Open({"success"});
+    EXPECT_EQ(store->UnfinishedPurchases(), (std::vector<StorePurchase>{{"local-7", "coin_pack_1500"}}));
+    EXPECT_TRUE(log.Contains("lists the purchase local-7 twice", engine::LogLevel::Error));
+    // The file has no counter: the next id is still a new one.
+    EXPECT_EQ(Buy(*store, "coin_pack_1500")->purchase.transactionId, "local-8");
+}
+
+TEST_F(LocalStoreTest, WhatWasSoldIsKeptWithThePurchaseAcrossARestart) {
+    {
+        auto store = Open({"success"});
+        std::optional<PurchaseResult> result;
+        store->Purchase("coin_pack_1500", "DAILY:daily_bundle_4",
+                        [&](const PurchaseResult& r) { result = r; });
+        clock.RunFor(1.0);
+        ASSERT_TRUE(result);
+        EXPECT_EQ(result->purchase.payload, "DAILY:daily_bundle_4");
+        Buy(*store, "coin_pack_1500");
+    }
+    auto store = Open({"success"});
+    ASSERT_EQ(store->UnfinishedPurchases().size(), 2u);
+    EXPECT_EQ(store->UnfinishedPurchases()[0].payload, "DAILY:daily_bundle_4");
+    EXPECT_EQ(store->UnfinishedPurchases()[1].payload, "");
+    store->FinishPurchases(
+        {store->UnfinishedPurchases()[0].transactionId, store->UnfinishedPurchases()[1].transactionId});
+    EXPECT_TRUE(store->UnfinishedPurchases().empty());
+    EXPECT_TRUE(Open({"success"})->UnfinishedPurchases().empty());
+}
+
+TEST_F(LocalStoreTest, AFailedWriteLeavesNoHalfWrittenCopyBehind) {
+    auto store = Open({"success"});
+    // The purchases file can not be replaced: a folder with something in it stands in its place.
+    std::filesystem::create_directories(folder.path / "purchases.json" / "in-the-way");
+    engine::LogCapture log;
+    const auto r = Buy(*store, "coin_pack_1500");
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->status, PurchaseStatus::Failed);
+    EXPECT_TRUE(store->UnfinishedPurchases().empty());
+    EXPECT_TRUE(log.Contains("Can not write the purchases file", engine::LogLevel::Error));
+    EXPECT_FALSE(std::filesystem::exists(folder.path / "purchases.json.tmp"));
+}
+
 TEST_F(LocalStoreTest, TheSheetShowsTheProductAndItsAnswerDecides) {
     ScriptedSheet sheet;
     auto store = Open({"sheet"}, &sheet);

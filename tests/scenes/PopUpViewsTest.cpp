@@ -235,6 +235,53 @@ TEST(ShopPanel, BoosterButtonsFollowTheCoinsAndACoinPackArrivesThroughTheStore) 
     EXPECT_FALSE(screen.GobjPanel()->activeSelf());
 }
 
+// A tap made while the purchase cover is up never lands on what the cover hides, even when the
+// store's answer arrives at the start of the frame that handles the tap.
+TEST(ShopPanel, ATapUnderThePurchaseCoverBuysNothing) {
+    Rig rig;
+    ShopController& shop = Shop();
+    shop.ShowShop();
+    rig.g.h.RunFor(0.8f);
+    ShopScreen& screen = *shop.CurrentShop();
+    ItemConsumable* pack = nullptr;
+    for (const auto& item : screen.lstItemCoin)
+        if (item->StrId() == "coin_pack_1500") pack = item.Get();
+    ASSERT_NE(pack, nullptr);
+    const engine::Vector2 at = GamePlayScene::Screen(pack->btnBuy->transform().position());
+    engine::EventSystem& es = rig.g.es;
+    auto tap = [&] {
+        es.PointerDown(at);
+        rig.g.h.Step();
+        es.PointerUp(at);
+        rig.g.h.Step();
+    };
+    auto purchases = [&] { return Count(rig.store.calls, "Purchase:coin_pack_1500"); };
+    tap();
+    ASSERT_EQ(purchases(), 1) << "the buy button is under the finger";
+    ASSERT_TRUE(shop.IsPurchaseRunning());
+
+    // Impatient taps while the store works.
+    tap();
+    // A press made in the last frame the cover is up, answered at the start of the next frame.
+    es.PointerDown(at);
+    const engine::EventToken answer = rig.g.h.engine().onFrameStart.Subscribe([&] {
+        if (rig.store.HasPending()) rig.store.Answer(PurchaseStatus::Success);
+    });
+    rig.g.h.Step();
+    es.PointerUp(at);
+    rig.g.h.Step();
+    rig.g.h.engine().onFrameStart.Unsubscribe(answer);
+    rig.g.h.RunFor(0.3f);
+    EXPECT_EQ(purchases(), 1);
+    EXPECT_EQ(rig.db().COIN.Get(), 1500);
+    EXPECT_FALSE(shop.IsPurchaseRunning());
+
+    // With the cover gone the button buys again.
+    tap();
+    EXPECT_EQ(purchases(), 2);
+    rig.store.Answer(PurchaseStatus::Cancelled);
+}
+
 TEST(ShopPanel, TheSettingsShopButtonOpensTheShop) {
     Rig rig;
     PopUps().ShowSetting();

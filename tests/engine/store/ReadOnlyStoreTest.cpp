@@ -58,6 +58,7 @@ const char* CheckReadOnlyRun(const fs::path& file) {
     for (int i = 0; i < 5; ++i)
         if (!store->SetInt("COIN", 2000 + i)) return "a write failed";
     if (store->GetInt("COIN") != 2004) return "a write was not kept in memory";
+    if (store->SavesWrites()) return "the store claims its writes are saved";
     if (log.Count(kNothingSaved, engine::LogLevel::Warning) != 1)
         return "the log should say once that nothing is saved";
     if (log.Count("", engine::LogLevel::Error) != 0) return "an error was logged";
@@ -86,6 +87,7 @@ TEST(ReadOnlyStore, FlagPlaysTheSavedValuesInMemory) {
         EXPECT_TRUE(store->SetInt("COIN", 5));
         EXPECT_EQ(store->GetInt("COIN"), 5);
         EXPECT_EQ(log.Count(kNothingSaved, engine::LogLevel::Warning), 1);
+        EXPECT_FALSE(store->SavesWrites()) << "what must outlive the run can tell it is not saved";
         store.reset();
         EXPECT_TRUE(ReadAll(file) == before);
         auto again = SqliteKeyValueStore::Open(file);
@@ -191,6 +193,7 @@ TEST(ReadOnlyStore, StoreHeldByAnotherCopyIsPlayedFromMemory) {
         EXPECT_EQ(store->GetInt("COIN"), 1234);
         EXPECT_EQ(store->GetInt("BEST_SCORE"), 777) << "the latest write, in the log";
         EXPECT_EQ(log.Count(kNothingSaved, engine::LogLevel::Warning), 1);
+        EXPECT_FALSE(store->SavesWrites());
     }
     EXPECT_TRUE(ReadAll(file) == before);
     close(done[1]);

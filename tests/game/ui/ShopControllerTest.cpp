@@ -12,6 +12,7 @@
 #include <memory>
 #include <set>
 
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Harness.h"
 #include "engine/store/MemoryKeyValueStore.h"
@@ -280,6 +281,100 @@ TEST_F(ShopControllerTest, NoAdsIsOwnedAgainAfterARestart) {
     EXPECT_EQ(log, (std::vector<std::string>{"hub:ChangeUIRemoveAds"}));
 }
 
+TEST_F(ShopControllerTest, TheDailyOfferKeepsTheDrawnBundleWithThePurchase) {
+    rig->shop->BuyOffer("daily_bundle_1", {"daily_bundle_4", 15000, 20, 20});
+    ASSERT_TRUE(store.HasPending());
+    // The game stops before the store's answer: the store holds the paid purchase, the game
+    // never heard of it.
+    rig.reset();
+    store.Answer(PurchaseStatus::Success);
+    ASSERT_EQ(store.unfinished.size(), 1u);
+    log.clear();
+    rig = std::make_unique<ShopRig>(store);
+    const BundleInfo& bundle4 = rig->shop->catalogue.dataBundle.lstBundle[3];
+    ASSERT_EQ(bundle4.id, "daily_bundle_4");
+    // A new player's 100 coins and one booster of each kind, and bundle 4.
+    EXPECT_EQ(rig->db->COIN.Get(), 100 + bundle4.coin);
+    EXPECT_EQ(rig->db->ROTATE_STOCK.Get(), 1 + bundle4.itemRotate);
+    EXPECT_EQ(rig->db->SUFFLE_STOCK.Get(), 1 + bundle4.itemSuffle);
+    EXPECT_TRUE(store.unfinished.empty());
+    ASSERT_EQ(rig->analytics.events.size(), 1u);
+    EXPECT_EQ(rig->analytics.events[0]["fields"]["ITEMID"], "daily_bundle_1");
+    EXPECT_EQ(rig->analytics.events[0]["fields"]["LOCATION"], "DAILY");
+    EXPECT_EQ(rig->db->IAP_ITEM_COUNT.Get(), IapItemCount::Default()) << "the daily offer is not counted";
+}
+
+TEST_F(ShopControllerTest, ThePurchaseRunsUntilItsAnswerHasBeenGranted) {
+    // A screen refreshed by the grant sees the purchase still running: nothing can start a
+    // second one before the first has been handed on.
+    std::vector<bool> runningInGrant;
+    EventHub::AddListener(EventId::LoadUIBuyOffer, [&](const std::any&) {
+        runningInGrant.push_back(rig->shop->IsPurchaseRunning());
+        rig->shop->BuyProduct("coin_pack_3200");
+    });
+    bool runningInDone = true;
+    rig->shop->BuyProduct("coin_pack_1500", [&](bool) { runningInDone = rig->shop->IsPurchaseRunning(); });
+    store.Answer(PurchaseStatus::Success);
+    EXPECT_EQ(runningInGrant, std::vector<bool>{true});
+    EXPECT_FALSE(runningInDone);
+    EXPECT_EQ(rig->db->COIN.Get(), 1500);
+    EXPECT_EQ(store.calls, (std::vector<std::string>{"Purchase:coin_pack_1500", "Finish:fake-1"}));
+}
+
+// A transaction the store hands over twice (listed twice, or answered and then listed) is granted once.
+TEST(ShopMarks, ATransactionIsGrantedOnceHoweverOftenTheStoreListsIt) {
+    engine::MemoryKeyValueStore prefs;
+    platform::FakePurchaseStore store;
+    store.unfinished = {{"t-1", "coin_pack_1500"}, {"t-2", "coin_pack_3200"}, {"t-1", "coin_pack_1500"}};
+    {
+        ShopRig rig(store, &prefs);
+        EXPECT_EQ(rig.db->COIN.Get(), 100 + 1500 + 3200);
+        EXPECT_TRUE(store.unfinished.empty());
+        EXPECT_EQ(store.calls, (std::vector<std::string>{"Finish:t-1", "Finish:t-2"}));
+    }
+    // An answer that hands over a transaction already granted adds nothing.
+    store.calls.clear();
+    ShopRig rig(store, &prefs);
+    prefs.SetJson(ShopController::kGrantedPurchasesKey, engine::Json::array({"fake-1"}));
+    bool success = false;
+    rig.shop->BuyProduct("coin_pack_1500", [&](bool ok) { success = ok; });
+    store.Answer(PurchaseStatus::Success);
+    EXPECT_TRUE(success);
+    EXPECT_EQ(rig.db->COIN.Get(), 100 + 1500 + 3200);
+    EXPECT_EQ(store.calls, (std::vector<std::string>{"Purchase:coin_pack_1500", "Finish:fake-1"}));
+}
+
+// A second copy of the game on the same data folder plays from memory: it sells no coins and
+// leaves what is pending for the copy that saves.
+TEST(ShopReadOnly, ARunThatCanNotSaveSellsNoCoinsAndLeavesPurchasesPending) {
+    engine::MemoryKeyValueStore prefs;
+    prefs.SetSavesWrites(false);
+    platform::FakePurchaseStore store;
+    store.unfinished = {{"t-1", "coin_pack_1500"}};
+    store.owned = {"no_ads_monthly"};
+    engine::LogCapture capture;
+    ShopRig rig(store, &prefs);
+    EXPECT_EQ(rig.db->COIN.Get(), 100);
+    EXPECT_EQ(store.unfinished.size(), 1u) << "left for the copy that can save";
+    EXPECT_TRUE(store.calls.empty());
+    EXPECT_TRUE(capture.Contains("1 paid purchase(s) are left pending", engine::LogLevel::Error));
+    // Owned subscriptions stay with the store, so the ads are still gone.
+    EXPECT_TRUE(GameState::isNoAdsOwned);
+
+    bool answered = false, success = true;
+    EXPECT_FALSE(rig.shop->BuyProduct("coin_pack_1500", [&](bool ok) {
+        answered = true;
+        success = ok;
+    }));
+    EXPECT_FALSE(rig.shop->BuyOffer("daily_bundle_1", {"daily_bundle_2", 10, 1, 1}));
+    EXPECT_TRUE(answered);
+    EXPECT_FALSE(success);
+    EXPECT_FALSE(rig.cover->IsShown());
+    EXPECT_FALSE(rig.shop->IsPurchaseRunning());
+    EXPECT_TRUE(store.calls.empty()) << "no payment is taken";
+    EXPECT_TRUE(capture.Contains("can not save", engine::LogLevel::Error));
+}
+
 // The game is killed after the store recorded a paid coin pack and before the
 // shop granted it: the next start delivers the coins once, and the one after adds nothing.
 TEST(ShopKill, APurchaseInterruptedBeforeTheGrantIsDeliveredOnceAtTheNextStart) {
@@ -334,9 +429,10 @@ class DiesOnFinish : public platform::PurchaseStore {
 public:
     DiesOnFinish(platform::PurchaseStore& inner, int signalFd) : inner_(inner), fd_(signalFd) {}
     std::vector<platform::StoreProduct> Products() const override { return inner_.Products(); }
-    void Purchase(const std::string& productId,
+    using PurchaseStore::Purchase;
+    void Purchase(const std::string& productId, const std::string& payload,
                   std::function<void(const platform::PurchaseResult&)> onDone) override {
-        inner_.Purchase(productId, std::move(onDone));
+        inner_.Purchase(productId, payload, std::move(onDone));
     }
     std::vector<platform::StorePurchase> UnfinishedPurchases() const override {
         return inner_.UnfinishedPurchases();
@@ -395,6 +491,162 @@ TEST(ShopKill, APurchaseGrantedButNotFinishedIsNotGrantedAgainAtTheNextStart) {
         EXPECT_TRUE(store.UnfinishedPurchases().empty());
         EXPECT_FALSE(prefs->HasKey(ShopController::kGrantedPurchasesKey))
             << "the mark goes with its purchase";
+    }
+    fs::remove_all(dir);
+}
+
+namespace {
+
+// The local store, but the process dies as the store's success reaches the game: the purchase is
+// recorded, nothing of it is granted.
+class DiesOnAnswer : public platform::PurchaseStore {
+public:
+    DiesOnAnswer(platform::PurchaseStore& inner, int signalFd) : inner_(inner), fd_(signalFd) {}
+    std::vector<platform::StoreProduct> Products() const override { return inner_.Products(); }
+    using PurchaseStore::Purchase;
+    void Purchase(const std::string& productId, const std::string& payload,
+                  std::function<void(const platform::PurchaseResult&)>) override {
+        const int fd = fd_;
+        inner_.Purchase(productId, payload, [fd](const platform::PurchaseResult& r) {
+            const char ok = r.status == PurchaseStatus::Success ? 'y' : 'n';
+            if (write(fd, &ok, 1) != 1) _exit(3);
+            pause();
+        });
+    }
+    std::vector<platform::StorePurchase> UnfinishedPurchases() const override {
+        return inner_.UnfinishedPurchases();
+    }
+    void FinishPurchase(const std::string& id) override { inner_.FinishPurchase(id); }
+    std::vector<std::string> OwnedSubscriptions() const override { return inner_.OwnedSubscriptions(); }
+
+private:
+    platform::PurchaseStore& inner_;
+    int fd_;
+};
+
+}  // namespace
+
+// The daily offer sells one product whatever bundle it drew. The game is killed after the store
+// took the payment and before the grant: the next start delivers the drawn bundle, once.
+TEST(ShopKill, ADailyOfferCutOffBeforeItsGrantDeliversTheDrawnBundleOnce) {
+    std::string tmpl = (fs::temp_directory_path() / "tessera-shopkill-XXXXXX").string();
+    const fs::path dir = mkdtemp(tmpl.data());
+    platform::StoreSimulation sim;
+    sim.outcomes = {"success"};
+    sim.delaySeconds = 0;
+    const std::vector<platform::StoreProduct> catalogue = platform::FakePurchaseStore().products;
+    const BundleInfo drawn = ShopCatalogue::Shipped().dataBundle.lstBundle.at(3);
+    const store_test::ChildProcess child = store_test::ForkChild([&](int toParent) {
+        auto prefs = engine::SqliteKeyValueStore::Open(dir / "prefs.db");
+        if (!prefs) _exit(2);
+        platform::MainThreadQueue queue;
+        platform::LocalPurchaseStore local(sim, catalogue, dir / "purchases.json", queue);
+        DiesOnAnswer store(local, toParent);
+        ShopRig rig(store, prefs.get());
+        rig.db->COIN = 70;
+        rig.db->ROTATE_STOCK = 0;
+        rig.db->SUFFLE_STOCK = 0;
+        rig.shop->BuyOffer("daily_bundle_1", drawn);
+        for (;;) queue.Pump();
+    });
+    ASSERT_GE(child.pid, 0);
+    char ok = 0;
+    ASSERT_EQ(read(child.fromChild, &ok, 1), 1);
+    const int status = store_test::KillChild(child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_EQ(ok, 'y');
+
+    for (int start = 0; start < 2; ++start) {
+        auto prefs = engine::SqliteKeyValueStore::Open(dir / "prefs.db");
+        ASSERT_NE(prefs, nullptr);
+        EXPECT_EQ(prefs->GetInt("COIN"), start == 0 ? 70 : 70 + drawn.coin) << "start " << start;
+        platform::MainThreadQueue queue;
+        platform::LocalPurchaseStore store(sim, catalogue, dir / "purchases.json", queue);
+        EXPECT_EQ(store.UnfinishedPurchases().size(), start == 0 ? 1u : 0u);
+        std::vector<std::string> log;
+        orderLog = &log;
+        {
+            ShopRig rig(store, prefs.get());
+            EXPECT_EQ(rig.db->COIN.Get(), 70 + drawn.coin) << "start " << start;
+            EXPECT_EQ(rig.db->ROTATE_STOCK.Get(), drawn.itemRotate);
+            EXPECT_EQ(rig.db->SUFFLE_STOCK.Get(), drawn.itemSuffle);
+            EXPECT_TRUE(store.UnfinishedPurchases().empty());
+            EXPECT_EQ(rig.analytics.events.size(), start == 0 ? 1u : 0u);
+            if (!rig.analytics.events.empty()) {
+                EXPECT_EQ(rig.analytics.events[0]["fields"]["LOCATION"], "DAILY");
+            }
+        }
+        orderLog = nullptr;
+    }
+    fs::remove_all(dir);
+}
+
+// Two copies of the game on one data folder: the first holds the saved data, so the second plays
+// from memory. The second must not take the coins of a pending purchase (they would be lost with
+// it) nor finish it: the next run that can save delivers it.
+TEST(ShopReadOnly, ASecondCopyLeavesAPendingPurchaseToTheCopyThatSaves) {
+    std::string tmpl = (fs::temp_directory_path() / "tessera-shopcopy-XXXXXX").string();
+    const fs::path dir = mkdtemp(tmpl.data());
+    platform::StoreSimulation sim;
+    sim.outcomes = {"success"};
+    sim.delaySeconds = 0;
+    const std::vector<platform::StoreProduct> catalogue = platform::FakePurchaseStore().products;
+    {
+        // A purchase paid in an earlier run and never granted.
+        platform::MainThreadQueue queue;
+        platform::LocalPurchaseStore store(sim, catalogue, dir / "purchases.json", queue);
+        store.Purchase("coin_pack_1500", {});
+        queue.Pump();
+        ASSERT_EQ(store.UnfinishedPurchases().size(), 1u);
+    }
+    int ready[2], done[2];
+    ASSERT_EQ(pipe(ready), 0);
+    ASSERT_EQ(pipe(done), 0);
+    const pid_t first = fork();
+    ASSERT_GE(first, 0);
+    if (first == 0) {
+        close(ready[0]);
+        close(done[1]);
+        engine::Log::SetConsoleEnabled(false);
+        auto prefs = engine::SqliteKeyValueStore::Open(dir / "prefs.db");
+        if (!prefs || !prefs->SetInt("COIN", 70)) _exit(2);
+        if (write(ready[1], "r", 1) != 1) _exit(3);
+        char c;
+        while (read(done[0], &c, 1) > 0) {
+        }
+        _exit(0);
+    }
+    close(ready[1]);
+    close(done[0]);
+    char c = 0;
+    ASSERT_EQ(read(ready[0], &c, 1), 1) << "the first copy did not start";
+    {
+        std::unique_ptr<engine::KeyValueStore> prefs =
+            engine::SqliteKeyValueStore::OpenOrRecover(dir / "prefs.db");
+        ASSERT_FALSE(prefs->SavesWrites());
+        platform::MainThreadQueue queue;
+        platform::LocalPurchaseStore store(sim, catalogue, dir / "purchases.json", queue);
+        ShopRig rig(store, prefs.get());
+        EXPECT_EQ(rig.db->COIN.Get(), 70);
+        EXPECT_EQ(store.UnfinishedPurchases().size(), 1u);
+        EXPECT_FALSE(rig.shop->BuyProduct("coin_pack_3200"));
+        queue.Pump();
+        EXPECT_EQ(store.UnfinishedPurchases().size(), 1u) << "no second payment was taken";
+    }
+    close(done[1]);
+    close(ready[0]);
+    int status = 0;
+    waitpid(first, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    // The first copy is gone; the next start saves, and delivers the purchase once.
+    auto prefs = engine::SqliteKeyValueStore::Open(dir / "prefs.db");
+    ASSERT_NE(prefs, nullptr);
+    platform::MainThreadQueue queue;
+    platform::LocalPurchaseStore store(sim, catalogue, dir / "purchases.json", queue);
+    {
+        ShopRig rig(store, prefs.get());
+        EXPECT_EQ(rig.db->COIN.Get(), 70 + 1500);
+        EXPECT_TRUE(store.UnfinishedPurchases().empty());
     }
     fs::remove_all(dir);
 }
