@@ -8,6 +8,7 @@
 
 #include "engine/base/DateTime.h"
 #include "engine/base/Log.h"
+#include "engine/base/RegularFile.h"
 #include "engine/store/MemoryKeyValueStore.h"
 #include "engine/store/SavedRows.h"
 
@@ -94,6 +95,27 @@ fs::path CorruptName(const fs::path& file) {
     return candidate;
 }
 
+fs::path WithSuffix(const fs::path& file, const char* suffix) {
+    fs::path p = file;
+    p += suffix;
+    return p;
+}
+
+// The store's file and its log files, any of which SQLite opens.
+constexpr const char* kStoreFileSuffixes[] = {"", "-wal", "-shm"};
+
+// Why the file or one of its log files cannot be opened without waiting: one of them is there but
+// is not a regular file (SQLite would wait forever on a FIFO). Empty when all are files or missing.
+std::string StrangeFile(const fs::path& file) {
+    for (const char* suffix : kStoreFileSuffixes) {
+        const fs::path p = WithSuffix(file, suffix);
+        std::string what;
+        if (KindOfFile(p, &what) == FileKind::NotRegular)
+            return p.string() + " is " + what + ", not a regular file";
+    }
+    return {};
+}
+
 // Closes a connection without folding its log into the file: a file that failed its checks is
 // kept exactly as it was found.
 void CloseUntouched(sqlite3* db) {
@@ -173,6 +195,7 @@ fs::path CopyForReading(const fs::path& file) {
 // goes to `scratch` to be removed after use. Failing that, the file is read as it lies, which is
 // complete unless a log was left beside it.
 sqlite3* OpenForReading(const fs::path& file, std::string& reason, fs::path& scratch) {
+    if (reason = StrangeFile(file); !reason.empty()) return nullptr;
     int code = SQLITE_OK;
     if (sqlite3* db = OpenReadable(file, false, reason, code)) return db;
     const int primary = code & 0xff;
@@ -272,6 +295,10 @@ SqliteKeyValueStore::OpenResult SqliteKeyValueStore::OpenFile(const fs::path& fi
                                                               const WalCheckpointer::Options& checkpoints) {
     OpenResult result;
     TurnOffMemoryStatistics();
+    if (result.reason = StrangeFile(file); !result.reason.empty()) {
+        result.failure = OpenFailure::Unavailable;
+        return result;
+    }
     sqlite3* db = nullptr;
     int code = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                                WalCheckpointer::FileLayer());
@@ -396,8 +423,25 @@ std::unique_ptr<KeyValueStore> SqliteKeyValueStore::OpenOrRecover(const fs::path
         return std::make_unique<MemoryKeyValueStore>();
     };
     std::error_code ec;
-    const bool exists = fs::exists(file, ec);
     if (options.readOnly) return readOnly("opened read-only");
+    // A FIFO, folder or device where the file or a log file should be holds no saved values, and
+    // opening it could wait forever: it is moved out of the way and the store goes on without it.
+    for (const char* suffix : kStoreFileSuffixes) {
+        const fs::path p = WithSuffix(file, suffix);
+        std::string what;
+        if (KindOfFile(p, &what) != FileKind::NotRegular) continue;
+        const fs::path aside = CorruptName(p);
+        fs::rename(p, aside, ec);
+        if (ec) {
+            Log::Error("Saved store " + p.string() + " is " + what +
+                       ", not a regular file, and cannot be set aside: " + ec.message() +
+                       ". Nothing will be saved in this run: using a store in memory");
+            return std::make_unique<MemoryKeyValueStore>();
+        }
+        Log::Error("Saved store " + p.string() + " is " + what +
+                   ", not a regular file; it was set aside as " + aside.string());
+    }
+    const bool exists = fs::exists(file, ec);
     if (exists && !Writable(file)) return readOnly("the file or its folder is read-only");
 
     OpenResult r = OpenFile(file, options.checkpoints);
