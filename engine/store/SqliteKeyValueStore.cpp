@@ -4,12 +4,15 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstring>
+#include <fstream>
 #include <system_error>
 
 #include "engine/base/DateTime.h"
 #include "engine/base/Log.h"
 #include "engine/base/RegularFile.h"
 #include "engine/store/MemoryKeyValueStore.h"
+#include "engine/store/PageSalvage.h"
 #include "engine/store/SavedRows.h"
 
 namespace engine {
@@ -156,6 +159,9 @@ sqlite3* OpenReadable(const fs::path& file, bool immutable, std::string& reason,
     if (code == SQLITE_OK) {
         sqlite3_extended_result_codes(db, 1);
         sqlite3_busy_timeout(db, 2000);
+        // A file cut off before the size its header gives is otherwise refused whole; with this it is
+        // read as far as it goes. The connection only reads.
+        sqlite3_db_config(db, SQLITE_DBCONFIG_WRITABLE_SCHEMA, 1, nullptr);
         sqlite3_stmt* probe = nullptr;
         code = sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master", -1, &probe, nullptr);
         if (code == SQLITE_OK) code = sqlite3_step(probe);
@@ -224,17 +230,79 @@ sqlite3* OpenForReading(const fs::path& file, std::string& reason, fs::path& scr
     return db;
 }
 
+// The length of the file's whole pages when its last page is cut off part way (SQLite would read
+// the missing part as zeros, and a value cut there as a different value); nullopt otherwise.
+std::optional<uintmax_t> WholePagesOfCutFile(const fs::path& file) {
+    std::error_code ec;
+    const uintmax_t size = fs::file_size(file, ec);
+    if (ec || size < 100) return std::nullopt;
+    std::ifstream in(file, std::ios::binary);
+    char header[100];
+    if (!in.read(header, sizeof header) || std::memcmp(header, "SQLite format 3", 16) != 0)
+        return std::nullopt;
+    uint32_t pageSize = (uint32_t(uint8_t(header[16])) << 8) | uint8_t(header[17]);
+    if (pageSize == 1) pageSize = 65536;
+    if (pageSize < 512 || (pageSize & (pageSize - 1)) != 0 || size % pageSize == 0) return std::nullopt;
+    return size / pageSize * pageSize;
+}
+
+// A copy of the first `keep` bytes of the file, and of its log when there is one, in a fresh
+// temporary folder; empty when they cannot be copied.
+fs::path CopyCutForReading(const fs::path& file, uintmax_t keep) {
+    static std::atomic<int> serial{0};
+    std::error_code ec;
+    const fs::path dir = fs::temp_directory_path(ec) / ("tessera-cut-" + std::to_string(::getpid()) + "-" +
+                                                        std::to_string(serial.fetch_add(1)));
+    fs::remove_all(dir, ec);
+    if (!fs::create_directories(dir, ec)) return {};
+    const fs::path copy = dir / file.filename();
+    bool ok = fs::copy_file(file, copy, ec);
+    if (ok) fs::resize_file(copy, keep, ec);
+    ok = ok && !ec;
+    if (ok && fs::exists(WithSuffix(file, "-wal"), ec))
+        ok = fs::copy_file(WithSuffix(file, "-wal"), WithSuffix(copy, "-wal"), ec);
+    if (!ok) {
+        fs::remove_all(dir, ec);
+        return {};
+    }
+    fs::permissions(copy, fs::perms::owner_read | fs::perms::owner_write, ec);
+    fs::permissions(WithSuffix(copy, "-wal"), fs::perms::owner_read | fs::perms::owner_write, ec);
+    return copy;
+}
+
 // Every readable entry of a file, opened read-only; nullopt when it cannot be opened at all.
 std::optional<RowHarvest> HarvestFile(const fs::path& file, std::string& reason) {
-    fs::path scratch;
-    sqlite3* db = OpenForReading(file, reason, scratch);
-    if (!db) return std::nullopt;
-    RowHarvest harvest = ReadEveryEntry(db);
-    sqlite3_close_v2(db);
-    if (!scratch.empty()) {
-        std::error_code ec;
-        fs::remove_all(scratch, ec);
+    if (reason = StrangeFile(file); !reason.empty()) return std::nullopt;
+    // The pages are read first: SQLite deletes the log beside an empty file when it opens it.
+    const PageSalvageResult pages = SalvagePages(file);
+    fs::path scratch, innerScratch;
+    sqlite3* db = nullptr;
+    std::error_code ec;
+    if (fs::file_size(file, ec) == 0 && !ec) {
+        reason = "the file is empty";
+    } else if (const std::optional<uintmax_t> whole = WholePagesOfCutFile(file)) {
+        // SQLite reads a copy without the cut-off page (the page reader leaves it out as well).
+        const fs::path copy = CopyCutForReading(file, *whole);
+        if (!copy.empty()) {
+            db = OpenForReading(copy, reason, innerScratch);
+            scratch = copy.parent_path();
+        } else {
+            reason = "the file is cut off and cannot be copied to be read";
+        }
+    } else {
+        db = OpenForReading(file, reason, scratch);
     }
+    RowHarvest harvest;
+    if (db) {
+        harvest = ReadEveryEntry(db);
+        sqlite3_close_v2(db);
+    }
+    for (const fs::path& folder : {innerScratch, scratch})
+        if (!folder.empty()) fs::remove_all(folder, ec);
+    // SQLite gives up on a broken header, on an empty file beside its log, and on rows behind a
+    // lost inner page; the pages of the file and of its log still hold them.
+    AddSalvagedRows(harvest, pages);
+    if (!db && !harvest.tableFound) return std::nullopt;
     if (!harvest.tableFound) reason = "no readable prefs table";
     return harvest;
 }
@@ -444,7 +512,16 @@ std::unique_ptr<KeyValueStore> SqliteKeyValueStore::OpenOrRecover(const fs::path
     const bool exists = fs::exists(file, ec);
     if (exists && !Writable(file)) return readOnly("the file or its folder is read-only");
 
-    OpenResult r = OpenFile(file, options.checkpoints);
+    OpenResult r;
+    if (exists && fs::file_size(file, ec) == 0 && !ec && fs::file_size(WithSuffix(file, "-wal"), ec) > 32 &&
+        !ec) {
+        // SQLite would take an empty file for a new store and delete the log beside it, with the
+        // last writes in it: the pair is set aside like a damaged store and read from the log.
+        r.failure = OpenFailure::Damaged;
+        r.reason = "the file is empty, but its log holds writes";
+    } else {
+        r = OpenFile(file, options.checkpoints);
+    }
     if (r.store) return std::move(r.store);
     Log::Error("Saved store " + file.string() + " cannot be opened: " + r.reason);
     if (r.failure != OpenFailure::Damaged) {
