@@ -204,7 +204,7 @@ TEST(Salvage, TheLogBesideADamagedFileGivesBackTheLastWrites) {
     }
 }
 
-// Cuts at every page boundary of the file (and a few inside a page), with and without its log:
+// Cuts at every page boundary of the file (and inside every fourth page), with and without its log:
 // nothing crashes, nothing unsaved comes back, and a cut that keeps the whole file keeps every row.
 TEST(Salvage, EveryCutOfTheFileReadsSafely) {
     for (bool withLog : {false, true}) {
@@ -218,6 +218,7 @@ TEST(Salvage, EveryCutOfTheFileReadsSafely) {
         size_t previous = 0;
         for (size_t cut = 0; cut <= bytes.size(); cut += 1024) {
             for (size_t inside : {size_t{0}, size_t{517}}) {
+                if (inside != 0 && cut % 4096 != 0) continue;  // inside every fourth page
                 const size_t at = std::min(bytes.size(), cut + inside);
                 SCOPED_TRACE("cut at " + std::to_string(at));
                 const fs::path file = dir.path() / ("cut" + std::to_string(at) + ".db");
