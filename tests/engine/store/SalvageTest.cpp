@@ -144,6 +144,39 @@ TEST(Salvage, ACutOffFileGivesBackTheRowsInWhatIsLeft) {
     EXPECT_EQ(reopened->Keys().size(), kept);
 }
 
+// The table's inner pages hold no rows, only the way to them: with its root page gone, every row
+// is still on its leaf page, and every one comes back.
+TEST(Salvage, ALostInnerPageLosesNoRows) {
+    TempDir dir;
+    const fs::path file = dir.path() / "prefs.db";
+    const History history = MakeSave(file, Last::InFile);
+    int64_t root = 0;
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db, "SELECT rootpage FROM sqlite_master WHERE name = 'prefs'", -1, &st, nullptr);
+        if (sqlite3_step(st) == SQLITE_ROW) root = sqlite3_column_int64(st, 0);
+        sqlite3_finalize(st);
+        sqlite3_close_v2(db);
+    }
+    std::string bytes = ReadAll(file);
+    ASSERT_GT(root, 1);
+    const size_t at = static_cast<size_t>(root - 1) * 1024;
+    ASSERT_EQ(bytes[at], 5) << "the root should be an inner page";
+    std::mt19937 random(11);
+    for (size_t i = at; i < at + 1024; ++i) bytes[i] = static_cast<char>(random());
+    WriteAll(file, bytes);
+
+    engine::LogCapture log;
+    auto store = SqliteKeyValueStore::OpenOrRecover(file);
+    ASSERT_NE(dynamic_cast<SqliteKeyValueStore*>(store.get()), nullptr);
+    EXPECT_EQ(CheckEverythingWasSaved(*store, history), history.size());
+    EXPECT_TRUE(
+        log.Contains("Recovered " + std::to_string(history.size()) + " saved keys from the damaged store",
+                     engine::LogLevel::Warning));
+}
+
 // A damaged file whose log still holds the last writes: they come back with the rest, and the log
 // is kept beside the damaged copy.
 TEST(Salvage, TheLogBesideADamagedFileGivesBackTheLastWrites) {
