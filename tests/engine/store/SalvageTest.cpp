@@ -276,6 +276,45 @@ TEST(Salvage, EveryCutOfTheFileReadsSafely) {
     }
 }
 
+// A file of an earlier version has 4 KB pages; with its header gone nothing says so, and the page
+// reader finds the width by trying each.
+TEST(Salvage, PagesOfEitherWidthReadWithoutTheHeader) {
+    for (int pageSize : {1024, 4096}) {
+        SCOPED_TRACE(pageSize);
+        TempDir dir;
+        const fs::path file = dir.path() / "prefs.db";
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+        const std::string setup = "PRAGMA page_size=" + std::to_string(pageSize) +
+                                  "; CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value); BEGIN;";
+        ASSERT_EQ(sqlite3_exec(db, setup.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_stmt* put = nullptr;
+        sqlite3_prepare_v2(db, "INSERT INTO prefs VALUES(?1, 'string', ?2)", -1, &put, nullptr);
+        for (int i = 0; i < kRows; ++i) {
+            const std::string key = "K" + std::to_string(1000 + i), text = RowText(i);
+            sqlite3_bind_text(put, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(put, 2, text.c_str(), -1, SQLITE_TRANSIENT);
+            ASSERT_EQ(sqlite3_step(put), SQLITE_DONE);
+            sqlite3_reset(put);
+        }
+        sqlite3_finalize(put);
+        ASSERT_EQ(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+        std::string bytes = ReadAll(file);
+        std::fill(bytes.begin(), bytes.begin() + 100, '\0');
+
+        const engine::PageSalvageResult found = engine::SalvagePageBytes(bytes, "");
+        std::map<std::string, std::string> rows;
+        for (const auto& cell : found.cells) {
+            EXPECT_EQ(cell.kind, "string");
+            if (const auto* text = std::get_if<std::string>(&cell.value)) rows[cell.key] = *text;
+        }
+        ASSERT_EQ(rows.size(), static_cast<size_t>(kRows));
+        for (int i = 0; i < kRows; ++i) EXPECT_EQ(rows["K" + std::to_string(1000 + i)], RowText(i));
+        EXPECT_TRUE(found.tableWhole);
+    }
+}
+
 // Random bytes changed in the file and in its log, many times over: the page reader never reads
 // outside what it was given (the sanitizer build checks that) and always comes back.
 TEST(Salvage, RandomDamageNeverBreaksThePageReader) {
