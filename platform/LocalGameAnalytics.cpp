@@ -1,10 +1,9 @@
 #include "platform/LocalGameAnalytics.h"
 
 #include <chrono>
-#include <fstream>
-#include <sstream>
 
 #include "engine/base/Log.h"
+#include "engine/base/RegularFile.h"
 #include "platform/AdMediation.h"
 
 namespace platform {
@@ -23,11 +22,13 @@ void LocalGameAnalytics::Write(engine::OrderedJson record) {
 
 std::map<std::string, std::string> LocalGameAnalytics::ReadRemoteValues(const std::filesystem::path& file) {
     std::map<std::string, std::string> values;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return values;
-    std::stringstream text;
-    text << in.rdbuf();
-    auto json = engine::Json::parse(text.str(), nullptr, false);
+    const engine::FileRead read = engine::ReadRegularFile(file);
+    if (read.status == engine::FileRead::Status::Missing) return values;
+    if (!read.Ok()) {
+        engine::Log::Error("Can not read " + file.string() + ": it " + read.problem + "; no remote values");
+        return values;
+    }
+    auto json = engine::Json::parse(read.text, nullptr, false);
     if (json.is_discarded() || !json.is_object()) {
         engine::Log::Error("Can not read " + file.string() + " (not a JSON object); no remote values");
         return values;

@@ -12,17 +12,20 @@
 
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
+#include "engine/base/RegularFile.h"
 
 namespace platform {
 namespace {
 
 std::optional<engine::Json> ReadJsonFile(const std::filesystem::path& file, bool& present) {
-    std::ifstream in(file, std::ios::binary);
-    present = static_cast<bool>(in);
-    if (!in) return std::nullopt;
-    std::stringstream text;
-    text << in.rdbuf();
-    auto json = engine::Json::parse(text.str(), nullptr, false);
+    // Never waits on a FIFO or a device in place of the file.
+    const engine::FileRead read = engine::ReadRegularFile(file);
+    present = read.status != engine::FileRead::Status::Missing;
+    if (!read.Ok()) {
+        if (present) engine::Log::Error("Can not read " + file.string() + ": it " + read.problem);
+        return std::nullopt;
+    }
+    auto json = engine::Json::parse(read.text, nullptr, false);
     if (json.is_discarded()) return std::nullopt;
     return json;
 }

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include "engine/base/Log.h"
+#include "engine/base/RegularFile.h"
 
 namespace platform {
 namespace {
@@ -200,14 +199,17 @@ ServiceSettings ServiceSettings::FromJson(const engine::Json& json) {
 }
 
 ServiceSettings ServiceSettings::Load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    const engine::FileRead read = engine::ReadRegularFile(file);
+    if (read.status == engine::FileRead::Status::Missing) {
         engine::Log::Info("No " + file.string() + "; outside services use their defaults");
         return {};
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    auto json = engine::Json::parse(text.str(), nullptr, false);
+    if (!read.Ok()) {
+        engine::Log::Error("Can not read " + file.string() + ": it " + read.problem +
+                           "; outside services use their defaults");
+        return {};
+    }
+    auto json = engine::Json::parse(read.text, nullptr, false);
     if (json.is_discarded()) {
         engine::Log::Error("Can not read " + file.string() +
                            " (broken JSON); outside services use their defaults");

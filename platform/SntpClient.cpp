@@ -55,7 +55,8 @@ NtpPacket buildNtpRequest(uint64_t transmitTimestamp) {
     return packet;
 }
 
-std::optional<NtpReply> parseNtp(const uint8_t* data, size_t size, uint64_t expectedOriginate) {
+std::optional<NtpReply> parseNtp(const uint8_t* data, size_t size, uint64_t expectedOriginate,
+                                 std::string* refusal) {
     if (data == nullptr || size < kNtpPacketSize) return std::nullopt;
     const int mode = data[0] & 0x7;
     if (mode != 4 && mode != 5) return std::nullopt;  // server or broadcast
@@ -63,6 +64,26 @@ std::optional<NtpReply> parseNtp(const uint8_t* data, size_t size, uint64_t expe
     NtpReply reply;
     reply.seconds = ReadBE32(data + 40);
     reply.fraction = ReadBE32(data + 44);
+    // These replies answer this request but hold no time to trust; read as a
+    // timestamp they would give a date in 2036.
+    const int leap = data[0] >> 6;
+    const int stratum = data[1];
+    std::string why;
+    if (stratum == 0) {
+        // The reference id then holds the server's four-letter reason (RATE, DENY, ...).
+        std::string code;
+        for (int i = 12; i < 16; ++i)
+            if (data[i] >= 0x20 && data[i] < 0x7f) code += static_cast<char>(data[i]);
+        why = "the server refused the request (kiss-of-death" + (code.empty() ? "" : " " + code) + ")";
+    } else if (leap == 3 || stratum >= 16) {
+        why = "the server's clock is not synchronised";
+    } else if (reply.seconds == 0 && reply.fraction == 0) {
+        why = "the reply carries no transmit time";
+    }
+    if (!why.empty()) {
+        if (refusal) *refusal = std::move(why);
+        return std::nullopt;
+    }
     reply.millisSince1900 = uint64_t(reply.seconds) * 1000u + ((uint64_t(reply.fraction) * 1000u) >> 32);
     return reply;
 }
@@ -139,9 +160,15 @@ NtpResult SntpQuery::Exchange(const std::string& host, int port, double timeoutS
             result.error = "reply of " + std::to_string(got) + " bytes, shorter than 48";
             return result;
         }
-        if (auto reply = parseNtp(buffer, static_cast<size_t>(got), stamp)) {
+        std::string refusal;
+        if (auto reply = parseNtp(buffer, static_cast<size_t>(got), stamp, &refusal)) {
             result.ok = true;
             result.time = NtpToTime(*reply);
+            return result;
+        }
+        if (!refusal.empty()) {
+            // The server answered this request, and its answer is final.
+            result.error = refusal;
             return result;
         }
         // Not an answer to this request (a stale or forged datagram): keep waiting.

@@ -35,7 +35,12 @@ struct NtpReply {
 
 // Reads a server's reply: none when it is shorter than 48 bytes, is not a
 // server's answer, or its originate timestamp is not `expectedOriginate`.
-std::optional<NtpReply> parseNtp(const uint8_t* data, size_t size, uint64_t expectedOriginate);
+// An answer to this request that carries no usable time is refused as well,
+// and `refusal` (when given) says why: a kiss-of-death (stratum 0), a server
+// that is not synchronised (leap indicator 3, or stratum 16 and up), or a
+// transmit timestamp of zero.
+std::optional<NtpReply> parseNtp(const uint8_t* data, size_t size, uint64_t expectedOriginate,
+                                 std::string* refusal = nullptr);
 
 // The instant of a reply's transmit timestamp. Timestamps wrap every 2^32
 // seconds; a value with its top bit clear is taken as the era that starts on

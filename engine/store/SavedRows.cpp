@@ -7,6 +7,8 @@
 #include <map>
 #include <set>
 
+#include "engine/store/PageSalvage.h"
+
 namespace engine {
 namespace {
 
@@ -142,17 +144,86 @@ RowHarvest ReadEveryEntry(sqlite3* db) {
                 std::string key(reinterpret_cast<const char*>(keyText),
                                 sqlite3_column_bytes(lookup.get(), 0));
                 found.emplace(std::move(key), std::move(*value));
+                out.readIds.insert(id);
             } else {
-                ++out.lost;
+                out.lostIds.insert(id);
             }
         } else if (code != SQLITE_DONE || listed.count(id)) {
             // Unreadable, or named by the index but gone from the table.
-            ++out.lost;
+            out.lostIds.insert(id);
         }
         lookup.Restart();
     }
     out.entries.assign(std::make_move_iterator(found.begin()), std::make_move_iterator(found.end()));
+    out.lost = static_cast<int>(out.lostIds.size());
     return out;
+}
+
+namespace {
+
+// A cell's value, when it fits the kind the cell names (the same rules as DecodeEntry).
+std::optional<StoredValue> DecodeCell(const SalvagedCell& cell) {
+    const auto kind = KindFromName(cell.kind);
+    if (!kind) return std::nullopt;
+    switch (*kind) {
+        case ValueKind::Int:
+        case ValueKind::Bool:
+        case ValueKind::Long:
+            if (const auto* i = std::get_if<int64_t>(&cell.value)) return StoredValue{*kind, *i};
+            return std::nullopt;
+        case ValueKind::Float:
+            if (const auto* d = std::get_if<double>(&cell.value)) return StoredValue{*kind, *d};
+            if (const auto* i = std::get_if<int64_t>(&cell.value))
+                return StoredValue{*kind, static_cast<double>(*i)};
+            return std::nullopt;
+        case ValueKind::String:
+        case ValueKind::Json:
+            if (const auto* text = std::get_if<std::string>(&cell.value)) {
+                if (*kind == ValueKind::Json && !IsJson(*text)) return std::nullopt;
+                return StoredValue{*kind, *text};
+            }
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+void AddSalvagedRows(RowHarvest& harvest, const PageSalvageResult& pages) {
+    std::map<std::string, StoredValue> found;
+    for (auto& [key, value] : harvest.entries) found.emplace(std::move(key), std::move(value));
+    std::set<int64_t> bad(pages.unreadable.begin(), pages.unreadable.end());
+    // Where the pages hold more than one copy of a key (a page the table no longer leads to may be
+    // an old copy), the table's own copy wins, then the log's newer one.
+    struct Pick {
+        int rank = -1;
+        StoredValue value;
+    };
+    std::map<std::string, Pick> picks;
+    for (const SalvagedCell& cell : pages.cells) {
+        std::optional<StoredValue> value = DecodeCell(cell);
+        if (!value) {
+            bad.insert(cell.rowid);
+            continue;
+        }
+        harvest.readIds.insert(cell.rowid);
+        const int rank = (cell.inTable ? 2 : 0) + (cell.fromLog ? 1 : 0);
+        Pick& pick = picks[cell.key];
+        if (rank > pick.rank) pick = {rank, std::move(*value)};
+    }
+    for (auto& [key, pick] : picks) found.emplace(key, std::move(pick.value));  // keeps the harvest's
+    if (!harvest.tableFound && !pages.tableWhole && !harvest.readIds.empty()) {
+        // SQLite could not read the table to tell which row ids are in use; ids of a save are dense,
+        // so a missing one in the range is a lost row.
+        const int64_t largest = *harvest.readIds.rbegin();
+        if (largest <= kMaxProbedIds)
+            for (int64_t id = 1; id <= largest; ++id) bad.insert(id);
+    }
+    harvest.lostIds.insert(bad.begin(), bad.end());
+    for (int64_t id : harvest.readIds) harvest.lostIds.erase(id);
+    harvest.lost = static_cast<int>(harvest.lostIds.size());
+    harvest.tableFound = harvest.tableFound || !found.empty() || pages.anyPages;
+    harvest.entries.assign(std::make_move_iterator(found.begin()), std::make_move_iterator(found.end()));
 }
 
 }  // namespace engine

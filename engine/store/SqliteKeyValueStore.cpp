@@ -4,11 +4,15 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstring>
+#include <fstream>
 #include <system_error>
 
 #include "engine/base/DateTime.h"
 #include "engine/base/Log.h"
+#include "engine/base/RegularFile.h"
 #include "engine/store/MemoryKeyValueStore.h"
+#include "engine/store/PageSalvage.h"
 #include "engine/store/SavedRows.h"
 
 namespace engine {
@@ -94,6 +98,27 @@ fs::path CorruptName(const fs::path& file) {
     return candidate;
 }
 
+fs::path WithSuffix(const fs::path& file, const char* suffix) {
+    fs::path p = file;
+    p += suffix;
+    return p;
+}
+
+// The store's file and its log files, any of which SQLite opens.
+constexpr const char* kStoreFileSuffixes[] = {"", "-wal", "-shm"};
+
+// Why the file or one of its log files cannot be opened without waiting: one of them is there but
+// is not a regular file (SQLite would wait forever on a FIFO). Empty when all are files or missing.
+std::string StrangeFile(const fs::path& file) {
+    for (const char* suffix : kStoreFileSuffixes) {
+        const fs::path p = WithSuffix(file, suffix);
+        std::string what;
+        if (KindOfFile(p, &what) == FileKind::NotRegular)
+            return p.string() + " is " + what + ", not a regular file";
+    }
+    return {};
+}
+
 // Closes a connection without folding its log into the file: a file that failed its checks is
 // kept exactly as it was found.
 void CloseUntouched(sqlite3* db) {
@@ -134,6 +159,9 @@ sqlite3* OpenReadable(const fs::path& file, bool immutable, std::string& reason,
     if (code == SQLITE_OK) {
         sqlite3_extended_result_codes(db, 1);
         sqlite3_busy_timeout(db, 2000);
+        // A file cut off before the size its header gives is otherwise refused whole; with this it is
+        // read as far as it goes. The connection only reads.
+        sqlite3_db_config(db, SQLITE_DBCONFIG_WRITABLE_SCHEMA, 1, nullptr);
         sqlite3_stmt* probe = nullptr;
         code = sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master", -1, &probe, nullptr);
         if (code == SQLITE_OK) code = sqlite3_step(probe);
@@ -173,6 +201,7 @@ fs::path CopyForReading(const fs::path& file) {
 // goes to `scratch` to be removed after use. Failing that, the file is read as it lies, which is
 // complete unless a log was left beside it.
 sqlite3* OpenForReading(const fs::path& file, std::string& reason, fs::path& scratch) {
+    if (reason = StrangeFile(file); !reason.empty()) return nullptr;
     int code = SQLITE_OK;
     if (sqlite3* db = OpenReadable(file, false, reason, code)) return db;
     const int primary = code & 0xff;
@@ -201,17 +230,79 @@ sqlite3* OpenForReading(const fs::path& file, std::string& reason, fs::path& scr
     return db;
 }
 
+// The length of the file's whole pages when its last page is cut off part way (SQLite would read
+// the missing part as zeros, and a value cut there as a different value); nullopt otherwise.
+std::optional<uintmax_t> WholePagesOfCutFile(const fs::path& file) {
+    std::error_code ec;
+    const uintmax_t size = fs::file_size(file, ec);
+    if (ec || size < 100) return std::nullopt;
+    std::ifstream in(file, std::ios::binary);
+    char header[100];
+    if (!in.read(header, sizeof header) || std::memcmp(header, "SQLite format 3", 16) != 0)
+        return std::nullopt;
+    uint32_t pageSize = (uint32_t(uint8_t(header[16])) << 8) | uint8_t(header[17]);
+    if (pageSize == 1) pageSize = 65536;
+    if (pageSize < 512 || (pageSize & (pageSize - 1)) != 0 || size % pageSize == 0) return std::nullopt;
+    return size / pageSize * pageSize;
+}
+
+// A copy of the first `keep` bytes of the file, and of its log when there is one, in a fresh
+// temporary folder; empty when they cannot be copied.
+fs::path CopyCutForReading(const fs::path& file, uintmax_t keep) {
+    static std::atomic<int> serial{0};
+    std::error_code ec;
+    const fs::path dir = fs::temp_directory_path(ec) / ("tessera-cut-" + std::to_string(::getpid()) + "-" +
+                                                        std::to_string(serial.fetch_add(1)));
+    fs::remove_all(dir, ec);
+    if (!fs::create_directories(dir, ec)) return {};
+    const fs::path copy = dir / file.filename();
+    bool ok = fs::copy_file(file, copy, ec);
+    if (ok) fs::resize_file(copy, keep, ec);
+    ok = ok && !ec;
+    if (ok && fs::exists(WithSuffix(file, "-wal"), ec))
+        ok = fs::copy_file(WithSuffix(file, "-wal"), WithSuffix(copy, "-wal"), ec);
+    if (!ok) {
+        fs::remove_all(dir, ec);
+        return {};
+    }
+    fs::permissions(copy, fs::perms::owner_read | fs::perms::owner_write, ec);
+    fs::permissions(WithSuffix(copy, "-wal"), fs::perms::owner_read | fs::perms::owner_write, ec);
+    return copy;
+}
+
 // Every readable entry of a file, opened read-only; nullopt when it cannot be opened at all.
 std::optional<RowHarvest> HarvestFile(const fs::path& file, std::string& reason) {
-    fs::path scratch;
-    sqlite3* db = OpenForReading(file, reason, scratch);
-    if (!db) return std::nullopt;
-    RowHarvest harvest = ReadEveryEntry(db);
-    sqlite3_close_v2(db);
-    if (!scratch.empty()) {
-        std::error_code ec;
-        fs::remove_all(scratch, ec);
+    if (reason = StrangeFile(file); !reason.empty()) return std::nullopt;
+    // The pages are read first: SQLite deletes the log beside an empty file when it opens it.
+    const PageSalvageResult pages = SalvagePages(file);
+    fs::path scratch, innerScratch;
+    sqlite3* db = nullptr;
+    std::error_code ec;
+    if (fs::file_size(file, ec) == 0 && !ec) {
+        reason = "the file is empty";
+    } else if (const std::optional<uintmax_t> whole = WholePagesOfCutFile(file)) {
+        // SQLite reads a copy without the cut-off page (the page reader leaves it out as well).
+        const fs::path copy = CopyCutForReading(file, *whole);
+        if (!copy.empty()) {
+            db = OpenForReading(copy, reason, innerScratch);
+            scratch = copy.parent_path();
+        } else {
+            reason = "the file is cut off and cannot be copied to be read";
+        }
+    } else {
+        db = OpenForReading(file, reason, scratch);
     }
+    RowHarvest harvest;
+    if (db) {
+        harvest = ReadEveryEntry(db);
+        sqlite3_close_v2(db);
+    }
+    for (const fs::path& folder : {innerScratch, scratch})
+        if (!folder.empty()) fs::remove_all(folder, ec);
+    // SQLite gives up on a broken header, on an empty file beside its log, and on rows behind a
+    // lost inner page; the pages of the file and of its log still hold them.
+    AddSalvagedRows(harvest, pages);
+    if (!db && !harvest.tableFound) return std::nullopt;
     if (!harvest.tableFound) reason = "no readable prefs table";
     return harvest;
 }
@@ -272,6 +363,10 @@ SqliteKeyValueStore::OpenResult SqliteKeyValueStore::OpenFile(const fs::path& fi
                                                               const WalCheckpointer::Options& checkpoints) {
     OpenResult result;
     TurnOffMemoryStatistics();
+    if (result.reason = StrangeFile(file); !result.reason.empty()) {
+        result.failure = OpenFailure::Unavailable;
+        return result;
+    }
     sqlite3* db = nullptr;
     int code = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                                WalCheckpointer::FileLayer());
@@ -408,11 +503,37 @@ std::unique_ptr<KeyValueStore> SqliteKeyValueStore::OpenOrRecover(const fs::path
         return UnsavedMemory();
     };
     std::error_code ec;
-    const bool exists = fs::exists(file, ec);
     if (options.readOnly) return readOnly("opened read-only");
+    // A FIFO, folder or device where the file or a log file should be holds no saved values, and
+    // opening it could wait forever: it is moved out of the way and the store goes on without it.
+    for (const char* suffix : kStoreFileSuffixes) {
+        const fs::path p = WithSuffix(file, suffix);
+        std::string what;
+        if (KindOfFile(p, &what) != FileKind::NotRegular) continue;
+        const fs::path aside = CorruptName(p);
+        fs::rename(p, aside, ec);
+        if (ec) {
+            Log::Error("Saved store " + p.string() + " is " + what +
+                       ", not a regular file, and cannot be set aside: " + ec.message() +
+                       ". Nothing will be saved in this run: using a store in memory");
+            return std::make_unique<MemoryKeyValueStore>();
+        }
+        Log::Error("Saved store " + p.string() + " is " + what +
+                   ", not a regular file; it was set aside as " + aside.string());
+    }
+    const bool exists = fs::exists(file, ec);
     if (exists && !Writable(file)) return readOnly("the file or its folder is read-only");
 
-    OpenResult r = OpenFile(file, options.checkpoints);
+    OpenResult r;
+    if (exists && fs::file_size(file, ec) == 0 && !ec && fs::file_size(WithSuffix(file, "-wal"), ec) > 32 &&
+        !ec) {
+        // SQLite would take an empty file for a new store and delete the log beside it, with the
+        // last writes in it: the pair is set aside like a damaged store and read from the log.
+        r.failure = OpenFailure::Damaged;
+        r.reason = "the file is empty, but its log holds writes";
+    } else {
+        r = OpenFile(file, options.checkpoints);
+    }
     if (r.store) return std::move(r.store);
     Log::Error("Saved store " + file.string() + " cannot be opened: " + r.reason);
     if (r.failure != OpenFailure::Damaged) {

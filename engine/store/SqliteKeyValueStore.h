@@ -33,8 +33,13 @@ public:
                                                      const WalCheckpointer::Options& checkpoints = {});
 
     // Opens the file for the game:
-    // - a damaged file is renamed to "<name>.corrupt-<UTC timestamp>" (kept for inspection) and a
-    //   fresh one is started beside it, holding every entry of the damaged file that still reads;
+    // - a FIFO, folder or device in place of the file or one of its log files is never opened: it
+    //   is renamed to "<name>.corrupt-<UTC timestamp>" and the store goes on without it;
+    // - a damaged file (an empty file beside a log that holds writes counts as one) is renamed to
+    //   "<name>.corrupt-<UTC timestamp>" with its log (kept for inspection) and a fresh one is
+    //   started beside it, holding every entry of the damaged file and its log that still reads:
+    //   what SQLite reads, and where it gives up, the rows read from the pages themselves
+    //   (PageSalvage.h);
     // - a file that cannot be written (read-only file or folder) is read into a memory store, so the
     //   game plays on the saved values and the log says once that nothing will be saved;
     // - if even that fails, the game goes on with an empty memory store.

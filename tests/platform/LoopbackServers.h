@@ -36,11 +36,13 @@ inline int BoundSocket(int type, uint16_t& port) {
 
 // How the time server answers a request.
 enum class NtpMode {
-    Good,            // a server reply echoing the request's transmit timestamp
-    Short,           // 20 bytes
-    Silent,          // nothing
-    WrongOriginate,  // a full reply whose originate timestamp is not the request's
-    OtherPort,       // a good reply, sent from another socket (another port)
+    Good,             // a server reply echoing the request's transmit timestamp
+    Short,            // 20 bytes
+    Silent,           // nothing
+    WrongOriginate,   // a full reply whose originate timestamp is not the request's
+    OtherPort,        // a good reply, sent from another socket (another port)
+    KissOfDeath,      // stratum 0 with the reason "RATE" in the reference id
+    NotSynchronised,  // leap indicator 3
 };
 
 class NtpResponder {
@@ -87,12 +89,19 @@ private:
             out[1] = 2;                         // stratum
             std::memcpy(out + 24, in + 40, 8);  // originate := the request's transmit timestamp
             if (mode_ == NtpMode::WrongOriginate) out[31] ^= 0x5A;
+            if (mode_ == NtpMode::KissOfDeath) {
+                out[1] = 0;
+                std::memcpy(out + 12, "RATE", 4);
+            }
+            if (mode_ == NtpMode::NotSynchronised) out[0] |= 0xC0;
             Put32(out + 40, seconds_);
             Put32(out + 44, fraction_);
             const auto* to = reinterpret_cast<sockaddr*>(&from);
             switch (mode_) {
                 case NtpMode::Good:
                 case NtpMode::WrongOriginate:
+                case NtpMode::KissOfDeath:
+                case NtpMode::NotSynchronised:
                     ::sendto(fd_, out, 48, 0, to, len);
                     break;
                 case NtpMode::Short:

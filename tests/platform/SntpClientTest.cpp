@@ -16,9 +16,11 @@ namespace {
 
 using platform::NtpPacket;
 
-NtpPacket Reply(uint32_t seconds, uint32_t fraction, uint64_t originate, uint8_t first = 0x1C) {
+NtpPacket Reply(uint32_t seconds, uint32_t fraction, uint64_t originate, uint8_t first = 0x1C,
+                uint8_t stratum = 2) {
     NtpPacket p{};
     p[0] = first;
+    p[1] = stratum;
     for (int i = 0; i < 8; ++i) p[24 + i] = uint8_t(originate >> (56 - 8 * i));
     for (int i = 0; i < 4; ++i) p[40 + i] = uint8_t(seconds >> (24 - 8 * i));
     for (int i = 0; i < 4; ++i) p[44 + i] = uint8_t(fraction >> (24 - 8 * i));
@@ -63,6 +65,41 @@ TEST(SntpClient, RepliesAreReadOrRefused) {
     }
     const NtpPacket half = Reply(0, 0x80000000u, kStamp);
     EXPECT_EQ(platform::parseNtp(half.data(), 48, kStamp)->millisSince1900, 500u);
+}
+
+// Answers to this very request that hold no time to trust: each is refused with its reason, where
+// reading them as a timestamp would give a date in 2036.
+TEST(SntpClient, AnswersWithoutAUsableTimeAreRefusedWithTheirReason) {
+    constexpr uint64_t kStamp = 0x0123456789ABCDEFull;
+    constexpr uint32_t k2026 = 4007624823u;
+    NtpPacket kissOfDeath = Reply(0, 0, kStamp, 0x1C, 0);
+    kissOfDeath[12] = 'R', kissOfDeath[13] = 'A', kissOfDeath[14] = 'T', kissOfDeath[15] = 'E';
+    struct Case {
+        const char* name;
+        NtpPacket packet;
+        const char* why;  // nullptr: read
+    };
+    const Case cases[] = {
+        {"kiss-of-death", kissOfDeath, "kiss-of-death RATE"},
+        {"stratum 0 with a time", Reply(k2026, 0, kStamp, 0x1C, 0), "kiss-of-death"},
+        {"leap indicator 3", Reply(k2026, 0, kStamp, 0xDC), "not synchronised"},
+        {"stratum 16", Reply(k2026, 0, kStamp, 0x1C, 16), "not synchronised"},
+        {"transmit time 0", Reply(0, 0, kStamp), "no transmit time"},
+        {"leap indicator 1 (a leap second today)", Reply(k2026, 0, kStamp, 0x5C), nullptr},
+        {"stratum 15", Reply(k2026, 0, kStamp, 0x1C, 15), nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string refusal;
+        const auto reply = platform::parseNtp(c.packet.data(), 48, kStamp, &refusal);
+        if (c.why) {
+            EXPECT_FALSE(reply.has_value());
+            EXPECT_NE(refusal.find(c.why), std::string::npos) << refusal;
+        } else {
+            ASSERT_TRUE(reply.has_value()) << refusal;
+            EXPECT_EQ(platform::FormatUtc(platform::NtpToTime(*reply)), "2026-12-30T13:07:03.000Z");
+        }
+    }
 }
 
 TEST(SntpClient, TimestampsWithTheTopBitClearBelongToTheEraAfter2036) {
@@ -110,12 +147,17 @@ TEST(SntpClient, WholeExchangesWithALoopbackServer) {
         {nettest::NtpMode::Silent, false, "no reply within the timeout"},
         {nettest::NtpMode::WrongOriginate, false, "no reply within the timeout"},
         {nettest::NtpMode::OtherPort, false, "no reply within the timeout"},
+        // Refused at once, with the server's reason.
+        {nettest::NtpMode::KissOfDeath, false, "kiss-of-death RATE"},
+        {nettest::NtpMode::NotSynchronised, false, "not synchronised"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.mode));
         nettest::NtpResponder server(c.mode, 0xEB000000u, 0x80000000u);
-        // A good reply has time to spare on a loaded machine; the failures wait out a short timeout.
-        const auto answer = Query(server.Port(), c.ok ? 3.0 : 0.4);
+        // A reply has time to spare on a loaded machine; the silent failures wait out a short timeout.
+        const bool answered =
+            c.ok || c.mode == nettest::NtpMode::KissOfDeath || c.mode == nettest::NtpMode::NotSynchronised;
+        const auto answer = Query(server.Port(), answered ? 3.0 : 0.4);
         ASSERT_TRUE(answer.has_value()) << "no answer within the bound";
         EXPECT_EQ(answer->ok, c.ok) << answer->error;
         EXPECT_EQ(server.Requests(), 1);
