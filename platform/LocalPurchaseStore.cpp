@@ -35,7 +35,10 @@ std::optional<engine::Json> ReadJsonFile(const std::filesystem::path& file, bool
 bool WriteWhole(const std::filesystem::path& file, const std::string& text) {
     std::filesystem::path temp = file;
     temp += ".tmp";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // Whatever lies at the temporary name is a leftover of ours: taken away first, so the copy is
+    // always a new regular file (a FIFO left there would hold the write forever).
+    ::unlink(temp.c_str());
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) return false;
     bool written = true;
     size_t done = 0;

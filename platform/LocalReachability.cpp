@@ -9,9 +9,11 @@
 #include <chrono>
 #include <fstream>
 #include <memory>
+#include <sstream>
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/base/RegularFile.h"
 
 namespace platform {
 
@@ -61,7 +63,10 @@ bool LocalReachability::Look(const ReachabilitySettings& settings) {
 }
 
 bool LocalReachability::ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file);
+    // Read without waiting: a FIFO in its place must not hold the reachability thread.
+    const engine::FileRead read = engine::ReadRegularFile(file, 4096);
+    if (!read.Ok()) return true;
+    std::istringstream in(read.text);
     std::string word;
     if (!(in >> word)) return true;
     return word != "offline";

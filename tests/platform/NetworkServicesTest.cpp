@@ -2,6 +2,7 @@
 // against servers on 127.0.0.1; and the settings that choose them.
 #include <curl/curl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <thread>
@@ -11,6 +12,7 @@
 #include "platform/LocalReachability.h"
 #include "platform/NetTime.h"
 #include "platform/ServiceSettings.h"
+#include "tests/engine/store/ChildProcess.h"
 #include "tests/platform/LoopbackServers.h"
 #include "tests/platform/PlatformTestSupport.h"
 
@@ -176,6 +178,18 @@ TEST(LocalReachability, TheSystemSourceReadsTheDefaultRoute) {
     }
     EXPECT_EQ(platform::ReachabilitySettings{}.source, "system");
     EXPECT_EQ(platform::ServiceSettings{}.reachabilitySource, "system");
+}
+
+// A FIFO where reachability.txt should be is not waited on: the device counts as online.
+TEST(LocalReachability, AFifoInPlaceOfTheFileIsNotWaitedOn) {
+    platform::testing::TempFolder folder;
+    const std::filesystem::path file = folder.path / "reachability.txt";
+    ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0);
+    const auto answer = store_test::RunInChildWithin(20.0, [&] {
+        return std::string(platform::LocalReachability::ReadFile(file) ? "online" : "offline");
+    });
+    ASSERT_TRUE(answer.has_value()) << "the FIFO held the look";
+    EXPECT_EQ(*answer, "online");
 }
 
 TEST(LocalReachability, TheFileIsReadAgainOffTheMainThread) {

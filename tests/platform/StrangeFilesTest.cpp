@@ -93,6 +93,28 @@ INSTANTIATE_TEST_SUITE_P(Files, NotARegularFile,
                              return name;
                          });
 
+// A FIFO left at the purchases file's temporary name does not hold a save: it is replaced.
+TEST(PurchasesFile, AFifoAtTheTemporaryNameDoesNotHoldASave) {
+    platform::testing::TempFolder folder;
+    const fs::path file = folder.path / "purchases.json";
+    ASSERT_EQ(::mkfifo((folder.path / "purchases.json.tmp").c_str(), 0644), 0);
+    const auto report = store_test::RunInChildWithin(20.0, [&] {
+        platform::testing::ManualQueue queue;
+        StoreSimulation sim;
+        sim.outcomes = {"success"};
+        sim.delaySeconds = 0.1;
+        const std::vector<StoreProduct> catalogue{
+            {"coin_pack_1500", ProductType::Consumable, "1,500 coins", "$0.99", 0.99, "USD", ""}};
+        LocalPurchaseStore store(sim, catalogue, file, queue.queue);
+        bool answered = false;
+        store.Purchase("coin_pack_1500", [&](const PurchaseResult&) { answered = true; });
+        queue.RunFor(1.0);
+        return std::string(answered && fs::is_regular_file(file) ? "saved" : "not saved");
+    });
+    ASSERT_TRUE(report.has_value()) << "the FIFO held the save";
+    EXPECT_EQ(*report, "saved");
+}
+
 // A run killed in the middle of a record leaves its last line without an end; the next run's
 // first record goes on a line of its own instead of being glued to it and lost with it.
 TEST(AnalyticsFile, ALineCutShortDoesNotSwallowTheNextRunsFirstRecord) {
