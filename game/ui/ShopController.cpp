@@ -90,7 +90,7 @@ bool ShopController::BuyBooster(const DataItemShop& item) {
         EventHub::PushEvent(EventId::UpdateUIItem);
         EventHub::PushEvent(EventId::CoinChange, -item.price);
     } else {
-        db->COIN -= item.price;
+        db->ChangeCoins(-static_cast<long long>(item.price), "Shop");
         EventHub::PushEvent(EventId::LoadUIBuyOffer);
     }
     EventHub::PushEvent(EventId::UpdateUIBuyItemWithCoin);
@@ -222,7 +222,7 @@ bool ShopController::SaveGrant(DBController& db, const Order& order,
         if (!batch.IsOpen()) return false;
         if (order.grant.rotate != 0) db.ROTATE_STOCK += order.grant.rotate;
         if (order.grant.shuffle != 0) db.SUFFLE_STOCK += order.grant.shuffle;
-        db.COIN += order.grant.coin;
+        db.ChangeCoins(order.grant.coin, "Shop");
         bool marked = true;
         if (!purchase.transactionId.empty()) {
             std::vector<std::string> marks = GrantedMarks(kv);
