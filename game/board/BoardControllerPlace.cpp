@@ -2,6 +2,7 @@
 // payouts, and the end of the game (win and lose tests, the popups).
 #include <algorithm>
 #include <any>
+#include <optional>
 
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -28,6 +29,7 @@
 #include "game/board/model/LevelProgression.h"
 #include "game/foundation/DBController.h"
 #include "game/foundation/EventHub.h"
+#include "game/foundation/OutcomeCommit.h"
 #include "game/foundation/SoundController.h"
 #include "game/foundation/Vibration.h"
 #include "game/foundation/model/GameConst.h"
@@ -129,41 +131,62 @@ engine::Routine BoardController::PlaceShapeOnBoard(engine::Ref<Slot> slot,
     for (int row : move.fullRows) AddLine(lstFullFillRow, row);
     for (int col : move.fullCols) AddLine(lstFullFillCol, col);
 
-    // Score for the blocks and the lines, and the "+score" above the drop.
-    ScoreMove(static_cast<int>(shape.cells.size()),
-              static_cast<int>(lstFullFillRow.size() + lstFullFillCol.size()));
-    if (!tutorial && effectScore)
-        effectScore->ShowEffectScore(LevelGoals::OfGame().isScore, lastGain_,
-                                     slot->transform().localPosition());
+    // Everything the move changes (score, coins, the board after it, the experience and the
+    // chest record, a win with its reward) is saved in one commit: a move killed half-way leaves
+    // the board saved before it and nothing of its payout, so replaying it pays once.
+    bool won = false;
+    int expTotal = -1;
+    {
+        DBController* db = DBController::Instance().Get();
+        std::optional<OutcomeCommit> commit;
+        if (db) commit.emplace(db->Store(), "The move");
 
-    // Every real placement brings the next audio logo ad nearer (the press asks for it).
-    if (!tutorial) GameConst::logoAdPlaceCount += 1;
+        // Score for the blocks and the lines, and the "+score" above the drop.
+        ScoreMove(static_cast<int>(shape.cells.size()),
+                  static_cast<int>(lstFullFillRow.size() + lstFullFillCol.size()));
+        if (!tutorial && effectScore)
+            effectScore->ShowEffectScore(LevelGoals::OfGame().isScore, lastGain_,
+                                         slot->transform().localPosition());
 
-    // Clear the full lines, then the level may be won.
-    ClearCompleteLines();
-    shapeRemain_ -= 1;
-    if (CheckWin()) co_return;
+        // Every real placement brings the next audio logo ad nearer (the press asks for it).
+        if (!tutorial) GameConst::logoAdPlaceCount += 1;
 
-    // The piece is spent; every few pieces gems and wood may drop onto free slots.
-    piece->ClearLstGemCoor();
-    countShapeToSpawnGem_ += 1;
-    if (!tutorial && !isGameOver_ && countShapeToSpawnGem_ >= Remote().ShapePlaceCountToSpawnGem()) {
-        const int chance = Remote().SpawnGemProp();
-        if (engine::Random::Range(0, 100) < chance) {
-            countShapeToSpawnGem_ = 0;
-            SpawnGemOnBoard();
-            if (movesSinceGem_ > 5 && conditions && conditions->OutOfGem()) SpawnGemFitMission();
+        // Clear the full lines, then the level may be won.
+        ClearCompleteLines();
+        shapeRemain_ -= 1;
+        won = CheckWin();
+        if (!won) {
+            // The piece is spent; every few pieces gems and wood may drop onto free slots.
+            piece->ClearLstGemCoor();
+            countShapeToSpawnGem_ += 1;
+            if (!tutorial && !isGameOver_ && countShapeToSpawnGem_ >= Remote().ShapePlaceCountToSpawnGem()) {
+                const int chance = Remote().SpawnGemProp();
+                if (engine::Random::Range(0, 100) < chance) {
+                    countShapeToSpawnGem_ = 0;
+                    SpawnGemOnBoard();
+                    if (movesSinceGem_ > 5 && conditions && conditions->OutOfGem()) SpawnGemFitMission();
+                }
+                if (engine::Random::Range(0, 100) < chance) SpawnWood();
+            }
+
+            // Classic experience: 2^k for k cleared lines (the guided game earns none).
+            if (InClassicMode() && !tutorial && linesThisMove_ > 0) {
+                expTotal = ClassicExpGain(linesThisMove_);
+                if (db) {
+                    db->EXP_CURRENT_CLASSIC += expTotal;
+                    expTotal = db->EXP_CURRENT_CLASSIC.Get();
+                }
+                // The chest record goes with the experience: killed before the bar reaches a
+                // chest, the next start still pays the chests this gain passed.
+                if (classicExp) classicExp->SaveChestRecord();
+            }
         }
-        if (engine::Random::Range(0, 100) < chance) SpawnWood();
+        if (commit) commit->Commit();
     }
+    if (won) co_return;
 
-    // Classic experience: 2^k for k cleared lines (the guided game earns none).
-    if (InClassicMode() && !tutorial && linesThisMove_ > 0) {
-        int total = ClassicExpGain(linesThisMove_);
-        if (DBController* db = DBController::Instance().Get()) {
-            db->EXP_CURRENT_CLASSIC += total;
-            total = db->EXP_CURRENT_CLASSIC.Get();
-        }
+    if (expTotal >= 0) {
+        int total = expTotal;
         if (engine::Ref<ClassicExp> exp = classicExp) {
             co_await exp->UpdateExp(total);
             if (isGameOver_) co_return;
