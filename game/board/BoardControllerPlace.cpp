@@ -11,7 +11,6 @@
 #include "game/board/DraggableComponent.h"
 #include "game/board/EffectCombo.h"
 #include "game/board/EffectScore.h"
-#include "game/board/IDailyWinBooker.h"
 #include "game/board/IDataCondition.h"
 #include "game/board/IGuidedGame.h"
 #include "game/board/IPopUpOpener.h"
@@ -25,8 +24,8 @@
 #include "game/board/SlotUI.h"
 #include "game/board/SpawnUI.h"
 #include "game/board/SpawnerController.h"
+#include "game/board/WinBooking.h"
 #include "game/board/model/BoardRules.h"
-#include "game/board/model/LevelProgression.h"
 #include "game/foundation/DBController.h"
 #include "game/foundation/EventHub.h"
 #include "game/foundation/OutcomeCommit.h"
@@ -76,6 +75,7 @@ void BoardController::Awake() {
     lstFullFillRow.clear();
     lstFullFillCol.clear();
     isGameOver_ = false;
+    WinBooking::Reset();
     if (Tracking* tracking = Tracking::Instance().Get()) tracking->TrackingStartProgress();
     if (InClassicMode() && !GameConst::isTutorialGame && classicExp) classicExp->InitUI();
 }
@@ -328,9 +328,6 @@ bool BoardController::CheckWin() {
     if (isGameOver_ || !IsLevelWon(GameState::playMode, GameConst::isTutorialGame, progress)) return false;
 
     isGameOver_ = true;
-    // A won daily game marks its day solved before the win popup reads the month's wins.
-    if (GameState::playMode == PlayMode::DailyMode && IDailyWinBooker::current)
-        IDailyWinBooker::current->BookDailyWin();
     Tracking* tracking = Tracking::Instance().Get();
     if (tracking) tracking->TrackingCompleteProgress();
     engine::Ref<BoardController> self(this);
@@ -340,6 +337,9 @@ bool BoardController::CheckWin() {
         },
         2.f, true);
     if (tracking) tracking->TrackingGamePlay(true);
+    // The win is booked now, whole: its coins, the level it unlocks, the daily day. The popup
+    // that opens two seconds later only shows it.
+    WinBooking::Book();
     return true;
 }
 
@@ -408,47 +408,8 @@ void BoardController::ShowFailPopUp() {
 void BoardController::ShowWinPopUp() {
     if (GameConst::isTutorialGame) return;
     if (rotateController) rotateController->DeActiveRotateMode();
+    // Booked when the board decided the win; booked here only when the popup is asked for
+    // without that decision.
+    WinBooking::Book();
     if (popUpController) popUpController->ShowWinPopUp();
-    if (GameState::playMode != PlayMode::LevelMode) return;
-    DBController* db = DBController::Instance().Get();
-    if (!db) return;
-
-    const int highest = db->HIGHEST_MODE_UNLOCK;
-    const int unlocked = db->LEVEL.Get();
-    if (Tracking* tracking = Tracking::Instance().Get()) {
-        tracking->TrackingFinishEasyLevel(unlocked);
-        tracking->TrackingFinish100Level(unlocked, highest);
-    }
-    // Read after the reports: the last-level report marks the mode in the record and saves it,
-    // and the copy saved back below must keep that mark.
-    DATA data = db->GetData();
-    const int current = data.GetCurrentModeIndex();
-    LevelWinState state;
-    state.highestModeUnlock = highest;
-    state.curMode = db->CUR_MODE.Get();
-    state.unlockedLevel = unlocked;
-    state.currentLevel = GameState::currentLevel;
-    state.recordMode = current;
-    state.firstLockedLevel =
-        current >= 0 && current < static_cast<int>(data.lstGameModeDatas.size())
-            ? data.lstGameModeDatas[static_cast<size_t>(current)].GetFirstOpenLevelIndex()
-            : -1;
-    state.modeCount = GameConst::modeCount;
-    const LevelWinProgress next = ProgressAfterWin(state);
-
-    // Unlocks a level of the record; a mode or level the record does not have is left alone.
-    if (next.unlockMode >= 0 && next.unlockMode < static_cast<int>(data.lstGameModeDatas.size())) {
-        auto& levels = data.lstGameModeDatas[static_cast<size_t>(next.unlockMode)].lstLevelInfos;
-        if (next.unlockLevel >= 0 && next.unlockLevel < static_cast<int>(levels.size())) {
-            levels[static_cast<size_t>(next.unlockLevel)].tickBox = kTickUnlocked;
-            db->GAME_DATA = data;
-        }
-    }
-    if (next.curModeFromStore)
-        db->CUR_MODE = db->HIGHEST_MODE_UNLOCK;
-    else if (next.curMode >= 0)
-        db->CUR_MODE = next.curMode;
-    GameState::currentLevel = next.currentLevel;
-    if (next.log) engine::Log::Info(next.log);
-    if (next.logMode) engine::Log::Info("Mode " + std::to_string(db->HIGHEST_MODE_UNLOCK));
 }
