@@ -1,7 +1,7 @@
-// A won game killed with SIGKILL between two writes of its outcome, in the real gameplay scene
-// with its win popup: the next start finds the whole win (its coins with the level, the journey
-// collection's level or the daily day it unlocks) or none of it, never the coins without the rest
-// or the rest without the coins.
+// A won game in the real gameplay scene with its win popup: the board books the whole win when it
+// decides it and the popup only shows it; killed with SIGKILL between two writes of the win, the
+// next start finds the whole win (its coins with the level, the journey collection's level or the
+// daily day it unlocks) or none of it; and the balance stays within its range.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -9,6 +9,7 @@
 
 #include <filesystem>
 
+#include "engine/base/Log.h"
 #include "engine/store/DataFolder.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/store/SqliteKeyValueStore.h"
@@ -230,4 +231,19 @@ TEST(WinBooking, TheBoardPaysTheWinOnceAndTheReplayPaysTheOldLevelsReward) {
     ASSERT_TRUE(WinThroughTheBoard(h));
     EXPECT_EQ(DBController::Instance()->COIN.Get(), before + 45);
     EXPECT_EQ(DBController::Instance()->LEVEL.Get(), 2);
+}
+
+// A win on a balance near the end of its range: the balance stops at the largest int, with a
+// log line, instead of wrapping round to a debt.
+TEST(WinBooking, AWinOnAFullBalanceStopsAtTheLargestInt) {
+    engine::Harness h(1080, 1920);
+    ASSERT_TRUE(StartGame(h, h.store(), PlayMode::Journey));
+    DBController& db = *DBController::Instance();
+    db.COIN = 2147483647 - 10;
+    engine::LogCapture log;
+    ASSERT_TRUE(WinThroughTheBoard(h));
+    EXPECT_EQ(db.COIN.Get(), 2147483647);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("COIN"), 2147483647);
+    EXPECT_TRUE(log.Contains("The win: a coin change of 60", engine::LogLevel::Warning));
+    EXPECT_EQ(db.DB_COLLECTION->data[0].level, 2);
 }
