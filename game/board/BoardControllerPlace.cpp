@@ -2,6 +2,7 @@
 // payouts, and the end of the game (win and lose tests, the popups).
 #include <algorithm>
 #include <any>
+#include <optional>
 
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -10,7 +11,6 @@
 #include "game/board/DraggableComponent.h"
 #include "game/board/EffectCombo.h"
 #include "game/board/EffectScore.h"
-#include "game/board/IDailyWinBooker.h"
 #include "game/board/IDataCondition.h"
 #include "game/board/IGuidedGame.h"
 #include "game/board/IPopUpOpener.h"
@@ -24,10 +24,11 @@
 #include "game/board/SlotUI.h"
 #include "game/board/SpawnUI.h"
 #include "game/board/SpawnerController.h"
+#include "game/board/WinBooking.h"
 #include "game/board/model/BoardRules.h"
-#include "game/board/model/LevelProgression.h"
 #include "game/foundation/DBController.h"
 #include "game/foundation/EventHub.h"
+#include "game/foundation/OutcomeCommit.h"
 #include "game/foundation/SoundController.h"
 #include "game/foundation/Vibration.h"
 #include "game/foundation/model/GameConst.h"
@@ -74,6 +75,7 @@ void BoardController::Awake() {
     lstFullFillRow.clear();
     lstFullFillCol.clear();
     isGameOver_ = false;
+    WinBooking::Reset();
     if (Tracking* tracking = Tracking::Instance().Get()) tracking->TrackingStartProgress();
     if (InClassicMode() && !GameConst::isTutorialGame && classicExp) classicExp->InitUI();
 }
@@ -129,41 +131,62 @@ engine::Routine BoardController::PlaceShapeOnBoard(engine::Ref<Slot> slot,
     for (int row : move.fullRows) AddLine(lstFullFillRow, row);
     for (int col : move.fullCols) AddLine(lstFullFillCol, col);
 
-    // Score for the blocks and the lines, and the "+score" above the drop.
-    ScoreMove(static_cast<int>(shape.cells.size()),
-              static_cast<int>(lstFullFillRow.size() + lstFullFillCol.size()));
-    if (!tutorial && effectScore)
-        effectScore->ShowEffectScore(LevelGoals::OfGame().isScore, lastGain_,
-                                     slot->transform().localPosition());
+    // Everything the move changes (score, coins, the board after it, the experience and the
+    // chest record, a win with its reward) is saved in one commit: a move killed half-way leaves
+    // the board saved before it and nothing of its payout, so replaying it pays once.
+    bool won = false;
+    int expTotal = -1;
+    {
+        DBController* db = DBController::Instance().Get();
+        std::optional<OutcomeCommit> commit;
+        if (db) commit.emplace(db->Store(), "The move");
 
-    // Every real placement brings the next audio logo ad nearer (the press asks for it).
-    if (!tutorial) GameConst::logoAdPlaceCount += 1;
+        // Score for the blocks and the lines, and the "+score" above the drop.
+        ScoreMove(static_cast<int>(shape.cells.size()),
+                  static_cast<int>(lstFullFillRow.size() + lstFullFillCol.size()));
+        if (!tutorial && effectScore)
+            effectScore->ShowEffectScore(LevelGoals::OfGame().isScore, lastGain_,
+                                         slot->transform().localPosition());
 
-    // Clear the full lines, then the level may be won.
-    ClearCompleteLines();
-    shapeRemain_ -= 1;
-    if (CheckWin()) co_return;
+        // Every real placement brings the next audio logo ad nearer (the press asks for it).
+        if (!tutorial) GameConst::logoAdPlaceCount += 1;
 
-    // The piece is spent; every few pieces gems and wood may drop onto free slots.
-    piece->ClearLstGemCoor();
-    countShapeToSpawnGem_ += 1;
-    if (!tutorial && !isGameOver_ && countShapeToSpawnGem_ >= Remote().ShapePlaceCountToSpawnGem()) {
-        const int chance = Remote().SpawnGemProp();
-        if (engine::Random::Range(0, 100) < chance) {
-            countShapeToSpawnGem_ = 0;
-            SpawnGemOnBoard();
-            if (movesSinceGem_ > 5 && conditions && conditions->OutOfGem()) SpawnGemFitMission();
+        // Clear the full lines, then the level may be won.
+        ClearCompleteLines();
+        shapeRemain_ -= 1;
+        won = CheckWin();
+        if (!won) {
+            // The piece is spent; every few pieces gems and wood may drop onto free slots.
+            piece->ClearLstGemCoor();
+            countShapeToSpawnGem_ += 1;
+            if (!tutorial && !isGameOver_ && countShapeToSpawnGem_ >= Remote().ShapePlaceCountToSpawnGem()) {
+                const int chance = Remote().SpawnGemProp();
+                if (engine::Random::Range(0, 100) < chance) {
+                    countShapeToSpawnGem_ = 0;
+                    SpawnGemOnBoard();
+                    if (movesSinceGem_ > 5 && conditions && conditions->OutOfGem()) SpawnGemFitMission();
+                }
+                if (engine::Random::Range(0, 100) < chance) SpawnWood();
+            }
+
+            // Classic experience: 2^k for k cleared lines (the guided game earns none).
+            if (InClassicMode() && !tutorial && linesThisMove_ > 0) {
+                expTotal = ClassicExpGain(linesThisMove_);
+                if (db) {
+                    db->EXP_CURRENT_CLASSIC += expTotal;
+                    expTotal = db->EXP_CURRENT_CLASSIC.Get();
+                }
+                // The chest record goes with the experience: killed before the bar reaches a
+                // chest, the next start still pays the chests this gain passed.
+                if (classicExp) classicExp->SaveChestRecord();
+            }
         }
-        if (engine::Random::Range(0, 100) < chance) SpawnWood();
+        if (commit) commit->Commit();
     }
+    if (won) co_return;
 
-    // Classic experience: 2^k for k cleared lines (the guided game earns none).
-    if (InClassicMode() && !tutorial && linesThisMove_ > 0) {
-        int total = ClassicExpGain(linesThisMove_);
-        if (DBController* db = DBController::Instance().Get()) {
-            db->EXP_CURRENT_CLASSIC += total;
-            total = db->EXP_CURRENT_CLASSIC.Get();
-        }
+    if (expTotal >= 0) {
+        int total = expTotal;
         if (engine::Ref<ClassicExp> exp = classicExp) {
             co_await exp->UpdateExp(total);
             if (isGameOver_) co_return;
@@ -305,9 +328,6 @@ bool BoardController::CheckWin() {
     if (isGameOver_ || !IsLevelWon(GameState::playMode, GameConst::isTutorialGame, progress)) return false;
 
     isGameOver_ = true;
-    // A won daily game marks its day solved before the win popup reads the month's wins.
-    if (GameState::playMode == PlayMode::DailyMode && IDailyWinBooker::current)
-        IDailyWinBooker::current->BookDailyWin();
     Tracking* tracking = Tracking::Instance().Get();
     if (tracking) tracking->TrackingCompleteProgress();
     engine::Ref<BoardController> self(this);
@@ -317,6 +337,9 @@ bool BoardController::CheckWin() {
         },
         2.f, true);
     if (tracking) tracking->TrackingGamePlay(true);
+    // The win is booked now, whole: its coins, the level it unlocks, the daily day. The popup
+    // that opens two seconds later only shows it.
+    WinBooking::Book();
     return true;
 }
 
@@ -385,47 +408,8 @@ void BoardController::ShowFailPopUp() {
 void BoardController::ShowWinPopUp() {
     if (GameConst::isTutorialGame) return;
     if (rotateController) rotateController->DeActiveRotateMode();
+    // Booked when the board decided the win; booked here only when the popup is asked for
+    // without that decision.
+    WinBooking::Book();
     if (popUpController) popUpController->ShowWinPopUp();
-    if (GameState::playMode != PlayMode::LevelMode) return;
-    DBController* db = DBController::Instance().Get();
-    if (!db) return;
-
-    const int highest = db->HIGHEST_MODE_UNLOCK;
-    const int unlocked = db->LEVEL.Get();
-    if (Tracking* tracking = Tracking::Instance().Get()) {
-        tracking->TrackingFinishEasyLevel(unlocked);
-        tracking->TrackingFinish100Level(unlocked, highest);
-    }
-    // Read after the reports: the last-level report marks the mode in the record and saves it,
-    // and the copy saved back below must keep that mark.
-    DATA data = db->GetData();
-    const int current = data.GetCurrentModeIndex();
-    LevelWinState state;
-    state.highestModeUnlock = highest;
-    state.curMode = db->CUR_MODE.Get();
-    state.unlockedLevel = unlocked;
-    state.currentLevel = GameState::currentLevel;
-    state.recordMode = current;
-    state.firstLockedLevel =
-        current >= 0 && current < static_cast<int>(data.lstGameModeDatas.size())
-            ? data.lstGameModeDatas[static_cast<size_t>(current)].GetFirstOpenLevelIndex()
-            : -1;
-    state.modeCount = GameConst::modeCount;
-    const LevelWinProgress next = ProgressAfterWin(state);
-
-    // Unlocks a level of the record; a mode or level the record does not have is left alone.
-    if (next.unlockMode >= 0 && next.unlockMode < static_cast<int>(data.lstGameModeDatas.size())) {
-        auto& levels = data.lstGameModeDatas[static_cast<size_t>(next.unlockMode)].lstLevelInfos;
-        if (next.unlockLevel >= 0 && next.unlockLevel < static_cast<int>(levels.size())) {
-            levels[static_cast<size_t>(next.unlockLevel)].tickBox = kTickUnlocked;
-            db->GAME_DATA = data;
-        }
-    }
-    if (next.curModeFromStore)
-        db->CUR_MODE = db->HIGHEST_MODE_UNLOCK;
-    else if (next.curMode >= 0)
-        db->CUR_MODE = next.curMode;
-    GameState::currentLevel = next.currentLevel;
-    if (next.log) engine::Log::Info(next.log);
-    if (next.logMode) engine::Log::Info("Mode " + std::to_string(db->HIGHEST_MODE_UNLOCK));
 }

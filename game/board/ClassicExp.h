@@ -39,6 +39,10 @@ public:
     // so a game killed before the popup closes does not pay it again at its next start. Called
     // inside the same store commit as the coins.
     void RewardPaid();
+    // Writes the chest record as the bar stands now. The board calls it in the commit that saves
+    // a move's experience, so a game killed before the bar reaches a chest still knows, at its
+    // next start, which chests it has paid and pays the ones that gain passed.
+    void SaveChestRecord() { SaveChests(pending_); }
 
     engine::Ref<engine::Text> TxtLevel() const { return _txtLevel; }
     void SetTxtLevel(engine::Ref<engine::Text> text) { _txtLevel = std::move(text); }

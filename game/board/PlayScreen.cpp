@@ -118,13 +118,7 @@ void PlayScreen::AddCoin(int change) {
     }
     const int applied = hud::CoinChangeApplied(change, GameState::isNoAdsOwned, GameConst::noAdsCoinRatio);
     const int start = db->COIN.Get();
-    const hud::CoinBalance after = hud::BalanceAfter(start, applied);
-    if (after.clamped)
-        engine::Log::Error("PlayScreen: a coin change of " + std::to_string(applied) + " on " +
-                           std::to_string(start) + " leaves the balance's range; it is kept at " +
-                           std::to_string(after.value));
-    db->COIN = after.value;
-    const int end = db->COIN.Get();
+    const int end = db->ChangeCoins(applied, "PlayScreen");
     // Hidden, the HUD only keeps the balance; OnEnable shows it.
     if (!isActiveAndEnabled()) return;
     coinTween_.Kill();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/DateTime.h"
+#include "game/foundation/model/CoinRules.h"
 #include "game/foundation/model/SaveBoardReader.h"
 
 namespace data_store_detail {
@@ -38,6 +39,15 @@ bool IsDateTicks(const int64_t& ticks) {
 template <class T>
 auto Value(T v) {
     return [v] { return v; };
+}
+
+// A balance or a stock never lies below zero; one read so from the store counts as none.
+SavedProperty<int>::Mend NotBelowZero(std::string key) {
+    return [key = std::move(key)](const int& stored) -> std::optional<int> {
+        if (stored >= 0) return std::nullopt;
+        engine::Log::Warning("Saved key \"" + key + "\" holds " + std::to_string(stored) + "; read as 0");
+        return 0;
+    };
 }
 
 }  // namespace
@@ -82,6 +92,8 @@ DataStore::DataStore(engine::KeyValueStore& store)
       IS_DAILY_REWARD(*this, "IS_DAILY_REWARD", Value(false)),
       LEVEL(*this, "LEVEL", Value(0)),
       GAME_DATA(*this, "DATA", DATA::Default, [this](const DATA&) { SetUpInGameData(); }) {
+    for (SavedProperty<int>* count : {&COIN, &ROTATE_STOCK, &SUFFLE_STOCK})
+        count->SetMend(NotBelowZero(count->Key()));
     registration_ = {&NUM_ROTATE_USE,
                      &NUM_SHUFFLE_USE,
                      &WATCH_REWARD_COUNT,
@@ -203,4 +215,15 @@ void DataStore::SetUpInGameData() {
 DATA DataStore::GetData() {
     if (std::optional<DATA> stored = LoadDataByKey<DATA>(GAME_DATA.Key())) return std::move(*stored);
     return GAME_DATA.Get();
+}
+
+int DataStore::ChangeCoins(long long change, const std::string& source) {
+    const int before = COIN.Get();
+    const CoinStep step = CoinsAfter(before, change);
+    if (step.clamped)
+        engine::Log::Warning(source + ": a coin change of " + std::to_string(change) + " on " +
+                             std::to_string(before) + " leaves the balance's range; it is kept at " +
+                             std::to_string(step.value));
+    COIN = step.value;
+    return step.value;
 }

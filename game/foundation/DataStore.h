@@ -13,8 +13,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/store/KeyValueStore.h"
-#include "game/foundation/model/SavedRecords.h"
 #include "game/foundation/model/LayoutRecords.h"
+#include "game/foundation/model/SavedRecords.h"
 
 class DataStore;
 
@@ -70,12 +70,13 @@ public:
         change(copy);
         Set(copy);
     }
+    // Whole numbers saturate at the ends of their type (logged) instead of wrapping round.
     SavedProperty& operator+=(const T& delta) requires std::is_arithmetic_v<T> &&(!std::is_same_v<T, bool>) {
-        Set(static_cast<T>(value_ + delta));
+        Set(Added(delta, false));
         return *this;
     }
     SavedProperty& operator-=(const T& delta) requires std::is_arithmetic_v<T> &&(!std::is_same_v<T, bool>) {
-        Set(static_cast<T>(value_ - delta));
+        Set(Added(delta, true));
         return *this;
     }
 
@@ -83,11 +84,19 @@ public:
     void SetDefault() override { Set(default_()); }
     void Load() override;
 
+    // A value read back from the store that can be used but not as it stands (a negative
+    // balance): answers the value to use instead, or nothing to keep it.
+    using Mend = std::function<std::optional<T>(const T&)>;
+    void SetMend(Mend mend) { mend_ = std::move(mend); }
+
 private:
+    T Added(const T& delta, bool subtract) const;
+
     DataStore& owner_;
     Default default_;
     Hook onSet_;
     Check valid_;
+    Mend mend_;
     T value_{};
 };
 
@@ -131,6 +140,11 @@ public:
     void DeleteAll() { store_.DeleteAll(); }
 
     engine::KeyValueStore& Store() { return store_; }
+    // The one step every coin change goes through: the balance stays within 0 and the largest
+    // int, and a change that would leave that range is logged (naming `source`) and clamped.
+    // Answers the new balance, saved at once.
+    int ChangeCoins(long long change, const std::string& source);
+
     // The rows in registration order (every saved key start-up gives a default).
     const std::vector<SavedSlot*>& RegistrationOrder() const { return registration_; }
     const std::vector<SavedSlot*>& LoadingOrder() const { return loading_; }
@@ -296,10 +310,35 @@ void SavedProperty<T>::Set(const T& value) {
 }
 
 template <class T>
+T SavedProperty<T>::Added(const T& delta, bool subtract) const {
+    if constexpr (std::is_integral_v<T>) {
+        T result{};
+        const bool over = subtract ? __builtin_sub_overflow(value_, delta, &result)
+                                   : __builtin_add_overflow(value_, delta, &result);
+        if (!over) return result;
+        // The sum lies past one end: the end it went past is the one the change points to.
+        const bool up = subtract ? delta < 0 : delta > 0;
+        const T kept = up ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
+        engine::Log::Warning("Saved key \"" + Key() + "\": " + std::to_string(value_) +
+                             (subtract ? " - " : " + ") + std::to_string(delta) +
+                             " leaves its range; kept at " + std::to_string(kept));
+        return kept;
+    } else {
+        return static_cast<T>(subtract ? value_ - delta : value_ + delta);
+    }
+}
+
+template <class T>
 void SavedProperty<T>::Load() {
     if constexpr (kPlainSavedValue<T>) {
         std::optional<T> stored = owner_.template ReadStored<T>(Key());
         if (stored && (!valid_ || valid_(*stored))) {
+            if (mend_) {
+                if (std::optional<T> mended = mend_(*stored)) {
+                    Set(*mended);
+                    return;
+                }
+            }
             value_ = *stored;
             return;
         }

@@ -9,6 +9,7 @@
 #include "game/board/model/HudRules.h"
 #include "game/foundation/DBController.h"
 #include "game/foundation/EventHub.h"
+#include "game/foundation/OutcomeCommit.h"
 #include "game/foundation/SoundController.h"
 #include "game/foundation/model/GameConst.h"
 #include "game/foundation/model/GameState.h"
@@ -66,11 +67,10 @@ void PopUpCompleteClassicReward::AddCoin() {
     granted_ = true;
     // The coins and the chest's "paid" mark land in one commit: a kill between the two would
     // otherwise pay the chest again at the next start.
-    engine::KeyValueBatch batch(engine::PlayerPrefs::Store());
+    OutcomeCommit commit(engine::PlayerPrefs::Store(), "Classic reward: the chest's coins");
     EventHub::PushEvent(EventId::CoinChange, baseCoin_);
     if (ClassicExp* exp = engine::FindObjectOfType<ClassicExp>()) exp->RewardPaid();
-    if (batch.IsOpen() && !batch.Commit())
-        engine::Log::Error("Classic reward: the chest's coins could not be saved");
+    commit.Commit();
 }
 
 void PopUpCompleteClassicReward::OnOkeClick() {

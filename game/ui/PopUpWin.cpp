@@ -4,6 +4,7 @@
 #include "engine/base/Random.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Effects.h"
+#include "game/board/WinBooking.h"
 #include "game/foundation/DBController.h"
 #include "game/foundation/EventHub.h"
 #include "game/foundation/SceneController.h"
@@ -32,6 +33,11 @@ InterContext InterNow() {
         c.highestModeUnlock = db->HIGHEST_MODE_UNLOCK;
         c.level = db->LEVEL.Get();
         c.dailyGamePlayCount = db->DAILY_GAME_PLAY_COUNT.Get();
+    }
+    // The progress the game was won at, before the win's booking moved it on.
+    if (const BookedWin* win = WinBooking::Current()) {
+        c.highestModeUnlock = win->highestModeBefore;
+        c.level = win->levelBefore;
     }
     return c;
 }
@@ -66,41 +72,13 @@ void PopUpWin::PickCongrats() {
 }
 
 void PopUpWin::GrantAtOpen() {
-    DBController* db = DBController::Instance().Get();
-    WinCoinInput in;
-    in.mode = GameState::playMode;
-    in.currentLevel = GameState::currentLevel;
-    in.storedLevel = db ? db->LEVEL.Get() : GameState::currentLevel;
-    in.journeyLevel = GameState::journeyLevel;
-    in.coinFirst = Remote().CoinFirst();
-    in.coinLast = Remote().CoinLast();
-    in.coinDaily = Remote().CoinDaily();
-    in.noAdsOwned = GameState::isNoAdsOwned;
-
-    // The journey shows the collection's level before it is raised, and raises it now.
-    int shownLevel = GameState::currentLevel;
-    if (GameState::playMode == PlayMode::Journey && db) {
-        const size_t index = static_cast<size_t>(std::max(0, GameState::journeyCollection));
-        if (index < db->DB_COLLECTION->data.size()) {
-            shownLevel = db->DB_COLLECTION->data[index].level;
-            in.journeyLevel = shownLevel;
-            db->DB_COLLECTION.Modify([index](DBCollection& c) { c.data[index].level += 1; });
-            GameState::journeyLevel = db->DB_COLLECTION->data[index].level;
-        } else {
-            engine::Log::Warning("PopUpWin: no journey collection " +
-                                 std::to_string(GameState::journeyCollection) + "; its level stays");
-        }
-    }
-    coins_ = CoinsOfWin(in);
-    // Saved now, in the same step as the level progression that follows the popup's opening.
-    if (db && coins_.granted > 0) db->COIN += coins_.granted;
-    if (!coins_.itemId.empty())
-        AnalyticsEventSender::TrackResourceEvent(AnalyticsEventSender::ResourceFlow::Source, "COIN",
-                                                 static_cast<float>(coins_.analyticsAmount), "Win",
-                                                 coins_.itemId);
-
+    // The board booked the win (its coins with the rest of it) when it decided it; the popup shows
+    // that booking and pays nothing itself. Opened without that decision, it books the win now.
+    const BookedWin& win = WinBooking::Book();
+    coins_ = win.coins;
     if (txtCoinWin) txtCoinWin->SetText(std::to_string(coins_.granted));
-    if (txtLevel && GameState::playMode != PlayMode::DailyMode) txtLevel->SetText(std::to_string(shownLevel));
+    if (txtLevel && GameState::playMode != PlayMode::DailyMode)
+        txtLevel->SetText(std::to_string(win.shownLevel));
 }
 
 void PopUpWin::ShowPopUp(float, float, Callback onComplete) {

@@ -1,8 +1,8 @@
 // The popup that celebrates a won game: the level and the coins won, the mission banner, the
 // score counted up, then a review prompt or an interstitial, the coins' arrival, a possible
-// unlock popup and finally the home and next buttons. The coins are worked out once when the
-// popup opens and saved at once, beside the level progression, so that a kill during the ad or
-// the count-up loses nothing; what is shown is what was granted.
+// unlock popup and finally the home and next buttons. The coins were booked with the rest of the
+// win when the board decided it (WinBooking), so a kill during the ad or the count-up loses
+// nothing; the popup shows what was booked and pays nothing itself.
 #pragma once
 #include <string>
 #include <vector>
@@ -42,7 +42,7 @@ public:
     void OnDailyClick();
     void OnJourneyClick();
 
-    // What this win granted (worked out when the popup opened).
+    // What this win granted (as booked).
     const WinCoins& Coins() const { return coins_; }
     // The sequence has reached the home and next buttons.
     bool IsFinished() const { return finished_; }

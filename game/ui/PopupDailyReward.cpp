@@ -60,9 +60,8 @@ void PopupDailyReward::ClaimDailyReward() {
 void PopupDailyReward::GrantReward() {
     DBController* db = DBController::Instance().Get();
     if (!db) return;
-    const auto coins = claim_.Grant(db->COIN.Get(), GameConst::dailyRewardCoin);
-    if (!coins) return;
-    db->COIN = *coins;
+    if (!claim_.Claim()) return;
+    db->ChangeCoins(GameConst::dailyRewardCoin, "PopupDailyReward");
     EventHub::PushEvent(EventId::DailyRewardClaimCoin);
     HidePopUp(1800.f, 0.5f);
 }

@@ -9,6 +9,7 @@
 #include "engine/core/Injection.h"
 #include "game/foundation/DBController.h"
 #include "game/foundation/EventHub.h"
+#include "game/foundation/OutcomeCommit.h"
 #include "game/foundation/SoundController.h"
 #include "game/foundation/model/GameState.h"
 #include "game/services/AnalyticsEventSender.h"
@@ -82,17 +83,22 @@ bool ShopController::CanBuyBooster(const DataItemShop& item) const {
 bool ShopController::BuyBooster(const DataItemShop& item) {
     auto db = DBController::Instance();
     if (!db || !shop_rules::CanBuyBooster(db->COIN.Get(), item.price)) return false;
-    if (item.itemType == ShopItemType::Shuffer)
-        db->SUFFLE_STOCK += item.amount;
-    else
-        db->ROTATE_STOCK += item.amount;
-    if (GameState::currentScene == SceneKind::GamePlay) {
-        // The play screen takes the coins and shows them.
-        EventHub::PushEvent(EventId::UpdateUIItem);
-        EventHub::PushEvent(EventId::CoinChange, -item.price);
-    } else {
-        db->COIN -= item.price;
-        EventHub::PushEvent(EventId::LoadUIBuyOffer);
+    {
+        // The booster and its price land in one commit: a kill between them gives nothing away.
+        OutcomeCommit commit(db->Store(), "The booster purchase");
+        if (item.itemType == ShopItemType::Shuffer)
+            db->SUFFLE_STOCK += item.amount;
+        else
+            db->ROTATE_STOCK += item.amount;
+        if (GameState::currentScene == SceneKind::GamePlay) {
+            // The play screen takes the coins and shows them.
+            EventHub::PushEvent(EventId::UpdateUIItem);
+            EventHub::PushEvent(EventId::CoinChange, -item.price);
+        } else {
+            db->ChangeCoins(-static_cast<long long>(item.price), "Shop");
+            EventHub::PushEvent(EventId::LoadUIBuyOffer);
+        }
+        commit.Commit();
     }
     EventHub::PushEvent(EventId::UpdateUIBuyItemWithCoin);
     return true;
@@ -270,7 +276,7 @@ bool ShopController::SaveGrants(DBController& db, const std::vector<Delivery>& d
         }
         if (total.rotate != 0) db.ROTATE_STOCK += total.rotate;
         if (total.shuffle != 0) db.SUFFLE_STOCK += total.shuffle;
-        db.COIN += total.coin;
+        db.ChangeCoins(total.coin, "Shop");
         if (SaveMarks(kv, marks) && batch.Commit()) return true;
     }
     // Nothing of the grant was saved: memory goes back to what the store holds, so a later write

@@ -1,5 +1,7 @@
 #include "game/board/model/BoardRules.h"
 
+#include <limits>
+
 int LineBonus(int lines) {
     if (lines >= 2 && lines <= 4) return lines * (lines + 1) / 2;
     // Deliberately not the triangle number: five lines earn 5 and six earn 6 (see the header).
@@ -15,7 +17,14 @@ bool IsClassicMode(PlayMode mode) {
 }
 
 int ClassicGemCoins(int gemsCleared, int coinAddClearGem, int lines) {
-    return gemsCleared * coinAddClearGem * lines;
+    if (gemsCleared <= 0 || coinAddClearGem <= 0 || lines <= 0) return 0;
+    // Each factor is at most the largest int; the product is worked out in 64 bits, one step
+    // at a time, and stops growing once it is past the int range.
+    constexpr long long kMax = std::numeric_limits<int>::max();
+    long long coins = static_cast<long long>(gemsCleared) * coinAddClearGem;
+    if (coins > kMax) return static_cast<int>(kMax);
+    coins *= lines;
+    return coins > kMax ? static_cast<int>(kMax) : static_cast<int>(coins);
 }
 
 int ClassicExpGain(int lines) {

@@ -16,7 +16,8 @@ int MoveScore(int blocks, int lines);
 
 bool IsClassicMode(PlayMode mode);
 
-// Coins a classic move pays for the gems it turned into coins.
+// Coins a classic move pays for the gems it turned into coins: never below 0, and at most the
+// largest int however large the remote amount.
 int ClassicGemCoins(int gemsCleared, int coinAddClearGem, int lines);
 // Experience a classic move earns: 2^lines once it clears any line, else 0.
 int ClassicExpGain(int lines);

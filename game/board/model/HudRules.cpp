@@ -3,6 +3,8 @@
 #include <climits>
 #include <cmath>
 
+#include "game/foundation/model/CoinRules.h"
+
 namespace hud {
 
 std::string FormatN0(long long value) {
@@ -30,10 +32,8 @@ int CoinChangeApplied(int change, bool noAdsOwned, float noAdsRatio) {
 }
 
 CoinBalance BalanceAfter(int balance, int change) {
-    const long long sum = static_cast<long long>(balance) + change;
-    if (sum < 0) return {0, true};
-    if (sum > INT_MAX) return {INT_MAX, true};
-    return {static_cast<int>(sum), false};
+    const CoinStep step = CoinsAfter(balance, change);
+    return {step.value, step.clamped};
 }
 
 std::string LevelLabelText(const std::string& levelWord, int level) {

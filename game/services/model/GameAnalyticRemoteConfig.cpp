@@ -1,8 +1,12 @@
 #include "game/services/model/GameAnalyticRemoteConfig.h"
 
 #include <charconv>
+#include <cmath>
 #include <stdexcept>
+#include <string_view>
 #include <unordered_map>
+
+#include "engine/base/Log.h"
 
 namespace Kel::Analytic::RemoteConfig {
 namespace {
@@ -35,6 +39,37 @@ std::string ValueText(float v) {
     auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
     return ec == std::errc() ? std::string(buffer, end) : std::string("NaN");
 }
+
+// The most coins one remote amount may pay at once (a win, a cleared gem, a chest's ratio): a
+// wrong value must not drive the balance to the end of its range in one game.
+constexpr int kMaxRemoteCoins = 1'000'000;
+constexpr float kMaxRemoteCoinRatio = 1000.f;
+
+bool IsCoinAmount(std::string_view field) {
+    return field == "_coinFirst" || field == "_coinLast" || field == "_coinDaily" ||
+           field == "_coinAddClearGem";
+}
+
+// Coin amounts are bounded as they are read; every other value is kept as it converted.
+void Bound(const char* field, const char* key, int& value) {
+    if (!IsCoinAmount(field) || (value >= 0 && value <= kMaxRemoteCoins)) return;
+    const int bounded = value < 0 ? 0 : kMaxRemoteCoins;
+    engine::Log::Warning(std::string("Remote value \"") + key + "\" = " + std::to_string(value) +
+                         " is not a coin amount between 0 and " + std::to_string(kMaxRemoteCoins) +
+                         "; using " + std::to_string(bounded));
+    value = bounded;
+}
+void Bound(const char* field, const char* key, float& value) {
+    if (std::string_view(field) != "_coin_exp_ratio") return;
+    if (std::isfinite(value) && value >= 0.f && value <= kMaxRemoteCoinRatio) return;
+    const float bounded = !std::isfinite(value) ? (std::isinf(value) && value > 0 ? kMaxRemoteCoinRatio : 1.f)
+                                                : (value < 0.f ? 0.f : kMaxRemoteCoinRatio);
+    engine::Log::Warning(std::string("Remote value \"") + key + "\" = " + ValueText(value) +
+                         " is not a coin ratio between 0 and " + ValueText(kMaxRemoteCoinRatio) + "; using " +
+                         ValueText(bounded));
+    value = bounded;
+}
+void Bound(const char*, const char*, bool&) {}
 
 }  // namespace
 
@@ -115,10 +150,12 @@ Self::GameAnalyticRemoteConfig(ValueLookup lookup, RemoteAdSwitches* adSwitches)
 struct GameAnalyticRemoteConfigAccess {
     static std::unordered_map<std::string, FieldAccess> Build() {
         std::unordered_map<std::string, FieldAccess> map;
-#define TESSERA_REMOTE_ACCESS(type, field, property, key, def, start)                               \
-    map[#field] =                                                                                   \
-        FieldAccess{[](Self& self, const std::string& text) { self.field = CastVale<type>(text); }, \
-                    [](const Self& self) { return ValueText(self.field); }};
+#define TESSERA_REMOTE_ACCESS(type, field, property, key, def, start)   \
+    map[#field] = FieldAccess{[](Self& self, const std::string& text) { \
+                                  self.field = CastVale<type>(text);    \
+                                  Bound(#field, key, self.field);       \
+                              },                                        \
+                              [](const Self& self) { return ValueText(self.field); }};
         TESSERA_REMOTE_CONFIG_FIELDS(TESSERA_REMOTE_ACCESS)
 #undef TESSERA_REMOTE_ACCESS
         return map;

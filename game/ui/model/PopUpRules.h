@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/board/model/WinRewards.h"
 #include "game/foundation/model/GameConst.h"
 
 // A gate every `n` on the counter `count`: passes when `count` divides by `n`. A zero or negative
@@ -42,26 +43,7 @@ enum class PostWinStep { None, Review, Interstitial };
 PostWinStep DecidePostWin(int gamePlayCount, int numToShowReview, int interEnd, bool interAllowed,
                           bool interAvailable);
 
-// The coins of a win, worked out once when the popup opens.
-struct WinCoins {
-    int granted = 0;          // added to the saved balance and shown (no-ads ratio applied)
-    int analyticsAmount = 0;  // the amount reported to analytics (no ratio)
-    std::string itemId;       // the analytics item id; empty: no report
-};
-struct WinCoinInput {
-    PlayMode mode = PlayMode::LevelMode;
-    int currentLevel = 1;  // the level won
-    int storedLevel = 1;   // the saved LEVEL before the win advances it
-    int journeyLevel = 0;  // the journey level won
-    int coinFirst = 30;    // remote "new_lvl_coin"
-    int coinLast = 15;     // remote "old_lvl_coin"
-    int coinDaily = 100;   // remote "coin_daily "
-    bool noAdsOwned = false;
-};
-WinCoins CoinsOfWin(const WinCoinInput& in);
-
-// "LevelMode", "DailyMode", "ClassicContinue", "ClassicNew", "Journey".
-std::string PlayModeName(PlayMode mode);
+// The coins of a win and the play modes' names live with the board, which books the win.
 
 // The unlock popup a win may open. Daily and classic unlock once the saved level has reached
 // their threshold (a skipped level or a lowered remote threshold still unlocks, once).

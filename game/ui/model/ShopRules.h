@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/foundation/model/CoinRules.h"
 #include "game/foundation/model/SavedRecords.h"
 #include "game/foundation/model/ShopCatalogue.h"
 
@@ -56,9 +57,14 @@ class DailyRewardClaim {
 public:
     // The coins after the grant the first time; nothing afterwards.
     std::optional<int> Grant(int coin, int reward) {
-        if (granted_) return std::nullopt;
+        if (!Claim()) return std::nullopt;
+        return CoinsAfter(coin, reward).value;
+    }
+    // True the first time: the reward is to be paid now; false afterwards.
+    bool Claim() {
+        if (granted_) return false;
         granted_ = true;
-        return coin + reward;
+        return true;
     }
     bool Granted() const { return granted_; }
 

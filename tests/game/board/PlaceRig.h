@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/store/PlayerPrefs.h"
 #include "game/board/DifficultyController.h"
 #include "game/board/LevelGoals.h"
 #include "game/board/SpawnUI.h"
@@ -35,9 +36,14 @@ public:
     bool OutOfGem() const override { return outOfGem; }
     bool IsLoadFromClient() const override { return loadFromClient; }
     void ResetNoLoadFromClient() override { loadFromClient = false; }
+    // When set: each save of the board is written there as the count of saves so far.
+    engine::KeyValueStore* saveTo = nullptr;
+    static constexpr const char* kSavesKey = "TEST_BOARD_SAVES";
+
     void SaveDataToPref() override {
         ++saves;
         if (coinLog) coinsAtSave.push_back(coinLog->size());
+        if (saveTo) saveTo->SetInt(kSavesKey, saves);
     }
     void ResetSaveBoard() override { ++resets; }
     void ResetWillSpawn() override { ++willSpawnResets; }
@@ -53,10 +59,13 @@ struct PlaceRig {
     Conditions conditions;
     std::vector<int> coinChanges;
 
-    // `prob`: the tray's probability list (default: the shipped one).
-    explicit PlaceRig(const ScriptableShapeProb* prob = nullptr) {
+    // `prob`: the tray's probability list (default: the shipped one); `savedState`: the store
+    // the data store starts from (default: the harness's store in memory).
+    explicit PlaceRig(const ScriptableShapeProb* prob = nullptr,
+                      engine::KeyValueStore* savedState = nullptr) {
         board = rig.board;
         LevelGoals::Reset();
+        if (savedState) engine::PlayerPrefs::SetStore(savedState);
         engine::GameObject& store = engine::GameObject::Create("DBController");
         db = &store.AddComponent<DBController>();
 

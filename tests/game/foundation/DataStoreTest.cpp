@@ -549,3 +549,76 @@ TEST(DataStoreCrash, ChangesThatReturnedSurviveSigkill) {
     }
     fs::remove_all(dir);
 }
+
+// Every coin change goes through one step that keeps the balance within 0 and the largest int.
+TEST_F(DataStoreTest, CoinChangesSaturateAtBothEndsWithALogLine) {
+    struct Case {
+        int balance;
+        long long change;
+        int after;
+        bool logged;
+    };
+    const Case cases[] = {
+        {100, 30, 130, false},
+        {100, -100, 0, false},
+        {100, -101, 0, true},
+        {2147483600, 100, 2147483647, true},
+        {5994, 2147483647, 2147483647, true},  // a first-win reward set to the largest int
+        {2147483647, -2147483647, 0, false},
+        {7, -9223372036854775807LL, 0, true},
+    };
+    DataStore db(mem);
+    db.RunStartUp();
+    for (const Case& c : cases) {
+        db.COIN = c.balance;
+        engine::LogCapture log;
+        EXPECT_EQ(db.ChangeCoins(c.change, "Test"), c.after) << c.balance << " + " << c.change;
+        EXPECT_EQ(db.COIN.Get(), c.after);
+        EXPECT_EQ(mem.GetInt("COIN", -1), c.after);
+        EXPECT_EQ(log.Contains("Test: a coin change of", engine::LogLevel::Warning), c.logged)
+            << c.balance << " + " << c.change;
+    }
+}
+
+// The saved whole numbers add and take away without wrapping round.
+TEST_F(DataStoreTest, AddingToASavedNumberStopsAtTheEndOfItsRange) {
+    DataStore db(mem);
+    db.RunStartUp();
+    db.ROTATE_STOCK = 2147483640;
+    engine::LogCapture log;
+    db.ROTATE_STOCK += 100;
+    EXPECT_EQ(db.ROTATE_STOCK.Get(), 2147483647);
+    EXPECT_TRUE(log.Contains("\"ROTATE_STOCK\"", engine::LogLevel::Warning));
+    db.SUFFLE_STOCK = -2147483640;
+    db.SUFFLE_STOCK -= 100;
+    EXPECT_EQ(db.SUFFLE_STOCK.Get(), -2147483647 - 1);
+    db.NUM_ROTATE_USE = 5;
+    db.NUM_ROTATE_USE += 2;
+    EXPECT_EQ(db.NUM_ROTATE_USE.Get(), 7);
+}
+
+// A balance or a stock saved below zero (an older build, a hand edit) is read as none.
+TEST_F(DataStoreTest, NegativeCoinsAndStocksInTheStoreAreReadAsZero) {
+    mem.SetInt("COIN", -2147477649);
+    mem.SetInt("ROTATE_STOCK", -3);
+    mem.SetInt("SUFFLE_STOCK", -1);
+    mem.SetInt("NUM_ROTATE_USE", 4);
+    engine::LogCapture log;
+    DataStore db(mem);
+    db.RunStartUp();
+    EXPECT_EQ(db.COIN.Get(), 0);
+    EXPECT_EQ(db.ROTATE_STOCK.Get(), 0);
+    EXPECT_EQ(db.SUFFLE_STOCK.Get(), 0);
+    EXPECT_EQ(mem.GetInt("COIN", -1), 0);
+    EXPECT_TRUE(log.Contains("\"COIN\" holds -2147477649; read as 0", engine::LogLevel::Warning));
+    EXPECT_TRUE(log.Contains("\"ROTATE_STOCK\" holds -3; read as 0", engine::LogLevel::Warning));
+    EXPECT_TRUE(log.Contains("\"SUFFLE_STOCK\" holds -1; read as 0", engine::LogLevel::Warning));
+    EXPECT_EQ(db.NUM_ROTATE_USE.Get(), 4);
+    // Values in range are read as they are, without a word.
+    mem.SetInt("COIN", 250);
+    engine::LogCapture quiet;
+    DataStore again(mem);
+    again.RunStartUp();
+    EXPECT_EQ(again.COIN.Get(), 250);
+    EXPECT_FALSE(quiet.Contains("read as 0"));
+}

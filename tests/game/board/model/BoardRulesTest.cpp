@@ -24,6 +24,10 @@ TEST(ClassicPayout, GemsTimesCoinAddTimesLines) {
     EXPECT_EQ(ClassicGemCoins(3, 2, 2), 12);
     EXPECT_EQ(ClassicGemCoins(0, 2, 4), 0);
     EXPECT_EQ(ClassicGemCoins(1, 5, 1), 5);
+    // However large the remote amount, the coins stay an int and never go below zero.
+    EXPECT_EQ(ClassicGemCoins(3, 2147483647, 2), 2147483647);
+    EXPECT_EQ(ClassicGemCoins(100, 30000000, 6), 2147483647);
+    EXPECT_EQ(ClassicGemCoins(3, -2, 2), 0);
     EXPECT_EQ(ClassicExpGain(0), 0);
     EXPECT_EQ(ClassicExpGain(1), 2);
     EXPECT_EQ(ClassicExpGain(2), 4);

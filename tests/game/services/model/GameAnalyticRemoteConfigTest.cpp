@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "engine/base/Log.h"
 #include "game/services/model/GameAnalyticRemoteConfig.h"
 
 using Kel::Analytic::RemoteConfig::GameAnalyticRemoteConfig;
@@ -345,6 +346,44 @@ TEST(RemoteConfig, TypicalRemoteTextsConvert) {
     EXPECT_FALSE(config.IsAutoBoard());
     EXPECT_EQ(config.Limit_10_1(), 10);
     EXPECT_EQ(config.Limit_10_2(), 15);
+}
+
+// Coin amounts are bounded as they are read: one wrong value cannot pay the balance to its end.
+TEST(RemoteConfig, CoinAmountsAreBoundedWhenReadWithAWarning) {
+    struct Case {
+        const char* key;
+        const char* text;
+        int (GameAnalyticRemoteConfig::*read)() const;
+        int expected;
+        bool warned;
+    };
+    const Case cases[] = {
+        {"new_lvl_coin", "2147483647", &GameAnalyticRemoteConfig::CoinFirst, 1000000, true},
+        {"new_lvl_coin", "45", &GameAnalyticRemoteConfig::CoinFirst, 45, false},
+        {"old_lvl_coin", "-20", &GameAnalyticRemoteConfig::CoinLast, 0, true},
+        {"coin_daily ", "1000001", &GameAnalyticRemoteConfig::CoinDaily, 1000000, true},
+        {"coin_daily ", "1000000", &GameAnalyticRemoteConfig::CoinDaily, 1000000, false},
+        {"coin_add", "2147483647", &GameAnalyticRemoteConfig::CoinAddClearGem, 1000000, true},
+        {"coin_add", "0", &GameAnalyticRemoteConfig::CoinAddClearGem, 0, false},
+    };
+    for (const Case& c : cases) {
+        FakeRemote remote;
+        remote.values = {{c.key, c.text}};
+        GameAnalyticRemoteConfig config(remote.Lookup());
+        engine::LogCapture log;
+        config.MyOnRemoteConfigsUpdateFunction();
+        EXPECT_EQ((config.*c.read)(), c.expected) << c.key << " = " << c.text;
+        EXPECT_EQ(log.Contains(std::string("\"") + c.key + "\" = " + c.text, engine::LogLevel::Warning),
+                  c.warned)
+            << c.key << " = " << c.text;
+    }
+    // Values that are not coin amounts keep what they converted to.
+    FakeRemote remote;
+    remote.values = {{"show_review", "-1"}, {"coin_ratio", "-3"}};
+    GameAnalyticRemoteConfig config(remote.Lookup());
+    config.MyOnRemoteConfigsUpdateFunction();
+    EXPECT_EQ(config.NumToShowReview(), -1);
+    EXPECT_FLOAT_EQ(config.Coin_Exp_Ratio(), 0.f);
 }
 
 TEST(RemoteConfig, AdSwitchesTouchFocusAndBannersOnlyWhenAdsAreOn) {

@@ -89,6 +89,13 @@ TEST(ShopRules, DailyRewardIsGrantedOncePerClaim) {
     EXPECT_EQ(claim.Grant(50, 200), 250);
     EXPECT_EQ(claim.Grant(250, 200), std::nullopt);
     EXPECT_TRUE(claim.Granted());
+    // A balance near the end of its range stays at its end.
+    DailyRewardClaim full;
+    EXPECT_EQ(full.Grant(2147483600, 200), 2147483647);
+    DailyRewardClaim once;
+    EXPECT_TRUE(once.Claim());
+    EXPECT_FALSE(once.Claim());
+    EXPECT_EQ(once.Grant(5, 5), std::nullopt);
 }
 
 TEST(ShopRules, ClassicRewardCoins) {
