@@ -296,6 +296,7 @@ PlayScreen& BuildHud(GameObject& hud, const GamePlayLayout& L) {
     plusButton.colors.pressedColor = Color::FromHex(0x2A3560);
     HudNumber("Label", plus.transform(), 0, 0, 110, 56, 36, kHudText).SetText("+50");
     play.gobjCheat = &cheat;
+    cheat.SetActive(false);  // the HUD shows it when the debug log is on
     play.btnCheatScore = &plusButton;
 
     // The booster buttons' price texts; the buttons' own builder fills them.

@@ -76,8 +76,10 @@ void PlayScreen::Start() {
 engine::Routine PlayScreen::StartScreen() {
     if (translateController) translateController->ChangeLanguage();
     GameState::currentScene = SceneKind::GamePlay;
+    // The developer button writes the saved score: it shows only while the debug log is on, and
+    // never in the guided first game, which earns nothing.
+    if (gobjCheat) gobjCheat->SetActive(engine::Log::IsDebugEnabled() && !GameConst::isTutorialGame);
     if (!GameConst::isTutorialGame) {
-        if (gobjCheat) gobjCheat->SetActive(engine::Log::IsDebugEnabled());
         if (auto db = DBController::Instance()) ShowCoin(db->COIN.Get());
         ShowLevelLabel();
         co_await engine::WaitForEndOfFrame();
@@ -141,6 +143,7 @@ void PlayScreen::AddCoin(int change) {
 }
 
 void PlayScreen::AddScore() {
+    if (GameConst::isTutorialGame || !engine::Log::IsDebugEnabled()) return;
     AddScore(50);
 }
 
