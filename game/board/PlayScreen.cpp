@@ -17,8 +17,12 @@
 
 PlayScreen::~PlayScreen() {
     // A HUD torn down without its OnDestroy (an engine shut down mid-build) still leaves the hub.
-    if (listening_ && EventHub::HasEvent(EventId::CoinChange))
-        EventHub::RemoveListener(EventId::CoinChange, coinToken_);
+    if (!listening_) return;
+    if (EventHub::HasEvent(EventId::CoinChange)) EventHub::RemoveListener(EventId::CoinChange, coinToken_);
+    if (EventHub::HasEvent(EventId::UpdateUIItem))
+        EventHub::RemoveListener(EventId::UpdateUIItem, itemToken_);
+    if (EventHub::HasEvent(EventId::LoadUIBuyOffer))
+        EventHub::RemoveListener(EventId::LoadUIBuyOffer, buyOfferToken_);
 }
 
 void PlayScreen::Inject(engine::DiContainer& container) {
@@ -38,6 +42,12 @@ void PlayScreen::Awake() {
     coinToken_ = EventHub::AddListener(EventId::CoinChange, [self](const std::any& arg) {
         if (self) self->AddCoin(EventHub::Arg<int>(arg, EventId::CoinChange, 0));
     });
+    itemToken_ = EventHub::AddListener(EventId::UpdateUIItem, [self](const std::any&) {
+        if (self) self->RefreshCoin();
+    });
+    buyOfferToken_ = EventHub::AddListener(EventId::LoadUIBuyOffer, [self](const std::any&) {
+        if (self) self->RefreshCoin();
+    });
     listening_ = true;
 }
 
@@ -50,6 +60,10 @@ void PlayScreen::OnEnable() {
 void PlayScreen::OnDestroy() {
     if (!listening_) return;
     if (EventHub::HasEvent(EventId::CoinChange)) EventHub::RemoveListener(EventId::CoinChange, coinToken_);
+    if (EventHub::HasEvent(EventId::UpdateUIItem))
+        EventHub::RemoveListener(EventId::UpdateUIItem, itemToken_);
+    if (EventHub::HasEvent(EventId::LoadUIBuyOffer))
+        EventHub::RemoveListener(EventId::LoadUIBuyOffer, buyOfferToken_);
     listening_ = false;
 }
 
@@ -101,7 +115,27 @@ void PlayScreen::ShowLevelLabel() {
 }
 
 void PlayScreen::ShowCoin(long long value) {
+    shownCoin_ = value;
     if (txtCoin) txtCoin->SetText(hud::FormatN0(value));
+}
+
+void PlayScreen::RefreshCoin() {
+    auto db = DBController::Instance();
+    // Hidden, OnEnable shows the saved balance.
+    if (!db || !isActiveAndEnabled()) return;
+    const long long end = db->COIN.Get();
+    if (end == shownCoin_ && !coinTween_.IsActive()) return;
+    coinTween_.Kill();
+    engine::Ref<PlayScreen> self(this);
+    coinTween_ = engine::Tween::Value(static_cast<float>(shownCoin_), static_cast<float>(end), kCoinCountUp,
+                                      [self](float v) {
+                                          if (self) self->ShowCoin(static_cast<long long>(v));
+                                      })
+                     .SetEase(engine::Ease::Linear)
+                     .SetLink(self)
+                     .OnComplete([self, end] {
+                         if (self) self->ShowCoin(end);
+                     });
 }
 
 void PlayScreen::ShowUIWithGameMode() {

@@ -13,6 +13,7 @@
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/UIObject.h"
 #include "engine/ui/UISystem.h"
+#include "game/board/PlayScreen.h"
 #include "game/foundation/DBController.h"
 #include "game/foundation/EventHub.h"
 #include "game/foundation/SoundController.h"
@@ -233,6 +234,30 @@ TEST(ShopPanel, BoosterButtonsFollowTheCoinsAndACoinPackArrivesThroughTheStore) 
     shop.OnCloseShop();
     rig.g.h.RunFor(1.f);
     EXPECT_FALSE(screen.GobjPanel()->activeSelf());
+}
+
+// A coin pack bought during a game saves its coins at once; the game screen's counter follows.
+TEST(ShopPanel, ACoinPackBoughtDuringAGameShowsOnTheGameScreen) {
+    Rig rig;
+    rig.db().COIN = 150;
+    rig.g.h.RunFor(0.5f);
+    PlayScreen* play = engine::FindObjectOfType<PlayScreen>();
+    ASSERT_NE(play, nullptr);
+    play->gameObject().SetActive(false);
+    play->gameObject().SetActive(true);
+    ASSERT_EQ(play->txtCoin->text, "150");
+    ASSERT_EQ(GameState::currentScene, SceneKind::GamePlay);
+    bool bought = false;
+    Shop().BuyProduct("coin_pack_1500", [&](bool ok) { bought = ok; });
+    rig.store.Answer(PurchaseStatus::Success);
+    rig.g.h.RunFor(PlayScreen::kCoinCountUp + 0.2f);
+    EXPECT_TRUE(bought);
+    EXPECT_EQ(rig.db().COIN.Get(), 1650);
+    EXPECT_EQ(play->txtCoin->text, "1,650");
+    // A coin change of the game after it still counts from the new balance.
+    EventHub::PushEvent(EventId::CoinChange, 10);
+    rig.g.h.RunFor(PlayScreen::kCoinCountUp + 0.2f);
+    EXPECT_EQ(play->txtCoin->text, "1,660");
 }
 
 TEST(ShopPanel, TheSettingsShopButtonOpensTheShop) {
