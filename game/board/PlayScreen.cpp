@@ -21,8 +21,6 @@ PlayScreen::~PlayScreen() {
     if (EventHub::HasEvent(EventId::CoinChange)) EventHub::RemoveListener(EventId::CoinChange, coinToken_);
     if (EventHub::HasEvent(EventId::UpdateUIItem))
         EventHub::RemoveListener(EventId::UpdateUIItem, itemToken_);
-    if (EventHub::HasEvent(EventId::LoadUIBuyOffer))
-        EventHub::RemoveListener(EventId::LoadUIBuyOffer, buyOfferToken_);
 }
 
 void PlayScreen::Inject(engine::DiContainer& container) {
@@ -45,9 +43,6 @@ void PlayScreen::Awake() {
     itemToken_ = EventHub::AddListener(EventId::UpdateUIItem, [self](const std::any&) {
         if (self) self->RefreshCoin();
     });
-    buyOfferToken_ = EventHub::AddListener(EventId::LoadUIBuyOffer, [self](const std::any&) {
-        if (self) self->RefreshCoin();
-    });
     listening_ = true;
 }
 
@@ -62,8 +57,6 @@ void PlayScreen::OnDestroy() {
     if (EventHub::HasEvent(EventId::CoinChange)) EventHub::RemoveListener(EventId::CoinChange, coinToken_);
     if (EventHub::HasEvent(EventId::UpdateUIItem))
         EventHub::RemoveListener(EventId::UpdateUIItem, itemToken_);
-    if (EventHub::HasEvent(EventId::LoadUIBuyOffer))
-        EventHub::RemoveListener(EventId::LoadUIBuyOffer, buyOfferToken_);
     listening_ = false;
 }
 

@@ -82,7 +82,6 @@ private:
     bool buttonsBound_ = false;
     // A purchase during a game saves its coins itself and only tells the screens to refresh.
     engine::EventToken itemToken_ = 0;
-    engine::EventToken buyOfferToken_ = 0;
     long long shownCoin_ = 0;
     engine::Tween coinTween_;
     engine::Tween scoreTween_;
