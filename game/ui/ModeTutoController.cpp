@@ -90,6 +90,8 @@ void ModeTutoController::CloseTutoMode() {
     pageRoutine_.Stop();
     if (modeTutoUi) {
         modeTutoUi->KillTweens();
+        // The dimming is only a picture from now on; the book itself goes with its slide.
+        if (modeTutoUi->imgBlackPanel) modeTutoUi->imgBlackPanel->raycastTarget = false;
         modeTutoUi->DeActiveBtnBack();
         modeTutoUi->DeActiveBtnNext();
     }
