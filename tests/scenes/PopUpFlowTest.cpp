@@ -21,6 +21,7 @@
 #include "game/foundation/SceneController.h"
 #include "game/foundation/model/LocalizeIds.h"
 #include "game/foundation/model/SystemLanguage.h"
+#include "game/ui/JourneyMap.h"
 #include "game/ui/PopUpAds.h"
 #include "game/ui/PopUpController.h"
 #include "game/ui/PopUpFail.h"
@@ -28,6 +29,7 @@
 #include "game/ui/PopupDailyReward.h"
 #include "tests/engine/store/ChildProcess.h"
 #include "tests/scenes/GamePlayTestFixture.h"
+#include "tests/scenes/SceneScreenshot.h"
 
 namespace {
 
@@ -150,6 +152,53 @@ TEST(WinPopUp, AReviewGameShowsNoInterstitialAndNextAfterADailyGameGoesHome) {
     EXPECT_EQ(scenes->CurrentScene(), SceneName::Main);
     EXPECT_FALSE(PopUps().IsWinShown());
 }
+
+// Next after a journey win: the next level of the collection, or after its last level the
+// home scene on the finished collection's map (there is no 47th level to play).
+struct JourneyNextCase {
+    const char* name;
+    int level;  // the level won
+    SceneName after;
+};
+
+class JourneyNext : public ::testing::TestWithParam<JourneyNextCase> {};
+
+TEST_P(JourneyNext, LeadsToTheNextLevelOrToTheFinishedMap) {
+    const JourneyNextCase& c = GetParam();
+    GamePlayScene g;
+    ASSERT_NE(g.board, nullptr);
+    DBController& db = *DBController::Instance();
+    db.DATE_OPEN_APP = NextMidnightTicks(engine::Clock::UtcNow().Ticks());  // no daily reward over the map
+    ASSERT_FALSE(db.DB_COLLECTION->data.empty());
+    db.DB_COLLECTION.Modify([&](DBCollection& col) { col.data[0].level = c.level; });
+    GameState::playMode = PlayMode::Journey;
+    GameState::journeyCollection = 0;
+    GameState::journeyLevel = c.level;
+    PopUpWin& win = *PopUps().popUpWin;
+    PopUps().ShowWinPopUp();
+    ASSERT_TRUE(g.h.RunUntil([&] { return win.IsFinished(); }, 15.f));
+    EXPECT_EQ(db.DB_COLLECTION->data[0].level, c.level + 1);
+    win.btnNext->Press();
+    g.h.RunFor(2.f);
+    auto* scenes = engine::FindObjectOfType<SceneController>(true);
+    ASSERT_NE(scenes, nullptr);
+    EXPECT_EQ(scenes->CurrentScene(), c.after);
+    EXPECT_EQ(GameState::playMode, PlayMode::Journey);
+    if (c.after == SceneName::Main) {
+        // The journey tab opens on the collection's map, with nothing left to play.
+        ModeJourney* map = engine::FindObjectOfType<ModeJourney>();
+        ASSERT_NE(map, nullptr);
+        EXPECT_TRUE(map->gobjEndCollection && map->gobjEndCollection->activeInHierarchy());
+        EXPECT_FALSE(map->gobjBtnPlay && map->gobjBtnPlay->activeInHierarchy());
+        g.h.RunFor(1.f);
+        testutil::SaveShot(std::string("journey_next_") + c.name);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, JourneyNext,
+                         ::testing::Values(JourneyNextCase{"Level45", 45, SceneName::GamePlay},
+                                           JourneyNextCase{"Level46", 46, SceneName::Main}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FailPopUp, StillPictureHasEveryCopyAndTheHideDestroysThemAll) {
     GamePlayScene g;

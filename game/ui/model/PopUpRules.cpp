@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "game/modes/model/ModeRules.h"
+
 bool CountGate(int n, int count) {
     if (n == 0) return count == 0;
     if (n < 0) return true;
@@ -161,4 +163,9 @@ OfferRotation NextOfferRotation(OfferRotation before) {
     if (before.dailyOffer && before.noAds) return before;
     if (before.dailyOffer) return {false, true};
     return {true, false};
+}
+
+bool NextLeadsHome(PlayMode mode, int journeyLevel) {
+    if (mode == PlayMode::DailyMode) return true;
+    return mode == PlayMode::Journey && mode_rules::JourneyFinished(journeyLevel);
 }

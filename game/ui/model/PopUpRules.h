@@ -35,6 +35,11 @@ InterEligibility IsShowInter(const InterContext& c);
 // journey never shows one.
 bool IsInterAfterWin(const InterContext& c);
 
+// Whether Next after a win leads to the home scene rather than the next game: after a daily game,
+// and after the last level of a journey collection (`journeyLevel` is the collection's raised
+// level), which has no next game and opens on the finished collection's map.
+bool NextLeadsHome(PlayMode mode, int journeyLevel);
+
 enum class PostWinStep { None, Review, Interstitial };
 
 // After the win's count-up: a review when its gate passes (it beats the interstitial on the same
