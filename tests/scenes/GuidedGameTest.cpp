@@ -182,6 +182,31 @@ TEST(GuidedGame, ADropInTheStepWhereNothingFitsLaysTheBoardOutAgain) {
     EXPECT_EQ(t.Step(), 4);
 }
 
+// The last tray is a dot, a square and a dot. Two dots dropped on crossing targets complete no
+// line and leave the square no room: the step is laid out afresh, and the player still finishes.
+TEST(GuidedGame, ALastStepThatCanNoLongerBeFinishedIsLaidOutAgain) {
+    Guided t;
+    t.PlayTo(4);
+    ASSERT_EQ(t.Step(), 4);
+    t.g.h.RunFor(0.6f);
+    t.Drop(0, 4, 1);
+    t.g.h.RunFor(0.5f);
+    EXPECT_FALSE(t.ui->IsNoMoreMoveShown()) << "one dot on a target still leaves a way to a line";
+    t.Drop(2, 5, 2);
+    t.g.h.RunFor(0.5f);
+    EXPECT_FALSE(t.TargetsFree({{4, 1}}));
+    EXPECT_FALSE(t.TargetsFree({{5, 2}}));
+    EXPECT_TRUE(t.ui->IsNoMoreMoveShown());
+    t.g.h.RunFor(3.f);
+    EXPECT_EQ(t.Step(), 4);
+    EXPECT_FALSE(t.ui->IsNoMoreMoveShown());
+    EXPECT_TRUE(t.TargetsFree({{4, 1}, {4, 2}, {5, 1}, {5, 2}}));
+    for (int v = 0; v < 3; ++v) EXPECT_TRUE(t.g.View(v).IsUse()) << v;
+    t.PlayStep4();
+    EXPECT_EQ(t.Step(), 6);
+    EXPECT_FALSE(GameConst::isTutorialGame);
+}
+
 struct SkipCase {
     const char* name;
     int step;         // the step being played when Skip is pressed
