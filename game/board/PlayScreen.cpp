@@ -92,6 +92,11 @@ engine::Routine PlayScreen::StartScreen() {
         co_await engine::WaitForEndOfFrame();
         AddScore(0);
         ShowUIWithGameMode();
+    } else {
+        // The guided first game earns no score, experience or level: none of their boxes shows.
+        if (gobjBoxlevel) gobjBoxlevel->SetActive(false);
+        if (_gobjBoxScore) _gobjBoxScore->SetActive(false);
+        if (gobjProgressClassic) gobjProgressClassic->SetActive(false);
     }
     co_await engine::WaitForEndOfFrame();
     if (GameState::playMode == PlayMode::DailyMode) {

@@ -6,7 +6,9 @@
 #include <memory>
 #include <string>
 
+#include "game/board/PlayScreen.h"
 #include "game/board/RotateController.h"
+#include "game/board/SpawnUI.h"
 #include "game/foundation/DBController.h"
 #include "game/foundation/SceneController.h"
 #include "game/levels/LoadBoardByJson.h"
@@ -205,6 +207,29 @@ TEST(GuidedGame, ALastStepThatCanNoLongerBeFinishedIsLaidOutAgain) {
     t.PlayStep4();
     EXPECT_EQ(t.Step(), 6);
     EXPECT_FALSE(GameConst::isTutorialGame);
+}
+
+// The guided game earns nothing: no score, best score or experience bar shows, and its free
+// boosters carry no price.
+TEST(GuidedGame, ShowsNoClassicBoxesAndNoBoosterPrices) {
+    Guided t;
+    t.g.h.RunFor(0.5f);
+    PlayScreen* play = engine::FindObjectOfType<PlayScreen>();
+    ASSERT_NE(play, nullptr);
+    EXPECT_FALSE(play->_gobjBoxScore->activeInHierarchy());
+    EXPECT_FALSE(play->gobjProgressClassic->activeInHierarchy());
+    EXPECT_FALSE(play->gobjBoxlevel && play->gobjBoxlevel->activeInHierarchy());
+    EXPECT_TRUE(play->txtCoin->isActiveAndEnabled());
+    SpawnUI* boosters = t.g.spawner->GetSpawnUI();
+    ASSERT_NE(boosters, nullptr);
+    for (engine::GameObject* field :
+         {boosters->gobjGemRotateField.Get(), boosters->gobjGemSuffleField.Get(),
+          boosters->gobjStockRotateField.Get(), boosters->gobjStockSuffleField.Get()})
+        EXPECT_FALSE(field && field->activeInHierarchy()) << field->name();
+    // Once the shuffle button is in, it still shows no price.
+    t.PlayTo(3);
+    t.g.h.RunFor(1.2f);
+    EXPECT_FALSE(boosters->gobjGemSuffleField->activeInHierarchy());
 }
 
 struct SkipCase {
