@@ -18,6 +18,7 @@
 #include "game/foundation/EventHub.h"
 #include "game/foundation/SoundController.h"
 #include "game/foundation/model/SystemLanguage.h"
+#include "game/services/AdmobController.h"
 #include "game/ui/PopUpCompleteClassicReward.h"
 #include "game/ui/PopUpController.h"
 #include "game/ui/PopUpDailyOffer.h"
@@ -271,6 +272,22 @@ TEST(ShopPanel, TheSettingsShopButtonOpensTheShop) {
 }
 
 // ---- no-ads and the daily offer ----
+
+// A bought removal of ads reaches every ad service, the collapsible banner's too.
+TEST(NoAdsPopUp, ABoughtRemovalOfAdsSwitchesTheCollapsibleBannerOff) {
+    Rig rig;
+    auto collapsible = Kel::Ad::AdmobController::Instance();
+    ASSERT_TRUE(collapsible);
+    ASSERT_FALSE(collapsible->isNoAd);
+    PopupNoads& noads = *PopUps().popupNoads;
+    ASSERT_TRUE(noads.FillItems());
+    noads.lstItemAds[0]->btnBuy->onClick.Invoke();
+    rig.store.Answer(PurchaseStatus::Success);
+    rig.g.h.RunFor(0.2f);
+    EXPECT_TRUE(GameState::isNoAdsOwned);
+    EXPECT_TRUE(collapsible->isNoAd);
+    EXPECT_EQ(collapsible->bannerView, nullptr);
+}
 
 TEST(NoAdsPopUp, FillsOneItemPerKnownPackageAndBuysIt) {
     Rig rig;
