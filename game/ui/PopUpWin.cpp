@@ -1,9 +1,12 @@
 #include "game/ui/PopUpWin.h"
 
+#include <algorithm>
+
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Effects.h"
+#include "game/board/BoardController.h"
 #include "game/foundation/DBController.h"
 #include "game/foundation/EventHub.h"
 #include "game/foundation/SceneController.h"
@@ -226,10 +229,15 @@ void PopUpWin::Finish(int serial) {
 
 void PopUpWin::ShowScore() {
     const int target = GameState::scoreTarget;
+    // The count runs up to the score the game reached, which the winning move may take past the
+    // target.
+    int reached = target;
+    if (const BoardController* board = engine::FindObjectOfType<BoardController>())
+        reached = std::max(target, board->ScoreMission());
     if (txtScoreTarget) txtScoreTarget->SetText(std::to_string(target));
     if (txtScoreCur) txtScoreCur->SetText("0");
     engine::Ref<engine::Text> current = txtScoreCur;
-    engine::Tween::Value(0.f, static_cast<float>(target), kScoreRunSeconds,
+    engine::Tween::Value(0.f, static_cast<float>(reached), kScoreRunSeconds,
                          [current](float v) {
                              if (current) current->SetText(std::to_string(static_cast<int>(v)));
                          })
@@ -237,8 +245,8 @@ void PopUpWin::ShowScore() {
         .SetDelay(kScoreDelaySeconds)
         .SetRealtime()
         .SetLink(engine::Ref<PopUpWin>(this))
-        .OnComplete([current, target] {
-            if (current) current->SetText(std::to_string(target));
+        .OnComplete([current, reached] {
+            if (current) current->SetText(std::to_string(reached));
         });
 }
 

@@ -153,6 +153,26 @@ TEST(WinPopUp, AReviewGameShowsNoInterstitialAndNextAfterADailyGameGoesHome) {
     EXPECT_FALSE(PopUps().IsWinShown());
 }
 
+// The score count-up runs to the score the game reached, past the target when the winning move
+// went over it.
+TEST(WinPopUp, TheScoreCountsUpToTheScoreReached) {
+    const struct { int target, reached; } cases[] = {{200, 220}, {350, 390}, {300, 300}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reached);
+        GamePlayScene g;
+        ASSERT_NE(g.board, nullptr);
+        GameState::playMode = PlayMode::LevelMode;
+        GameState::isBlockMission = false;
+        GameState::scoreTarget = c.target;
+        g.board->SetScoreMission(c.reached);
+        PopUpWin& win = *PopUps().popUpWin;
+        PopUps().ShowWinPopUp();
+        ASSERT_TRUE(g.h.RunUntil([&] { return win.IsFinished(); }, 15.f));
+        EXPECT_EQ(win.txtScoreTarget->text, std::to_string(c.target));
+        EXPECT_EQ(win.txtScoreCur->text, std::to_string(c.reached));
+    }
+}
+
 // Next after a journey win: the next level of the collection, or after its last level the
 // home scene on the finished collection's map (there is no 47th level to play).
 struct JourneyNextCase {
@@ -366,6 +386,7 @@ TEST_P(PopUpPictures, ButtonsLieOnThePanelAndTheScreen) {
     ASSERT_NE(g.board, nullptr);
     GameState::playMode = PlayMode::LevelMode;
     GameState::scoreTarget = 1200;
+    g.board->SetScoreMission(1350);  // the winning move went past the target
     g.Fill(3, 3);
     g.Fill(3, 4);
     std::vector<engine::Button*> buttons;
