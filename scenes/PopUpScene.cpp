@@ -185,7 +185,8 @@ PopUpWin& BuildWin(Transform& canvasRoot, PopupUnlockGameMode& unlock) {
     auto banner = [&](const std::string& name, const char* icon) -> GameObject& {
         Image& b = MakeImage(name, cover, 0, 770, 640, 140, "rounded", Color::FromHex(0x2A3560));
         b.raycastTarget = false;
-        MakeImage("Icon", b.transform(), -240, 0, 100, 100, icon).raycastTarget = false;
+        Image& picture = MakeImage("Icon", b.transform(), -240, 0, 100, 100, icon);
+        picture.raycastTarget = false;
         Translated(Label("Text", b.transform(), -40, 0, 280, 110, "", 54, kGold), TextId::T_Target);
         b.gameObject().SetActive(false);
         return b.gameObject();
@@ -197,6 +198,11 @@ PopUpWin& BuildWin(Transform& canvasRoot, PopupUnlockGameMode& unlock) {
     // The score target and the count-up belong to the score banner: a gem goal has no score to show.
     win.txtScoreTarget = &Label("ScoreTarget", score.transform(), 200, 0, 200, 100, "0", 56, kGold);
     win.txtScoreCur = &Label("ScoreCur", score.transform(), 0, -160, 600, 150, "0", 120, kLight);
+    // The gem banner shows the goal's own gem and its count.
+    win.imgWinGem = gem.transform().Find("Icon")->gameObject().GetComponent<Image>();
+    win.txtWinGem = &Label("GemCount", gem.transform(), 200, 0, 200, 100, "0", 56, kGold);
+    win.lstSprGem = {"gem_0", "gem_1", "gem_2", "gem_3"};
+    win.sprCollectGem = "gem_0";
     GameObject& confetti = MakeRect("ParWin", cover, 0, 610, 100, 100);
     ParticleSystem& particles = confetti.AddComponent<ParticleSystem>();
     particles.burstCount = 40;

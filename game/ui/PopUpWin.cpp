@@ -7,6 +7,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Effects.h"
 #include "game/board/BoardController.h"
+#include "game/board/IDataCondition.h"
 #include "game/foundation/DBController.h"
 #include "game/foundation/EventHub.h"
 #include "game/foundation/SceneController.h"
@@ -141,6 +142,7 @@ void PopUpWin::OnCoverShown(int serial) {
     GameState::gamePlayCount += 1;
     if (gobjWinBlockMission) gobjWinBlockMission->SetActive(GameState::isBlockMission);
     if (gobjWinScoreMission) gobjWinScoreMission->SetActive(!GameState::isBlockMission);
+    if (GameState::isBlockMission) ShowGemGoal();
     ShowScore();
     if (gobjParWin) {
         gobjParWin->SetActive(true);
@@ -224,6 +226,21 @@ void PopUpWin::Finish(int serial) {
         Callback done = std::move(onComplete_);
         onComplete_ = {};
         done();
+    }
+}
+
+void PopUpWin::ShowGemGoal() {
+    const IDataCondition* conditions = IDataCondition::Current();
+    const WinGemBanner banner =
+        WinGemBannerFor(conditions && conditions->HoldsLevel() ? conditions->BoardData() : BoardDataModel{});
+    if (imgWinGem) {
+        const bool byColour = banner.gemType >= 0 && banner.gemType < static_cast<int>(lstSprGem.size());
+        const std::string& sprite = byColour ? lstSprGem[static_cast<size_t>(banner.gemType)] : sprCollectGem;
+        if (!sprite.empty()) imgWinGem->SetSprite(sprite);
+    }
+    if (txtWinGem) {
+        txtWinGem->SetText(std::to_string(banner.count));
+        txtWinGem->gameObject().SetActive(banner.count > 0);
     }
 }
 

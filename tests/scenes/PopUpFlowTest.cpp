@@ -17,6 +17,7 @@
 #include "engine/store/PlayerPrefs.h"
 #include "engine/store/SqliteKeyValueStore.h"
 #include "engine/ui/UIObject.h"
+#include "game/board/IDataCondition.h"
 #include "game/foundation/DBController.h"
 #include "game/foundation/SceneController.h"
 #include "game/foundation/model/LocalizeIds.h"
@@ -172,6 +173,45 @@ TEST(WinPopUp, TheScoreCountsUpToTheScoreReached) {
         EXPECT_EQ(win.txtScoreCur->text, std::to_string(c.reached));
     }
 }
+
+// A gem goal's win banner shows the goal's own gem and the count it asked for.
+struct GemBannerCase {
+    const char* name;
+    std::vector<GemCondition> goals;
+    bool collectTotal;
+    const char* sprite;
+    const char* count;
+};
+
+class WinGemBannerShows : public ::testing::TestWithParam<GemBannerCase> {};
+
+TEST_P(WinGemBannerShows, TheGoalsGemAndCount) {
+    const GemBannerCase& c = GetParam();
+    GamePlayScene g;
+    ASSERT_NE(g.board, nullptr);
+    GameState::playMode = PlayMode::LevelMode;
+    GameState::isBlockMission = true;
+    IDataCondition* conditions = IDataCondition::Current();
+    ASSERT_TRUE(conditions && conditions->HoldsLevel());
+    conditions->BoardData().lstGemCondition = c.goals;
+    conditions->BoardData().isCollectGem = c.collectTotal;
+    PopUpWin& win = *PopUps().popUpWin;
+    PopUps().ShowWinPopUp();
+    g.h.RunFor(PopUpWin::kCoverSeconds + 0.3f);
+    ASSERT_TRUE(win.gobjWinBlockMission->activeInHierarchy());
+    EXPECT_EQ(win.imgWinGem->spriteName(), c.sprite);
+    EXPECT_TRUE(win.txtWinGem->gameObject().activeInHierarchy());
+    EXPECT_EQ(win.txtWinGem->text, c.count);
+    testutil::SaveShot(std::string("win_gem_") + c.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Goals, WinGemBannerShows,
+    ::testing::Values(GemBannerCase{"GreenEmeralds", {{3, 12, false}}, false, "gem_3", "12"},
+                      GemBannerCase{"OrangeInTwoParts", {{1, 5, false}, {1, 4, false}}, false, "gem_1", "9"},
+                      GemBannerCase{"TwoColours", {{2, 6, false}, {3, 8, false}}, false, "gem_0", "14"},
+                      GemBannerCase{"CollectedTotal", {{3, 10, false}}, true, "gem_0", "10"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Next after a journey win: the next level of the collection, or after its last level the
 // home scene on the finished collection's map (there is no 47th level to play).

@@ -169,3 +169,14 @@ bool NextLeadsHome(PlayMode mode, int journeyLevel) {
     if (mode == PlayMode::DailyMode) return true;
     return mode == PlayMode::Journey && mode_rules::JourneyFinished(journeyLevel);
 }
+
+WinGemBanner WinGemBannerFor(const BoardDataModel& layout) {
+    WinGemBanner banner;
+    bool oneColour = !layout.isCollectGem && !layout.lstGemCondition.empty();
+    for (const GemCondition& c : layout.lstGemCondition) {
+        if (c.value > 0) banner.count += c.value;
+        if (c.gemType != layout.lstGemCondition.front().gemType) oneColour = false;
+    }
+    if (oneColour) banner.gemType = static_cast<int>(layout.lstGemCondition.front().gemType);
+    return banner;
+}
