@@ -46,6 +46,7 @@
 #include "game/foundation/model/ShapeLibrary.h"
 #include "game/modes/TutorialController.h"
 #include "game/services/BannerAds.h"
+#include "game/ui/BackKey.h"
 #include "game/ui/Cover.h"
 #include "game/ui/ModeTutoController.h"
 #include "game/ui/PopUpController.h"
@@ -55,10 +56,10 @@
 #include "scenes/LevelPanels.h"
 #include "scenes/NetworkPanel.h"
 #include "scenes/PopUpScene.h"
-#include "scenes/ShopScene.h"
 #include "scenes/ServiceObjects.h"
-#include "scenes/TutorialScene.h"
+#include "scenes/ShopScene.h"
 #include "scenes/TutoPopUp.h"
+#include "scenes/TutorialScene.h"
 #include "scenes/UIBuilder.h"
 
 namespace scenes {
@@ -543,6 +544,8 @@ void BuildProjectContext(Scene&) {
     translateGo.AddComponent<TranslateController>();
     GameObject& bannerGo = GameObject::Create("BannerAds");
     bannerGo.AddComponent<BannerAds>();
+    // Escape and the device's back button.
+    GameObject::Create("BackKey").AddComponent<BackKey>();
 
     GameObject& installerGo = GameObject::Create("ProjectInstaller");
     ProjectInstaller& installer = installerGo.AddComponent<ProjectInstaller>();

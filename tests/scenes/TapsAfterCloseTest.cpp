@@ -1,10 +1,12 @@
 // A popup that closes lets the next tap through at once: the button the player sees below its
-// slide and its fading cover answers, in the home scene and over the game.
+// slide and its fading cover answers, in the home scene and over the game. The back key closes the
+// popup on top or goes back one screen.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/core/Harness.h"
+#include "engine/core/SceneManager.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/EventSystem.h"
@@ -31,9 +33,12 @@ struct Scene {
     engine::Harness h;
     engine::EventSystem& es = engine::EventSystem::current();
 
-    explicit Scene(const std::string& name, int width = 1080, int height = 1920) : h(width, height) {
+    explicit Scene(const std::string& name, PlayMode mode = PlayMode::LevelMode, int width = 1080,
+                   int height = 1920)
+        : h(width, height) {
         GameConst::Reset();
         GameState::Reset();
+        GameState::playMode = mode;
         EventHub::Clear();
         engine::UISystem::Install(h.engine());
         engine::TweenManager::Instance().AttachToEngine();
@@ -133,6 +138,56 @@ TEST(TapsAfterClose, TheSettingsCloseRightAfterTheHowToPlayBook) {
     EXPECT_TRUE(Scene::Reaches(*setting.btnClose));
     s.Tap(*setting.btnClose);
     EXPECT_FALSE(setting.IsOpen());
+}
+
+// The back key, in turn: the popup on top closes, then the screen goes back, and on the home
+// screen nothing happens (no settings, no shop).
+TEST(BackKey, ClosesThePopUpOnTopThenGoesBackOneScreen) {
+    Scene s("Main");
+    ScreenController* screens = engine::FindObjectOfType<ScreenController>();
+    ASSERT_NE(screens, nullptr);
+    auto back = [&] {
+        s.es.Back();
+        s.h.Step();
+        s.h.RunFor(1.6f);
+    };
+    ASSERT_EQ(screens->CurScreen(), ScreenId::HomeScreen);
+    back();
+    EXPECT_EQ(screens->CurScreen(), ScreenId::HomeScreen);
+    EXPECT_FALSE(s.PopUps().popUpSetting->IsOpen());
+    EXPECT_FALSE(s.Shop().CurrentShop()->IsShown());
+
+    s.Tap(*screens->ScreenFor(ScreenId::HomeScreen)
+               ->GobjPanel()
+               ->transform()
+               .Find("Play")
+               ->gameObject()
+               .GetComponent<engine::Button>());
+    s.h.RunFor(1.6f);
+    ASSERT_EQ(screens->CurScreen(), ScreenId::ModeScreen);
+    s.PopUps().ShowSetting();
+    s.h.RunFor(1.5f);
+    ASSERT_TRUE(s.PopUps().popUpSetting->IsOpen());
+    back();
+    EXPECT_FALSE(s.PopUps().popUpSetting->IsOpen());
+    EXPECT_EQ(screens->CurScreen(), ScreenId::ModeScreen) << "one step at a time";
+    back();
+    EXPECT_EQ(screens->CurScreen(), ScreenId::HomeScreen);
+}
+
+TEST(BackKey, ClosesTheShopAndLeavesTheGame) {
+    Scene s("GamePlay", PlayMode::ClassicNew);  // no goal preview over the game
+    s.Shop().ShowShop();
+    s.h.RunFor(1.f);
+    ASSERT_TRUE(s.Shop().CurrentShop()->IsShown());
+    s.es.Back();
+    s.h.Step();
+    s.h.RunFor(1.f);
+    EXPECT_FALSE(s.Shop().CurrentShop()->IsShown());
+    EXPECT_EQ(engine::SceneManager::GetActiveSceneName(), "GamePlay");
+    s.es.Back();
+    s.h.Step();
+    ASSERT_TRUE(s.h.RunUntil([] { return engine::SceneManager::GetActiveSceneName() == "Main"; }, 3.f));
 }
 
 }  // namespace
