@@ -249,6 +249,14 @@ PopUpFail& BuildFail(Transform& canvasRoot, PopupUnlockGameMode& unlock) {
     fail.tfmBoardFail = &MakeRect("BoardFail", panel, 0, 60, 640, 640).transform();
     // The piece pictures keep their place on screen: the holder sits at the canvas's centre.
     fail.tfmShapeDaddy = &MakeRect("ShapeDaddy", fail.transform(), 0, 0, 10, 10).transform();
+    // The endless game's final score, between the board and the buttons.
+    GameObject& score = MakeRect("Score", panel, 0, -298, 600, 90);
+    MakeImage("Trophy", score.transform(), -150, 0, 72, 72, "icon_trophy", kGold).raycastTarget = false;
+    fail.txtScore = &Label("Value", score.transform(), 60, 0, 360, 90, "0", 68, kInk);
+    fail.txtScore->alignment = TextAnchor::MiddleLeft;
+    fail.txtScore->ShrinkToFit(30.f);
+    fail.gobjScore = &score;
+    score.SetActive(false);
     fail.btnHome = &IconButton("Home", panel, -250, -430, kLayout.homeButton, "button_blue", "icon_home");
     fail.btnRestart =
         &WordButton("Restart", panel, 110, -430, kLayout.button, BtnId::B_RestartFail, "button_red");

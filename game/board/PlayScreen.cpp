@@ -200,11 +200,13 @@ void PlayScreen::AddScore(int gain) {
                              })
             .SetEase(engine::Ease::Linear)
             .SetLink(self)
-            .OnComplete([self] {
+            .OnComplete([self, end] {
                 if (!self) return;
                 auto store = DBController::Instance();
                 if (!store) return;
-                const int score = store->CUR_SCORE_CLASSIC.Get();
+                // The score counted to: a lost game clears the saved score for the next one
+                // while the last count-up still runs, and the screen keeps the final score.
+                const int score = end;
                 if (store->BEST_SCORE.Get() < score) store->BEST_SCORE = score;
                 if (self->_txtCurScore) self->_txtCurScore->SetText(hud::FormatN0(score));
                 if (self->_txtBestScore) self->_txtBestScore->SetText(hud::FormatN0(store->BEST_SCORE.Get()));

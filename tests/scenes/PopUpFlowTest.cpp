@@ -18,6 +18,7 @@
 #include "engine/store/SqliteKeyValueStore.h"
 #include "engine/ui/UIObject.h"
 #include "game/board/IDataCondition.h"
+#include "game/board/PlayScreen.h"
 #include "game/foundation/DBController.h"
 #include "game/foundation/SceneController.h"
 #include "game/foundation/model/LocalizeIds.h"
@@ -259,6 +260,46 @@ INSTANTIATE_TEST_SUITE_P(Levels, JourneyNext,
                          ::testing::Values(JourneyNextCase{"Level45", 45, SceneName::GamePlay},
                                            JourneyNextCase{"Level46", 46, SceneName::Main}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A lost classic game: the popup shows the final score, and the HUD behind it keeps it too,
+// though the lost game clears the saved score for the next one while the last count-up runs.
+TEST(FailPopUp, ALostClassicGameShowsItsFinalScore) {
+    GamePlayScene g;
+    ASSERT_NE(g.board, nullptr);
+    ASSERT_EQ(GameState::playMode, PlayMode::ClassicNew);
+    PlayScreen* play = engine::FindObjectOfType<PlayScreen>();
+    ASSERT_NE(play, nullptr);
+    play->AddScore(1250);
+    g.h.RunFor(0.1f);  // the count-up is still running
+    for (int r = 0; r < 10; ++r)
+        for (int c = 0; c < 10; ++c) g.Fill(r, c);
+    g.spawner->ReCheckCanPlaceShape();  // nothing fits any more: every piece greys out
+    g.board->CheckLose();
+    ASSERT_TRUE(g.board->IsGameOver());
+    EXPECT_EQ(DBController::Instance()->CUR_SCORE_CLASSIC.Get(), 0) << "the next game starts afresh";
+    g.h.RunFor(PlayScreen::kScoreCountUp + 0.2f);
+    EXPECT_EQ(play->_txtCurScore->text, "1,250");
+    PopUpFail& fail = *PopUps().GetPopUpFail();
+    ASSERT_TRUE(g.h.RunUntil([&] { return fail.TfmPopup()->gameObject().activeInHierarchy(); }, 6.f));
+    g.h.RunFor(4.5f);  // the fairy comes in and the panel slides up
+    ASSERT_TRUE(fail.gobjScore);
+    EXPECT_TRUE(fail.gobjScore->activeInHierarchy());
+    EXPECT_EQ(fail.txtScore->text, "1,250");
+    EXPECT_EQ(play->_txtCurScore->text, "1,250");
+    testutil::SaveShot("fail_classic_score");
+}
+
+// A level game has no endless score to show.
+TEST(FailPopUp, ALostLevelShowsNoScore) {
+    GamePlayScene g;
+    ASSERT_NE(g.board, nullptr);
+    GameState::playMode = PlayMode::LevelMode;
+    PopUpFail& fail = *PopUps().GetPopUpFail();
+    g.board->ShowFailPopUp();
+    g.h.RunFor(5.f);
+    ASSERT_TRUE(fail.gobjScore);
+    EXPECT_FALSE(fail.gobjScore->activeInHierarchy());
+}
 
 TEST(FailPopUp, StillPictureHasEveryCopyAndTheHideDestroysThemAll) {
     GamePlayScene g;
