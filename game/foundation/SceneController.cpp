@@ -57,9 +57,9 @@ void SceneController::OnDisable() {
 void SceneController::Start() {
     previousScene = SceneName::Main;
     currentScene = SceneName::Main;
-    // The first scene opens out of black.
+    // The first scene opens out of black at once (the black image starts opaque).
     ShowFade();
-    FadeTo(1.f, [this] { FadeTo(0.f, [this] { HideFade(); }); });
+    FadeTo(0.f, [this] { HideFade(); });
 }
 
 void SceneController::OnSceneLoaded() {
