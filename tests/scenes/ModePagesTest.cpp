@@ -11,14 +11,20 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Harness.h"
 #include "engine/core/Time.h"
+#include "engine/render/TextLayout.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIObject.h"
 #include "engine/ui/UISystem.h"
 #include "game/foundation/DBController.h"
 #include "game/foundation/EventHub.h"
 #include "game/foundation/model/GameConst.h"
 #include "game/foundation/model/GameState.h"
 #include "game/foundation/model/SavedRecords.h"
+#include "game/foundation/model/SystemLanguage.h"
 #include "game/modes/model/ModeRules.h"
 #include "game/ui/JourneyMap.h"
 #include "game/ui/LevelMapScreen.h"
@@ -186,6 +192,41 @@ TEST(LevelMap, StatesScrollAndPlayingALevel) {
         first.OnSelectLevelClick();
         EXPECT_EQ(GameState::currentLevel, 1);
         EXPECT_EQ(GameState::playMode, PlayMode::LevelMode);
+    }
+}
+
+// The collections' cards: a light name on a dark card, every name clear of the arrow in every
+// language.
+TEST(JourneyCollections, NamesReadOnTheirCardsAndEndBeforeTheArrow) {
+    auto luminance = [](engine::Color c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; };
+    for (int language : {0, 1, 3, 4}) {  // English, Russian, German, French
+        SCOPED_TRACE(language);
+        SystemLanguage::SetOverride(language);
+        ModePages p;
+        ASSERT_TRUE(p.h.LoadScene("Main"));
+        p.h.RunFor(1.5f);
+        p.Screens().LoadModeScreen();
+        p.h.RunFor(2.f);
+        p.Modes().OnShowCollectionClick();
+        p.h.RunFor(1.f);
+        engine::UISystem::UpdateLayout();
+        engine::TextLayout layout;
+        for (const auto& item : p.Journey().lstCollection) {
+            ASSERT_TRUE(item && item->txtName && item->gobjCart);
+            engine::Image* card = item->GetComponent<engine::Image>();
+            ASSERT_NE(card, nullptr);
+            const engine::Color drawn = card->color;
+            EXPECT_LT(luminance(drawn), 0.35f) << item->txtName->text;
+            EXPECT_GT(luminance(item->txtName->color) - luminance(drawn), 0.5f) << item->txtName->text;
+            engine::Vector3 name[4], arrow[4];
+            engine::RectOf(*item->txtName)->GetWorldCorners(name);
+            engine::RectOf(*item->gobjCart)->GetWorldCorners(arrow);
+            EXPECT_LT(name[2].x, arrow[0].x) << item->txtName->text;
+            const engine::TextBlock b = item->txtName->Fitted(layout);
+            EXPECT_EQ(b.lines.size(), 1u) << item->txtName->text;
+            EXPECT_LE(b.width, engine::RectOf(*item->txtName)->rect().width + 0.5f) << item->txtName->text;
+        }
+        SystemLanguage::SetOverride(std::nullopt);
     }
 }
 

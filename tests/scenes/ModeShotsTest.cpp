@@ -26,6 +26,7 @@
 #include "game/ui/ScreenController.h"
 #include "scenes/SceneRegistry.h"
 #include "tests/scenes/SceneScreenshot.h"
+#include "tests/scenes/TutorialsSeen.h"
 
 namespace {
 
@@ -53,6 +54,7 @@ TEST_P(ModeShots, TheModeTabAndAJourneyMapInThePlayersLanguage) {
     engine::TweenManager::Instance().AttachToEngine();
     engine::EventSystem::current().Reset();
     scenes::RegisterAllScenes(h.engine());
+    testsupport::MarkDailyRewardOffered(h.store());  // nothing over the screens
     ASSERT_TRUE(h.LoadScene(c.scene));
     h.RunFor(1.5f);
     DBController& db = *DBController::Instance().Get();
@@ -79,7 +81,9 @@ TEST_P(ModeShots, TheModeTabAndAJourneyMapInThePlayersLanguage) {
     // English names are plain letters; the Japanese ones are not.
     const std::string easy = modes.lstModeItem[0]->txtModeName->text;
     const bool ascii = std::all_of(easy.begin(), easy.end(), [](char ch) { return (ch & 0x80) == 0; });
-    EXPECT_EQ(ascii, c.language == LanguageIndex::English) << easy;
+    if (c.language == LanguageIndex::English || c.language == LanguageIndex::Japanese) {
+        EXPECT_EQ(ascii, c.language == LanguageIndex::English) << easy;
+    }
     Shot(std::string("modes_") + c.label, c.width, c.height);
 
     modes.OnShowCollectionClick();
@@ -105,7 +109,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ShotCase{"phone_en", LanguageIndex::English, 1080, 1920, "Main"},
                       ShotCase{"phone_ja", LanguageIndex::Japanese, 1080, 1920, "Main"},
                       ShotCase{"tablet_en", LanguageIndex::English, 1536, 2048, "Main_Tablet"},
-                      ShotCase{"tablet_ja", LanguageIndex::Japanese, 1536, 2048, "Main_Tablet"}),
+                      ShotCase{"tablet_ja", LanguageIndex::Japanese, 1536, 2048, "Main_Tablet"},
+                      ShotCase{"phone_de", LanguageIndex::German, 1080, 1920, "Main"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace
