@@ -410,6 +410,7 @@ PopupNoads& BuildNoads(Transform& canvasRoot) {
     notice.resizeTextForBestFit = true;
     notice.resizeTextMinSize = 24.f;
     Translated(notice, TextId::T_NoticeNoads);
+    noads.txtNotice = notice.gameObject().GetComponent<TranslateText>();
     for (int i = 0; i < 3; ++i) {
         const float y = 70.f - 220.f * static_cast<float>(i);
         Image& row = MakeImage("ItemNoads" + std::to_string(i), t, 0, y, 780, 190, "rounded",

@@ -106,7 +106,8 @@ void SceneController::LoadTarget(SceneName scene) {
     engine::SceneManager::LoadScene(SceneVariantName(scene, GameState::isPhoneLayout));
     IBannerAds* ads = bannerAds_.Get();
     if (!ads) return;
-    if (currentScene != SceneName::Main) {
+    // With the ads bought away no banner shows and its room is given back, on every screen.
+    if (currentScene != SceneName::Main && !GameState::isNoAdsOwned) {
         ads->EnableCoverBanner(true);
         ads->ShowBanner();
     } else {

@@ -34,6 +34,7 @@
 #include "platform/fakes/FakeAnalytics.h"
 #include "platform/fakes/FakePurchaseStore.h"
 #include "tests/scenes/GamePlayTestFixture.h"
+#include "tests/scenes/SceneScreenshot.h"
 
 namespace {
 
@@ -287,6 +288,38 @@ TEST(NoAdsPopUp, ABoughtRemovalOfAdsSwitchesTheCollapsibleBannerOff) {
     EXPECT_TRUE(GameState::isNoAdsOwned);
     EXPECT_TRUE(collapsible->isNoAd);
     EXPECT_EQ(collapsible->bannerView, nullptr);
+}
+
+// Once the ads are bought away, the popup says so and offers nothing to buy again.
+TEST(NoAdsPopUp, AfterTheRemovalOfAdsIsBoughtItSaysSoAndSellsNothing) {
+    Rig rig;
+    PopupNoads& noads = *PopUps().popupNoads;
+    PopUps().ShowPopupNoads();
+    rig.g.h.RunFor(1.5f);
+    ASSERT_TRUE(noads.txtNotice);
+    EXPECT_EQ(noads.txtNotice->txtSelect->text, "Remove all ads and enjoy the game without interruptions.");
+    ASSERT_GT(noads.FilledCount(), 0);
+    EXPECT_TRUE(noads.lstItemAds[0]->btnBuy->interactable());
+    noads.lstItemAds[0]->btnBuy->onClick.Invoke();
+    rig.store.Answer(PurchaseStatus::Success);
+    rig.g.h.RunFor(0.2f);
+    ASSERT_TRUE(GameState::isNoAdsOwned);
+    PopUps().HidePopupNoads();
+    rig.g.h.RunFor(2.f);
+    PopUps().ShowPopupNoads();
+    rig.g.h.RunFor(1.5f);
+    EXPECT_EQ(noads.txtNotice->txtSelect->text, "Ads are removed. Thank you!");
+    for (const auto& item : noads.lstItemAds)
+        if (item->gameObject().activeSelf()) {
+            EXPECT_FALSE(item->btnBuy->interactable());
+        }
+    // A tap on a package buys nothing twice.
+    const size_t calls = rig.store.calls.size();
+    const engine::Vector2 at = GamePlayScene::Screen(noads.lstItemAds[1]->btnBuy->transform().position());
+    rig.g.Press(at);
+    rig.g.Release(at);
+    EXPECT_EQ(rig.store.calls.size(), calls);
+    testutil::SaveShot("noads_owned");
 }
 
 TEST(NoAdsPopUp, FillsOneItemPerKnownPackageAndBuysIt) {

@@ -39,6 +39,7 @@ constexpr std::array<std::string_view, kTextIdCount> kTextNames = {
     "T_NoAdsBonusCoin",
     "T_WatchAds",
     "T_DailyReward",
+    "T_AdsRemoved",
 };
 
 constexpr std::array<std::string_view, kSpriteIdCount> kSpriteNames = {

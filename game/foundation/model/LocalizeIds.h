@@ -50,8 +50,9 @@ enum class TextId {
     T_NoAdsBonusCoin,
     T_WatchAds,
     T_DailyReward,
+    T_AdsRemoved,
 };
-inline constexpr int kTextIdCount = 31;
+inline constexpr int kTextIdCount = 32;
 
 enum class SpriteId {
     S_LockMode = 0,
