@@ -345,7 +345,8 @@ PopUpReward& BuildReward(Transform& canvasRoot) {
     title.wrap = true;
     title.resizeTextForBestFit = true;
     title.resizeTextMinSize = 24.f;
-    Translated(title, TextId::T_HereIsYourReward);
+    // An offer until the ad has paid: the popup closes when the booster is granted.
+    Translated(title, TextId::T_RewardOffer);
     Image& glow = MakeImage("Glow", t, 0, 60, 320, 320, "glow", kGold);
     glow.raycastTarget = false;
     Image& booster = MakeImage("Booster", t, 0, 60, 200, 200, "icon_rotate", kInk);

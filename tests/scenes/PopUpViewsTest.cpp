@@ -191,6 +191,24 @@ TEST(DailyReward, FiftyCoinsBecomeTwoHundredFiftyOnceWithOneEvent) {
     EXPECT_EQ(rig.db().COIN.Get(), 250);
 }
 
+// The booster popup is an offer until the ad has paid: it never says the reward is there, and an
+// ad closed early leaves it offering, not rewarding.
+TEST(RewardPopUp, OffersTheBoosterRatherThanAnnouncingAReward) {
+    for (int type : {0, 1}) {
+        Rig rig;
+        PopUps().ShowRewardPopUp(type);
+        rig.g.h.RunFor(1.5f);
+        PopUpReward& reward = *PopUps().GetPopUpReward();
+        ASSERT_TRUE(reward.IsOpen());
+        engine::Transform* title = reward.TfmPopup()->Find("Title");
+        ASSERT_NE(title, nullptr);
+        const std::string text = title->gameObject().GetComponent<engine::Text>()->text;
+        EXPECT_EQ(text, "Watch an ad to get this booster!") << type;
+        EXPECT_EQ(text.find("reward"), std::string::npos) << text;
+        if (type == 0) testutil::SaveShot("reward_offer");
+    }
+}
+
 // ---- shop ----
 
 TEST(ShopPanel, BoosterButtonsFollowTheCoinsAndACoinPackArrivesThroughTheStore) {

@@ -40,6 +40,7 @@ constexpr std::array<std::string_view, kTextIdCount> kTextNames = {
     "T_WatchAds",
     "T_DailyReward",
     "T_AdsRemoved",
+    "T_RewardOffer",
 };
 
 constexpr std::array<std::string_view, kSpriteIdCount> kSpriteNames = {

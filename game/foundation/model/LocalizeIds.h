@@ -51,8 +51,9 @@ enum class TextId {
     T_WatchAds,
     T_DailyReward,
     T_AdsRemoved,
+    T_RewardOffer,
 };
-inline constexpr int kTextIdCount = 32;
+inline constexpr int kTextIdCount = 33;
 
 enum class SpriteId {
     S_LockMode = 0,
