@@ -1,8 +1,11 @@
 #include "game/ui/LevelMapScreen.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Injection.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "game/foundation/DBController.h"
 #include "game/foundation/SoundController.h"
 #include "game/foundation/TranslateController.h"
@@ -83,8 +86,24 @@ void LevelMapScreen::LoadUI() {
     for (const engine::Ref<LevelItem>& item : lstLevelUI) {
         if (item) item->LoadUILevelFromData();
     }
-    if (scrLevelMap) scrLevelMap->SetVerticalNormalizedPosition(mode_rules::LevelMapScroll(stored));
+    if (scrLevelMap) scrLevelMap->SetVerticalNormalizedPosition(ScrollFor(stored));
     ScreenBase::LoadUI();
+}
+
+float LevelMapScreen::ScrollFor(int level) const {
+    // The current level's row in the middle of the view, measured on the map as built.
+    const size_t index = static_cast<size_t>(std::clamp(level, 1, mode_rules::kLevelsPerMode) - 1);
+    const engine::RectTransform* content = scrLevelMap ? scrLevelMap->content.Get() : nullptr;
+    const auto* view =
+        scrLevelMap ? dynamic_cast<const engine::RectTransform*>(&scrLevelMap->transform()) : nullptr;
+    const LevelItem* item = index < lstLevelUI.size() ? lstLevelUI[index].Get() : nullptr;
+    const auto* rect = item ? dynamic_cast<const engine::RectTransform*>(&item->transform()) : nullptr;
+    if (!content || !view || !rect) return mode_rules::LevelMapScroll(level);
+    const float contentHeight = content->sizeDelta().y;
+    // The item hangs from its anchor on the content, a fraction of the content's height up.
+    const float anchorFromTop = contentHeight * (1.f - rect->anchorMin().y);
+    const float itemFromTop = anchorFromTop - rect->anchoredPosition().y;
+    return mode_rules::ScrollToCentre(itemFromTop, contentHeight, view->sizeDelta().y);
 }
 
 void LevelMapScreen::OnPlayCurrentLevel() {

@@ -39,7 +39,7 @@ namespace {
 struct ModePages {
     engine::Harness h;
 
-    ModePages() : h(1080, 1920) {
+    explicit ModePages(int width = 1080, int height = 1920) : h(width, height) {
         GameConst::Reset();
         GameState::Reset();
         EventHub::Clear();
@@ -77,8 +77,8 @@ struct ModePages {
     }
     // Opens the home scene, lets `setUp` write the saved progress, then opens the mode screen
     // and lets its show run out.
-    void OpenModes(const std::function<void()>& setUp = {}) {
-        ASSERT_TRUE(h.LoadScene("Main"));
+    void OpenModes(const std::function<void()>& setUp = {}, const std::string& scene = "Main") {
+        ASSERT_TRUE(h.LoadScene(scene));
         h.RunFor(1.5f);
         if (setUp) setUp();
         if (Screens().CurScreen() != ScreenId::ModeScreen) Screens().LoadModeScreen();
@@ -155,6 +155,28 @@ TEST(ModeList, OpenAndClosedModesAndChoosingOne) {
     EXPECT_FALSE(p.Item(2).gobjHighLightMode->activeSelf());
     p.h.RunFor(1.5f);
     EXPECT_EQ(p.Screens().CurScreen(), ScreenId::LevelMapScreen);
+}
+
+// The map opens with the player's level whole in its view, never under the header.
+TEST(LevelMap, OpensWithTheCurrentLevelWholeInView) {
+    for (const char* scene : {"Main", "Main_Tablet"}) {
+        for (int level : {12, 20, 37, 63, 88, 97}) {
+            SCOPED_TRACE(testing::Message() << scene << " level " << level);
+            const bool tablet = std::string(scene) == "Main_Tablet";
+            ModePages p(tablet ? 1536 : 1080, tablet ? 2048 : 1920);
+            p.OpenModes([&] { p.Progress(1, level); }, scene);
+            p.Db().CUR_MODE = 1;
+            p.Screens().LoadLevelScreen();
+            p.h.RunFor(1.5f);
+            engine::UISystem::UpdateLayout();
+            LevelMapScreen& map = *engine::FindObjectOfType<LevelMapScreen>();
+            engine::Vector3 view[4], item[4];
+            engine::RectOf(*map.scrLevelMap)->GetWorldCorners(view);
+            engine::RectOf(*map.lstLevelUI[static_cast<size_t>(level - 1)])->GetWorldCorners(item);
+            EXPECT_GE(item[0].y, view[0].y - 1e-3f) << "bottom";
+            EXPECT_LE(item[1].y, view[1].y + 1e-3f) << "top";
+        }
+    }
 }
 
 TEST(LevelMap, StatesScrollAndPlayingALevel) {
