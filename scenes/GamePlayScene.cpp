@@ -477,7 +477,9 @@ void BuildGamePlay(const GamePlayLayout& L, bool phone, bool tutorial) {
     play.gobjProgressClassic = BuildGamePlayEffects({root, board, spawner, *rotateGo.GetComponent<RotateController>(), stockUse,
                           L.reference.x, L.boardY, L.boardY - frame * 0.5f, L.trayY, L.trayDx, phone});
     // The guided first game's driver, script and widgets, which the start-up hands the game to.
-    if (tutorial) BuildTutorialWidgets(root, {L.reference.x, L.boardY + frame * 0.5f, L.trayY});
+    // The guide's band and the skip button stay over the board, on a wide tablet canvas too.
+    if (tutorial)
+        BuildTutorialWidgets(root, {std::min(L.reference.x, frame + 40.f), L.boardY + frame * 0.5f, L.trayY});
 
     if (tutorial)
         AddInstaller<TutorialInstaller>("TutorialInstaller", L, spawnerGo, boardGo, rotateGo, effectGo,

@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <tuple>
 
+#include "engine/ui/UIObject.h"
+#include "engine/ui/UISystem.h"
 #include "game/board/PlayScreen.h"
 #include "game/board/RotateController.h"
 #include "game/board/SpawnUI.h"
@@ -230,6 +233,31 @@ TEST(GuidedGame, ShowsNoClassicBoxesAndNoBoosterPrices) {
     t.PlayTo(3);
     t.g.h.RunFor(1.2f);
     EXPECT_FALSE(boosters->gobjGemSuffleField->activeInHierarchy());
+}
+
+// The guide's band and the skip button stay over the board, on a phone and a tablet.
+TEST(GuidedGame, TheGuideAndSkipStayOverTheBoard) {
+    for (const auto& [scene, width, height] :
+         {std::tuple{"Tutorial", 1080, 1920}, std::tuple{"Tutorial_Tablet", 1536, 2048}}) {
+        SCOPED_TRACE(scene);
+        gameplaytest::GamePlayScene g(width, height, scene);
+        engine::UISystem::UpdateLayout();
+        auto corners = [](const char* name, engine::Vector3 out[4]) {
+            engine::GameObject* go = engine::GameObject::FindWithName(name);
+            ASSERT_NE(go, nullptr) << name;
+            engine::RectOf(*go)->GetWorldCorners(out);
+        };
+        engine::Vector3 board[4], band[4], skip[4];
+        corners("BoardBG", board);
+        corners("GuideBand", band);
+        corners("SkipButton", skip);
+        const float margin = (board[2].x - board[0].x) * 0.03f;
+        EXPECT_GE(band[0].x, board[0].x - margin);
+        EXPECT_LE(band[2].x, board[2].x + margin);
+        EXPECT_GE(skip[0].x, board[0].x - margin);
+        EXPECT_LE(skip[2].x, board[2].x + margin);
+        EXPECT_LT(band[2].x, skip[0].x) << "the band ends before the skip button";
+    }
 }
 
 struct SkipCase {
