@@ -11,6 +11,7 @@
 #include "game/foundation/TranslateController.h"
 #include "game/foundation/model/GameState.h"
 #include "game/ui/ScreenController.h"
+#include "game/ui/ScrollPlace.h"
 
 using mode_rules::LevelState;
 
@@ -91,19 +92,12 @@ void LevelMapScreen::LoadUI() {
 }
 
 float LevelMapScreen::ScrollFor(int level) const {
-    // The current level's row in the middle of the view, measured on the map as built.
+    // The current level's row in the middle of the view.
     const size_t index = static_cast<size_t>(std::clamp(level, 1, mode_rules::kLevelsPerMode) - 1);
-    const engine::RectTransform* content = scrLevelMap ? scrLevelMap->content.Get() : nullptr;
-    const auto* view =
-        scrLevelMap ? dynamic_cast<const engine::RectTransform*>(&scrLevelMap->transform()) : nullptr;
     const LevelItem* item = index < lstLevelUI.size() ? lstLevelUI[index].Get() : nullptr;
     const auto* rect = item ? dynamic_cast<const engine::RectTransform*>(&item->transform()) : nullptr;
-    if (!content || !view || !rect) return mode_rules::LevelMapScroll(level);
-    const float contentHeight = content->sizeDelta().y;
-    // The item hangs from its anchor on the content, a fraction of the content's height up.
-    const float anchorFromTop = contentHeight * (1.f - rect->anchorMin().y);
-    const float itemFromTop = anchorFromTop - rect->anchoredPosition().y;
-    return mode_rules::ScrollToCentre(itemFromTop, contentHeight, view->sizeDelta().y);
+    const float fallback = mode_rules::LevelMapScroll(level);
+    return scrLevelMap && rect ? ScrollCentring(*scrLevelMap, *rect, fallback) : fallback;
 }
 
 void LevelMapScreen::OnPlayCurrentLevel() {

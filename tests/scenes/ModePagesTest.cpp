@@ -157,6 +157,27 @@ TEST(ModeList, OpenAndClosedModesAndChoosingOne) {
     EXPECT_EQ(p.Screens().CurScreen(), ScreenId::LevelMapScreen);
 }
 
+// The mode list opens with the chosen mode whole in its view, never under the tabs.
+TEST(ModeList, OpensWithTheChosenModeWholeInView) {
+    for (const char* scene : {"Main", "Main_Tablet"}) {
+        for (int mode = 0; mode < GameConst::modeCount; ++mode) {
+            SCOPED_TRACE(testing::Message() << scene << " mode " << mode);
+            const bool tablet = std::string(scene) == "Main_Tablet";
+            ModePages p(tablet ? 1536 : 1080, tablet ? 2048 : 1920);
+            p.OpenModes([&] { p.Progress(mode, 10); }, scene);
+            p.Db().CUR_MODE = mode;
+            p.Modes().LoadUI();
+            p.h.RunFor(0.2f);
+            engine::UISystem::UpdateLayout();
+            engine::Vector3 view[4], item[4];
+            engine::RectOf(*p.Modes().scrMode)->GetWorldCorners(view);
+            engine::RectOf(p.Item(mode))->GetWorldCorners(item);
+            EXPECT_GE(item[0].y, view[0].y - 1e-3f) << "bottom";
+            EXPECT_LE(item[1].y, view[1].y + 1e-3f) << "top";
+        }
+    }
+}
+
 // The map opens with the player's level whole in its view, never under the header.
 TEST(LevelMap, OpensWithTheCurrentLevelWholeInView) {
     for (const char* scene : {"Main", "Main_Tablet"}) {
