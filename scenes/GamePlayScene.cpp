@@ -46,6 +46,7 @@
 #include "game/foundation/model/ShapeLibrary.h"
 #include "game/modes/TutorialController.h"
 #include "game/services/BannerAds.h"
+#include "game/ui/BackKey.h"
 #include "game/ui/Cover.h"
 #include "game/ui/ModeTutoController.h"
 #include "game/ui/PopUpController.h"
@@ -55,10 +56,10 @@
 #include "scenes/LevelPanels.h"
 #include "scenes/NetworkPanel.h"
 #include "scenes/PopUpScene.h"
-#include "scenes/ShopScene.h"
 #include "scenes/ServiceObjects.h"
-#include "scenes/TutorialScene.h"
+#include "scenes/ShopScene.h"
 #include "scenes/TutoPopUp.h"
+#include "scenes/TutorialScene.h"
 #include "scenes/UIBuilder.h"
 
 namespace scenes {
@@ -299,6 +300,7 @@ PlayScreen& BuildHud(GameObject& hud, const GamePlayLayout& L) {
     plusButton.colors.pressedColor = Color::FromHex(0x2A3560);
     HudNumber("Label", plus.transform(), 0, 0, 110, 56, 36, kHudText).SetText("+50");
     play.gobjCheat = &cheat;
+    cheat.SetActive(false);  // the HUD shows it when the debug log is on
     play.btnCheatScore = &plusButton;
 
     // The booster buttons' price texts; the buttons' own builder fills them.
@@ -478,7 +480,9 @@ void BuildGamePlay(const GamePlayLayout& L, bool phone, bool tutorial) {
     play.gobjProgressClassic = BuildGamePlayEffects({root, board, spawner, *rotateGo.GetComponent<RotateController>(), stockUse,
                           L.reference.x, L.boardY, L.boardY - frame * 0.5f, L.trayY, L.trayDx, phone});
     // The guided first game's driver, script and widgets, which the start-up hands the game to.
-    if (tutorial) BuildTutorialWidgets(root, {L.reference.x, L.boardY + frame * 0.5f, L.trayY});
+    // The guide's band and the skip button stay over the board, on a wide tablet canvas too.
+    if (tutorial)
+        BuildTutorialWidgets(root, {std::min(L.reference.x, frame + 40.f), L.boardY + frame * 0.5f, L.trayY});
 
     if (tutorial)
         AddInstaller<TutorialInstaller>("TutorialInstaller", L, spawnerGo, boardGo, rotateGo, effectGo,
@@ -551,6 +555,8 @@ void BuildProjectContext(Scene&) {
     translateGo.AddComponent<TranslateController>();
     GameObject& bannerGo = GameObject::Create("BannerAds");
     bannerGo.AddComponent<BannerAds>();
+    // Escape and the device's back button.
+    GameObject::Create("BackKey").AddComponent<BackKey>();
 
     GameObject& installerGo = GameObject::Create("ProjectInstaller");
     ProjectInstaller& installer = installerGo.AddComponent<ProjectInstaller>();

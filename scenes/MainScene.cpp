@@ -230,9 +230,11 @@ void BuildMain(const MainLayout& L) {
     name.raycastTarget = false;
     OnClick(BigButton("Play", *panel, 0, L.playY, L.button, "button_green", BtnId::B_Play, "PLAY"),
             call(&ScreenController::OnPlayClick));
-    OnClick(IconButton("Settings", *panel, left + 90.f, L.topBarY, "icon_settings"),
+    // The corner where every other screen has its back arrow stays free: a second tap there after
+    // going back must not open anything.
+    OnClick(IconButton("Settings", *panel, left + 210.f, L.topBarY, "icon_settings"),
             call(&ScreenController::OnOpenSettingClick));
-    Button& shop = IconButton("Shop", *panel, left + 210.f, L.topBarY, "icon_cart");
+    Button& shop = IconButton("Shop", *panel, left + 330.f, L.topBarY, "icon_cart");
     OnClick(shop, call(&ScreenController::OnShopClick));
     home.tfmShopBtn = &shop.transform();
 

@@ -394,10 +394,15 @@ void BuildModeScreen(ModeScreen& screen, Transform& panel, Vector2 reference,
             MakeImage("Collection_" + std::to_string(c), collectionPage, 0, y, 860, tileH, "rounded", kCard);
         tile.type = Image::Type::Sliced;
         Button& button = ButtonOn(tile);
+        // The card keeps its navy under the button's tint, so the light name reads on it.
+        button.colors.normalColor = kCard;
+        button.colors.highlightedColor = kCard;
+        button.colors.pressedColor = Color::FromHex(0x243060);
         CollectionItem& item = tile.gameObject().AddComponent<CollectionItem>();
         item.imgCollection = &Plain("Picture", tile.transform(), -300, 0, tileH - 60.f, tileH - 60.f, "");
+        // The name ends before the arrow; a long one shrinks to fit.
         item.txtName =
-            &Label("Name", tile.transform(), 90, 0, 480, 100, journey.dataJourney.data[c].name, 68);
+            &Label("Name", tile.transform(), 50, 0, 400, 100, journey.dataJourney.data[c].name, 68);
         item.gobjCart = &Plain("Go", tile.transform(), 360, 0, 80, 80, "icon_play", kGold).gameObject();
         Ref<CollectionItem> itemRef(&item);
         const int index = static_cast<int>(c);

@@ -186,7 +186,8 @@ PopUpWin& BuildWin(Transform& canvasRoot, PopupUnlockGameMode& unlock) {
     auto banner = [&](const std::string& name, const char* icon) -> GameObject& {
         Image& b = MakeImage(name, cover, 0, 770, 640, 140, "rounded", Color::FromHex(0x2A3560));
         b.raycastTarget = false;
-        MakeImage("Icon", b.transform(), -240, 0, 100, 100, icon).raycastTarget = false;
+        Image& picture = MakeImage("Icon", b.transform(), -240, 0, 100, 100, icon);
+        picture.raycastTarget = false;
         Translated(Label("Text", b.transform(), -40, 0, 280, 110, "", 54, kGold), TextId::T_Target);
         b.gameObject().SetActive(false);
         return b.gameObject();
@@ -198,6 +199,11 @@ PopUpWin& BuildWin(Transform& canvasRoot, PopupUnlockGameMode& unlock) {
     // The score target and the count-up belong to the score banner: a gem goal has no score to show.
     win.txtScoreTarget = &Label("ScoreTarget", score.transform(), 200, 0, 200, 100, "0", 56, kGold);
     win.txtScoreCur = &Label("ScoreCur", score.transform(), 0, -160, 600, 150, "0", 120, kLight);
+    // The gem banner shows the goal's own gem and its count.
+    win.imgWinGem = gem.transform().Find("Icon")->gameObject().GetComponent<Image>();
+    win.txtWinGem = &Label("GemCount", gem.transform(), 200, 0, 200, 100, "0", 56, kGold);
+    win.lstSprGem = {"gem_0", "gem_1", "gem_2", "gem_3"};
+    win.sprCollectGem = "gem_0";
     GameObject& confetti = MakeRect("ParWin", cover, 0, 610, 100, 100);
     ParticleSystem& particles = confetti.AddComponent<ParticleSystem>();
     particles.burstCount = 40;
@@ -244,6 +250,14 @@ PopUpFail& BuildFail(Transform& canvasRoot, PopupUnlockGameMode& unlock) {
     fail.tfmBoardFail = &MakeRect("BoardFail", panel, 0, 60, 640, 640).transform();
     // The piece pictures keep their place on screen: the holder sits at the canvas's centre.
     fail.tfmShapeDaddy = &MakeRect("ShapeDaddy", fail.transform(), 0, 0, 10, 10).transform();
+    // The endless game's final score, between the board and the buttons.
+    GameObject& score = MakeRect("Score", panel, 0, -298, 600, 90);
+    MakeImage("Trophy", score.transform(), -150, 0, 72, 72, "icon_trophy", kGold).raycastTarget = false;
+    fail.txtScore = &Label("Value", score.transform(), 60, 0, 360, 90, "0", 68, kInk);
+    fail.txtScore->alignment = TextAnchor::MiddleLeft;
+    fail.txtScore->ShrinkToFit(30.f);
+    fail.gobjScore = &score;
+    score.SetActive(false);
     fail.btnHome = &IconButton("Home", panel, -250, -430, kLayout.homeButton, "button_blue", "icon_home");
     fail.btnRestart =
         &WordButton("Restart", panel, 110, -430, kLayout.button, BtnId::B_RestartFail, "button_red");
@@ -333,7 +347,8 @@ PopUpReward& BuildReward(Transform& canvasRoot) {
     title.wrap = true;
     title.resizeTextForBestFit = true;
     title.resizeTextMinSize = 24.f;
-    Translated(title, TextId::T_HereIsYourReward);
+    // An offer until the ad has paid: the popup closes when the booster is granted.
+    Translated(title, TextId::T_RewardOffer);
     Image& glow = MakeImage("Glow", t, 0, 60, 280, 280, "glow", kGold);
     glow.raycastTarget = false;
     Image& booster = MakeImage("Booster", t, 0, 60, 200, 200, "icon_rotate", kInk);
@@ -398,6 +413,7 @@ PopupNoads& BuildNoads(Transform& canvasRoot) {
     notice.resizeTextForBestFit = true;
     notice.resizeTextMinSize = 24.f;
     Translated(notice, TextId::T_NoticeNoads);
+    noads.txtNotice = notice.gameObject().GetComponent<TranslateText>();
     for (int i = 0; i < 3; ++i) {
         const float y = 70.f - 220.f * static_cast<float>(i);
         Image& row = MakeImage("ItemNoads" + std::to_string(i), t, 0, y, 780, 190, "rounded",

@@ -45,20 +45,13 @@ Animator& BuildCover(Transform& parent) {
     Image& cover = MakeImage("Cover", parent, 0, kClipY, kClip.x, kClip.y, "panel_dark");
     cover.type = Image::Type::Sliced;
     cover.raycastTarget = false;
-    Image& mark = MakeImage("Mark", cover.transform(), 0, 0, 200, 200, "icon_question", kLight);
-    mark.raycastTarget = false;
     Animator& animator = cover.gameObject().AddComponent<Animator>();
     const float seconds = ModeTutoController::kCoverSeconds;
     Ref<Image> coverRef(&cover);
-    Ref<Image> markRef(&mark);
-    auto fadeTo = [coverRef, markRef, seconds](float alpha) {
+    auto fadeTo = [coverRef, seconds](float alpha) {
         if (coverRef) {
             Tween::KillTarget(coverRef);
             UITween::Fade(*coverRef, alpha, seconds).SetEase(Ease::Linear);
-        }
-        if (markRef) {
-            Tween::KillTarget(markRef);
-            UITween::Fade(*markRef, alpha, seconds).SetEase(Ease::Linear);
         }
     };
     animator.AddState("close", seconds, [fadeTo](Animator&) { fadeTo(1.f); });
@@ -89,7 +82,7 @@ void BuildTutoPopUp(ModeTutoController& controller, Transform& canvasRoot) {
     title.fontStyle = FontFace::Bold;
     title.raycastTarget = false;
     title.ShrinkToFit(28.f);
-    Text& counter = MakeText("TutoMode", t, 0, 480, 400, 70, "----------", 44, kInk);
+    Text& counter = MakeText("TutoMode", t, 0, 480, 400, 70, "", 44, kInk);
     counter.raycastTarget = false;
     counter.ShrinkToFit(24.f);
 

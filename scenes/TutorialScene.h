@@ -6,7 +6,7 @@
 namespace scenes {
 
 struct TutorialWidgetsLayout {
-    float width;     // canvas reference width
+    float width;     // the width the band and the skip button share: the board's, with a margin
     float boardTop;  // top edge of the board frame
     float trayY;     // centre of the tray
 };

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <functional>
 
 #include "engine/base/Log.h"
 
@@ -77,6 +78,73 @@ bool NoLineStart(char32_t cp) {
 
 bool IsSpace(char32_t cp) {
     return cp == ' ' || cp == '\t' || cp == 0x3000;
+}
+
+// Where a line of a script without spaces reads best ending: after a comma, a full stop or a
+// closing mark.
+bool GoodLineEnd(char32_t cp) {
+    return (cp >= 0x3001 && cp <= 0x3002) || cp == 0xFF0C || cp == 0xFF0E || cp == 0xFF01 || cp == 0xFF1F ||
+           cp == 0x300D || cp == 0x300F || cp == 0xFF09;
+}
+
+// The characters of `line` a reader sees as its own: every one but spaces and closing punctuation.
+int OwnCharacters(std::string_view line) {
+    int n = 0;
+    for (size_t i = 0; i < line.size();) {
+        const char32_t cp = DecodeUtf8(line, i);
+        if (!IsSpace(cp) && !NoLineStart(cp)) ++n;
+    }
+    return n;
+}
+
+bool HasSpacelessScript(std::string_view line) {
+    for (size_t i = 0; i < line.size();)
+        if (BreaksAnywhere(DecodeUtf8(line, i))) return true;
+    return false;
+}
+
+// Byte offset where the last character of `s` starts.
+size_t LastCharacterStart(std::string_view s) {
+    size_t i = s.size();
+    while (i > 0) {
+        --i;
+        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) break;
+    }
+    return i;
+}
+
+// A script without spaces must not leave one or two characters alone on a paragraph's last line
+// (Japanese "...を埋めよ / う。"): the line before ends at its last comma or full stop when the
+// rest then fits, else gives up its last characters to the lone ones.
+void MendLoneLastLine(std::vector<std::string>& lines, float maxWidth,
+                      const std::function<float(const std::string&)>& width) {
+    if (lines.size() < 2) return;
+    std::string& prev = lines[lines.size() - 2];
+    std::string& last = lines.back();
+    if (OwnCharacters(last) > 2 || !HasSpacelessScript(last) || !HasSpacelessScript(prev)) return;
+    size_t cut = std::string::npos;
+    for (size_t i = 0; i < prev.size();) {
+        const char32_t cp = DecodeUtf8(prev, i);
+        if (GoodLineEnd(cp) && i < prev.size()) cut = i;
+    }
+    if (cut != std::string::npos && cut > 0) {
+        std::string moved = prev.substr(cut) + last;
+        if (width(moved) <= maxWidth) {
+            prev.resize(cut);
+            last = std::move(moved);
+            return;
+        }
+    }
+    while (OwnCharacters(last) < 3) {
+        const size_t at = LastCharacterStart(prev);
+        size_t probe = at;
+        const char32_t cp = DecodeUtf8(prev, probe);
+        if (at == 0 || !BreaksAnywhere(cp)) return;
+        std::string moved = prev.substr(at) + last;
+        if (width(moved) > maxWidth) return;
+        prev.resize(at);
+        last = std::move(moved);
+    }
 }
 
 std::string TrimRight(std::string s) {
@@ -206,6 +274,8 @@ TextBlock TextLayout::Layout(const TextStyle& style, std::string_view utf8, floa
             auto width = [&](const std::string& text) {
                 return TokenWidth(key, chain, TrimRight(text), block.pixelSize);
             };
+            // The paragraph's lines, mended before they are laid out.
+            std::vector<std::string> lines;
             // A word wider than the box breaks between characters; answers the last piece.
             auto breakLong = [&](const std::string& whole) {
                 block.brokeWord = true;
@@ -216,7 +286,7 @@ TextBlock TextLayout::Layout(const TextStyle& style, std::string_view utf8, floa
                     DecodeUtf8(whole, k);
                     std::string next = piece + whole.substr(b, k - b);
                     if (!piece.empty() && width(next) > maxWidth) {
-                        pushLine(piece);
+                        lines.push_back(piece);
                         piece = whole.substr(b, k - b);
                     } else {
                         piece = std::move(next);
@@ -232,12 +302,14 @@ TextBlock TextLayout::Layout(const TextStyle& style, std::string_view utf8, floa
                     line += t;
                     continue;
                 } else {
-                    pushLine(line);
+                    lines.push_back(line);
                     line = t;
                 }
                 if (width(line) > maxWidth) line = breakLong(line);
             }
-            pushLine(line);
+            lines.push_back(line);
+            MendLoneLastLine(lines, maxWidth, width);
+            for (std::string& l : lines) pushLine(std::move(l));
         }
         if (end >= utf8.size()) break;
         start = end + 1;

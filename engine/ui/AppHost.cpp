@@ -138,6 +138,10 @@ int AppHost::Run(Engine& engine, const AppConfig& config, const std::function<vo
                 case SDL_TEXTINPUT: InputField::TypeText(ev.text.text); break;
                 case SDL_KEYDOWN:
                     if (ev.key.keysym.sym == SDLK_BACKSPACE) InputField::Backspace();
+                    // Escape on a desktop, the back button on Android.
+                    if ((ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_AC_BACK) &&
+                        !ev.key.repeat)
+                        es.Back();
                     if (ev.key.keysym.sym == SDLK_RETURN || ev.key.keysym.sym == SDLK_KP_ENTER) InputField::Submit();
                     break;
                 case SDL_WINDOWEVENT:

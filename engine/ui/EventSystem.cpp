@@ -65,6 +65,10 @@ void EventSystem::Wheel(Vector2 s, Vector2 notches) {
     queue_.push_back({Input::Wheel, s, 0, notches});
 }
 
+void EventSystem::Back() {
+    queue_.push_back({Input::Back, {}, 0});
+}
+
 void EventSystem::HandleWheel(const Input& in) {
     GameObject* hit = RaycastTop(in.position);
     GameObject* target = HandlerObject<IScrollHandler>(hit);
@@ -114,6 +118,9 @@ void EventSystem::Process() {
                 break;
             case Input::Wheel:
                 HandleWheel(in);
+                break;
+            case Input::Back:
+                onBack.Invoke();
                 break;
         }
     }

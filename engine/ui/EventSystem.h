@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/base/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -93,6 +94,9 @@ public:
     void PointerUp(Vector2 screen, int pointerId = 0);
     // The mouse wheel turned by `notches` with the pointer at `screen`.
     void Wheel(Vector2 screen, Vector2 notches);
+    // The back key (Escape, or the device's back button), sent as onBack in order with the rest.
+    void Back();
+    Event<> onBack;
     void Process();
     // Forgets any pointer in progress (a scene change or a lost focus).
     void Reset();
@@ -113,7 +117,7 @@ public:
 
 private:
     struct Input {
-        enum Kind { Down, Move, Up, Wheel } kind;
+        enum Kind { Down, Move, Up, Wheel, Back } kind;
         Vector2 position;
         int pointerId;
         Vector2 scroll{};

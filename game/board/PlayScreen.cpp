@@ -17,8 +17,10 @@
 
 PlayScreen::~PlayScreen() {
     // A HUD torn down without its OnDestroy (an engine shut down mid-build) still leaves the hub.
-    if (listening_ && EventHub::HasEvent(EventId::CoinChange))
-        EventHub::RemoveListener(EventId::CoinChange, coinToken_);
+    if (!listening_) return;
+    if (EventHub::HasEvent(EventId::CoinChange)) EventHub::RemoveListener(EventId::CoinChange, coinToken_);
+    if (EventHub::HasEvent(EventId::UpdateUIItem))
+        EventHub::RemoveListener(EventId::UpdateUIItem, itemToken_);
 }
 
 void PlayScreen::Inject(engine::DiContainer& container) {
@@ -38,6 +40,9 @@ void PlayScreen::Awake() {
     coinToken_ = EventHub::AddListener(EventId::CoinChange, [self](const std::any& arg) {
         if (self) self->AddCoin(EventHub::Arg<int>(arg, EventId::CoinChange, 0));
     });
+    itemToken_ = EventHub::AddListener(EventId::UpdateUIItem, [self](const std::any&) {
+        if (self) self->RefreshCoin();
+    });
     listening_ = true;
 }
 
@@ -50,6 +55,8 @@ void PlayScreen::OnEnable() {
 void PlayScreen::OnDestroy() {
     if (!listening_) return;
     if (EventHub::HasEvent(EventId::CoinChange)) EventHub::RemoveListener(EventId::CoinChange, coinToken_);
+    if (EventHub::HasEvent(EventId::UpdateUIItem))
+        EventHub::RemoveListener(EventId::UpdateUIItem, itemToken_);
     listening_ = false;
 }
 
@@ -76,13 +83,20 @@ void PlayScreen::Start() {
 engine::Routine PlayScreen::StartScreen() {
     if (translateController) translateController->ChangeLanguage();
     GameState::currentScene = SceneKind::GamePlay;
+    // The developer button writes the saved score: it shows only while the debug log is on, and
+    // never in the guided first game, which earns nothing.
+    if (gobjCheat) gobjCheat->SetActive(engine::Log::IsDebugEnabled() && !GameConst::isTutorialGame);
     if (!GameConst::isTutorialGame) {
-        if (gobjCheat) gobjCheat->SetActive(engine::Log::IsDebugEnabled());
         if (auto db = DBController::Instance()) ShowCoin(db->COIN.Get());
         ShowLevelLabel();
         co_await engine::WaitForEndOfFrame();
         AddScore(0);
         ShowUIWithGameMode();
+    } else {
+        // The guided first game earns no score, experience or level: none of their boxes shows.
+        if (gobjBoxlevel) gobjBoxlevel->SetActive(false);
+        if (_gobjBoxScore) _gobjBoxScore->SetActive(false);
+        if (gobjProgressClassic) gobjProgressClassic->SetActive(false);
     }
     co_await engine::WaitForEndOfFrame();
     if (GameState::playMode == PlayMode::DailyMode) {
@@ -99,7 +113,27 @@ void PlayScreen::ShowLevelLabel() {
 }
 
 void PlayScreen::ShowCoin(long long value) {
+    shownCoin_ = value;
     if (txtCoin) txtCoin->SetText(hud::FormatN0(value));
+}
+
+void PlayScreen::RefreshCoin() {
+    auto db = DBController::Instance();
+    // Hidden, OnEnable shows the saved balance.
+    if (!db || !isActiveAndEnabled()) return;
+    const long long end = db->COIN.Get();
+    if (end == shownCoin_ && !coinTween_.IsActive()) return;
+    coinTween_.Kill();
+    engine::Ref<PlayScreen> self(this);
+    coinTween_ = engine::Tween::Value(static_cast<float>(shownCoin_), static_cast<float>(end), kCoinCountUp,
+                                      [self](float v) {
+                                          if (self) self->ShowCoin(static_cast<long long>(v));
+                                      })
+                     .SetEase(engine::Ease::Linear)
+                     .SetLink(self)
+                     .OnComplete([self, end] {
+                         if (self) self->ShowCoin(end);
+                     });
 }
 
 void PlayScreen::ShowUIWithGameMode() {
@@ -135,6 +169,7 @@ void PlayScreen::AddCoin(int change) {
 }
 
 void PlayScreen::AddScore() {
+    if (GameConst::isTutorialGame || !engine::Log::IsDebugEnabled()) return;
     AddScore(50);
 }
 
@@ -159,11 +194,13 @@ void PlayScreen::AddScore(int gain) {
                              })
             .SetEase(engine::Ease::Linear)
             .SetLink(self)
-            .OnComplete([self] {
+            .OnComplete([self, end] {
                 if (!self) return;
                 auto store = DBController::Instance();
                 if (!store) return;
-                const int score = store->CUR_SCORE_CLASSIC.Get();
+                // The score counted to: a lost game clears the saved score for the next one
+                // while the last count-up still runs, and the screen keeps the final score.
+                const int score = end;
                 if (store->BEST_SCORE.Get() < score) store->BEST_SCORE = score;
                 if (self->_txtCurScore) self->_txtCurScore->SetText(hud::FormatN0(score));
                 if (self->_txtBestScore) self->_txtBestScore->SetText(hud::FormatN0(store->BEST_SCORE.Get()));

@@ -71,6 +71,8 @@ private:
     engine::Routine StartScreen();
     void ShowLevelLabel();
     void ShowCoin(long long value);
+    // Counts the coin text from what it shows to the saved balance.
+    void RefreshCoin();
     // The two buttons do nothing once the game is over; otherwise they disarm the rotation
     // booster and click.
     bool ButtonsAnswer();
@@ -78,6 +80,9 @@ private:
     engine::EventToken coinToken_ = 0;
     bool listening_ = false;
     bool buttonsBound_ = false;
+    // A purchase during a game saves its coins itself and only tells the screens to refresh.
+    engine::EventToken itemToken_ = 0;
+    long long shownCoin_ = 0;
     engine::Tween coinTween_;
     engine::Tween scoreTween_;
 };

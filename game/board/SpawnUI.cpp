@@ -20,7 +20,13 @@ void SpawnUI::OnDestroy() {
 void SpawnUI::Start() {
     if (txtGemRot) txtGemRot->SetText(std::to_string(GameConst::rotatePrice));
     if (txtGemReSpawn) txtGemReSpawn->SetText(std::to_string(GameConst::shufflePrice));
-    if (GameConst::isTutorialGame) return;
+    if (GameConst::isTutorialGame) {
+        // The guided game's boosters are free: no price, no stock.
+        for (engine::GameObject* field : {gobjGemRotateField.Get(), gobjStockRotateField.Get(),
+                                          gobjGemSuffleField.Get(), gobjStockSuffleField.Get()})
+            if (field) field->SetActive(false);
+        return;
+    }
     SetRotOutOfMoney();
     SetReSpawnOutOfMoney();
 }

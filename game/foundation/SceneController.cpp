@@ -1,5 +1,6 @@
 #include "game/foundation/SceneController.h"
 
+#include <memory>
 #include <utility>
 
 #include "engine/base/Log.h"
@@ -56,9 +57,9 @@ void SceneController::OnDisable() {
 void SceneController::Start() {
     previousScene = SceneName::Main;
     currentScene = SceneName::Main;
-    // The first scene opens out of black.
+    // The first scene opens out of black at once (the black image starts opaque).
     ShowFade();
-    FadeTo(1.f, [this] { FadeTo(0.f, [this] { HideFade(); }); });
+    FadeTo(0.f, [this] { HideFade(); });
 }
 
 void SceneController::OnSceneLoaded() {
@@ -81,19 +82,32 @@ void SceneController::ChangeScene(SceneName scene, std::function<void()> onCompl
     previousScene = currentScene;
     currentScene = scene;
     ShowFade();
-    FadeTo(1.f, [this, scene, onCompleteFade = std::move(onCompleteFade)] {
+    const int serial = ++changeSerial_;
+    // The change goes on when its fade ends, and also when the fade is killed before its end (a
+    // fade started over it): a killed fade must never leave every later change ignored.
+    engine::Ref<SceneController> self(this);
+    auto goOn = std::make_shared<std::function<void()>>([self, serial, scene,
+                                                         onCompleteFade = std::move(onCompleteFade)] {
+        if (!self || serial != self->changeSerial_ || !self->changing_ || self->loadPending_) return;
+        self->loadPending_ = true;
         if (onCompleteFade) onCompleteFade();
+        if (!self) return;
         // The black pause runs on real time, so a paused game (time scale 0) still leaves.
-        Invoke([this, scene] { LoadTarget(scene); }, kBlackPauseSeconds, true);
+        SceneController* controller = self.Get();
+        controller->Invoke([controller, scene] { controller->LoadTarget(scene); }, kBlackPauseSeconds, true);
     });
+    FadeTo(
+        1.f, [goOn] { (*goOn)(); }, [goOn] { (*goOn)(); });
 }
 
 void SceneController::LoadTarget(SceneName scene) {
     changing_ = false;
+    loadPending_ = false;
     engine::SceneManager::LoadScene(SceneVariantName(scene, GameState::isPhoneLayout));
     IBannerAds* ads = bannerAds_.Get();
     if (!ads) return;
-    if (currentScene != SceneName::Main) {
+    // With the ads bought away no banner shows and its room is given back, on every screen.
+    if (currentScene != SceneName::Main && !GameState::isNoAdsOwned) {
         ads->EnableCoverBanner(true);
         ads->ShowBanner();
     } else {
@@ -103,10 +117,16 @@ void SceneController::LoadTarget(SceneName scene) {
 }
 
 void SceneController::FadeOutBlackScreen() {
+    // A change started meanwhile (a new scene that moves on at once) keeps the screen black; its
+    // own load fades it out.
+    if (changing_) {
+        engine::Log::Info("A scene change is running; the screen stays black");
+        return;
+    }
     FadeTo(0.f, [this] { HideFade(); });
 }
 
-void SceneController::FadeTo(float alpha, std::function<void()> onComplete) {
+void SceneController::FadeTo(float alpha, std::function<void()> onComplete, std::function<void()> onKilled) {
     if (!imgFadeUI) {
         // Without the fade image the change still happens, only without the black screen.
         if (onComplete) onComplete();
@@ -114,10 +134,12 @@ void SceneController::FadeTo(float alpha, std::function<void()> onComplete) {
     }
     engine::Tween::KillTarget(imgFadeUI);
     // The fades run on real time as well: a change completes while the game is paused.
-    engine::UITween::Fade(*imgFadeUI, alpha, kFadeSeconds)
-        .SetEase(engine::Ease::Linear)
-        .SetRealtime()
-        .OnComplete(std::move(onComplete));
+    engine::Tween fade = engine::UITween::Fade(*imgFadeUI, alpha, kFadeSeconds)
+                             .SetEase(engine::Ease::Linear)
+                             .SetRealtime()
+                             .OnComplete(std::move(onComplete));
+    // OnKill runs on every end; after a completion the change has already gone on.
+    if (onKilled) fade.OnKill(std::move(onKilled));
 }
 
 void SceneController::ShowFade() {

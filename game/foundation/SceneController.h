@@ -48,7 +48,8 @@ public:
     SceneName currentScene = SceneName::Main;
 
 private:
-    void FadeTo(float alpha, std::function<void()> onComplete);
+    // `onKilled` runs when the fade ends, completed or killed.
+    void FadeTo(float alpha, std::function<void()> onComplete, std::function<void()> onKilled = {});
     void ShowFade();
     void HideFade();
     void LoadTarget(SceneName scene);
@@ -58,4 +59,6 @@ private:
     engine::EventToken loadedToken_ = 0;
     bool listening_ = false;
     bool changing_ = false;
+    bool loadPending_ = false;  // the change's fade has ended; its load is due
+    int changeSerial_ = 0;
 };

@@ -16,6 +16,7 @@
 #include "game/levels/LoadBoardByJson.h"
 #include "game/modes/TutorialController.h"
 #include "game/modes/TutorialUI.h"
+#include "game/modes/model/GuidedGameRules.h"
 #include "game/services/Tracking.h"
 
 namespace {
@@ -275,7 +276,19 @@ void TutorialAction::AfterPlacement(bool clearedLine) {
         });
         return;
     }
-    if (!clearedLine) return;
+    if (!clearedLine) {
+        if (tutorialController->CurrentStep() == 4 && ui && !LastStepCanBeFinished()) {
+            // The last tray can no longer clear a line (two dots on crossing targets leave the
+            // square no room): the notice shows and the step is laid out afresh.
+            engine::Ref<TutorialAction> self(this);
+            ui->ShowNoMoreMove([self] {
+                if (!self || self->isSkipping || !self->tutorialController) return;
+                if (self->tutorialController->CurrentStep() != 4) return;
+                self->tutorialController->DoActionByIndex(4);
+            });
+        }
+        return;
+    }
     if (ui) ui->HideHand();
     engine::Ref<TutorialAction> self(this);
     const int step = tutorialController->CurrentStep();
@@ -287,6 +300,14 @@ void TutorialAction::AfterPlacement(bool clearedLine) {
             self->tutorialController->DoNextAction();
         },
         kNextDelay, false);
+}
+
+bool TutorialAction::LastStepCanBeFinished() const {
+    if (!boardController || !spawnerController) return true;
+    std::vector<const ShapeData*> left;
+    for (const engine::Ref<ShapeSpawnByData>& view : spawnerController->LstShape())
+        if (view && view->IsUse() && view->GetShapeData()) left.push_back(view->GetShapeData());
+    return guided_rules::CanStillClearALine(boardController->Model().Bits(), left);
 }
 
 void TutorialAction::OnPieceRotated() {

@@ -76,6 +76,8 @@ public:
 
 private:
     TutorialUI* UI() const;
+    // Whether the pieces left in the last step's tray can still clear a line.
+    bool LastStepCanBeFinished() const;
     void LoadBoard(const std::string& path, const std::vector<Cell>& targets);
     void PutPiece(int view, const std::string& shape);
     void HideView(int view);

@@ -63,6 +63,11 @@ void AdmobController::LoadAndShowAdBanner() {
     view.Load(platform::BannerLoadRequest{{{"collapsible", "bottom"}}});
 }
 
+void AdmobController::SetIsNoAd(bool value) {
+    isNoAd = value;
+    if (value) HideBanner();
+}
+
 void AdmobController::HideBanner() {
     // A retry still waiting would bring the banner back.
     retry_.Cancel();

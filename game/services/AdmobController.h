@@ -26,7 +26,8 @@ public:
     // Destroys the banner (and any retry still waiting).
     void HideBanner();
     void SetIsAdOn(bool value) { isAdOn = value; }
-    void SetIsNoAd(bool value) { isNoAd = value; }
+    // A bought removal of ads takes the banner down at once (and any retry still waiting).
+    void SetIsNoAd(bool value);
 
     void OnDestroy() override;
 

@@ -380,6 +380,7 @@ void ApplovinMaxController::ShowInterstitialWithScreenText(ResultCallback callba
     }
     pendingNoticeCallback = std::move(callback);
     isShowingFullscreen = true;
+    noticeForOpenAd_ = false;
     OpenNoticeThen([this, placement] {
         ShowInterstitial([this](AdResult result) { CloseNoticeAndReport(result); }, placement);
     });
@@ -403,11 +404,15 @@ void ApplovinMaxController::CloseNoticeAndReport(AdResult result) {
     auto report = [self, result] {
         if (!self) return;
         self->noticeBusy_ = false;
+        // Callers who asked for an interstitial while the notice was up for an app-open ad saw
+        // no interstitial: they hear that none was available, not the app-open ad's result.
+        const AdResult waitersResult = self->noticeForOpenAd_ ? AdResult::AdNotAvailable : result;
+        self->noticeForOpenAd_ = false;
         // Everyone is taken out first: a callback may well ask for the next ad.
         std::vector<ResultCallback> waiting = std::move(self->noticeWaiters_);
         self->noticeWaiters_.clear();
         if (auto callback = Take(self->pendingNoticeCallback)) callback(result);
-        for (auto& callback : waiting) callback(result);
+        for (auto& callback : waiting) callback(waitersResult);
     };
     if (inform) {
         inform->Close(report);
@@ -459,6 +464,7 @@ void ApplovinMaxController::OnApplicationFocus(bool focused) {
     // drop the callback of that opening.
     if (noticeBusy_) return;
     if (focusAd && !isNoAd && turnOnAd && IsOpenAdAvailable()) {
+        noticeForOpenAd_ = true;
         OpenNoticeThen(
             [this] { ShowOpenAdIfAvailable([this](AdResult result) { CloseNoticeAndReport(result); }, ""); });
     }

@@ -143,6 +143,7 @@ private:
     engine::DelayedCallHandle rewardGrace_;
     // The notice is opening, up, or closing for an ad; it is released after it has closed.
     bool noticeBusy_ = false;
+    bool noticeForOpenAd_ = false;  // the notice up is an app-open ad's, not an interstitial's
     // Later noticed-interstitial callers waiting for the ad already on its way.
     std::vector<ResultCallback> noticeWaiters_;
     std::vector<std::function<void()>> unsubscribers_;

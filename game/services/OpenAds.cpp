@@ -5,6 +5,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/Injection.h"
+#include "engine/core/Time.h"
 #include "game/foundation/SceneController.h"
 #include "game/foundation/TranslateController.h"
 #include "platform/AppQuit.h"
@@ -16,12 +17,24 @@ void OpenAds::Inject(engine::DiContainer& container) {
 }
 
 void OpenAds::Start() {
+    shownAt_ = engine::Time::realtimeSinceStartup();
     if (animateLabel && txtLoading) StartRoutine(LoadingText(), "LoadingText");
     StartRoutine(StartUp(), "StartUp");
 }
 
+bool OpenAds::ShownLongEnough() const {
+    if (engine::Time::realtimeSinceStartup() - shownAt_ < kMinShowSeconds) return false;
+    // The screen has opened out of the first black fade.
+    return !sceneController_ || !sceneController_->imgFadeUI ||
+           !sceneController_->imgFadeUI->gameObject().activeSelf();
+}
+
 engine::Routine OpenAds::StartUp() {
     co_await CheckForUpdate();
+    // Leaving at once would turn the screen black again before anything of it was seen.
+    engine::Ref<OpenAds> self(this);
+    auto shown = engine::WaitUntil([self] { return !self || self->ShownLongEnough(); });
+    co_await shown;
     LoadScene();
 }
 

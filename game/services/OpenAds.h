@@ -16,10 +16,14 @@ class TranslateController;
 class OpenAds : public engine::Behaviour {
 public:
     static constexpr float kDotSeconds = 0.3f;
+    // The loading screen shows at least this long (real time) from its start, so its title,
+    // blocks and label are seen before the home scene fades in.
+    static constexpr float kMinShowSeconds = 1.0f;
 
     // Set in the scene.
     engine::Ref<engine::Text> txtLoading;
     int dotCount = 0;
+    float shownAt_ = 0.f;  // real time at start
     // Whether the scene runs the dots of the loading label.
     bool animateLabel = true;
 
@@ -29,6 +33,8 @@ public:
 
     void Inject(engine::DiContainer& container) override;
     void Start() override;
+    // Whether the loading screen has been shown long enough to leave.
+    bool ShownLongEnough() const;
 
     // Changes to the home scene, no callback.
     void LoadScene();

@@ -1,13 +1,17 @@
 #include "game/ui/LevelMapScreen.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Injection.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "game/foundation/DBController.h"
 #include "game/foundation/SoundController.h"
 #include "game/foundation/TranslateController.h"
 #include "game/foundation/model/GameState.h"
 #include "game/ui/ScreenController.h"
+#include "game/ui/ScrollPlace.h"
 
 using mode_rules::LevelState;
 
@@ -83,8 +87,17 @@ void LevelMapScreen::LoadUI() {
     for (const engine::Ref<LevelItem>& item : lstLevelUI) {
         if (item) item->LoadUILevelFromData();
     }
-    if (scrLevelMap) scrLevelMap->SetVerticalNormalizedPosition(mode_rules::LevelMapScroll(stored));
+    if (scrLevelMap) scrLevelMap->SetVerticalNormalizedPosition(ScrollFor(stored));
     ScreenBase::LoadUI();
+}
+
+float LevelMapScreen::ScrollFor(int level) const {
+    // The current level's row in the middle of the view.
+    const size_t index = static_cast<size_t>(std::clamp(level, 1, mode_rules::kLevelsPerMode) - 1);
+    const LevelItem* item = index < lstLevelUI.size() ? lstLevelUI[index].Get() : nullptr;
+    const auto* rect = item ? dynamic_cast<const engine::RectTransform*>(&item->transform()) : nullptr;
+    const float fallback = mode_rules::LevelMapScroll(level);
+    return scrLevelMap && rect ? ScrollCentring(*scrLevelMap, *rect, fallback) : fallback;
 }
 
 void LevelMapScreen::OnPlayCurrentLevel() {

@@ -66,4 +66,8 @@ public:
     engine::Ref<engine::Text> txtModeName;
     engine::Ref<engine::ScrollRect> scrLevelMap;
     std::vector<engine::Ref<LevelItem>> lstLevelUI;
+
+private:
+    // The map's scroll that centres `level`'s row in the view.
+    float ScrollFor(int level) const;
 };

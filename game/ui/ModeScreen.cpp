@@ -7,6 +7,7 @@
 #include "game/foundation/TranslateController.h"
 #include "game/foundation/model/GameConst.h"
 #include "game/foundation/model/GameState.h"
+#include "game/ui/ScrollPlace.h"
 
 using engine::Ref;
 
@@ -33,9 +34,16 @@ void ModeScreen::LoadUI() {
     for (const Ref<ModeItem>& item : lstModeItem) {
         if (item) item->InitMode(names, colBlockLock);
     }
-    if (scrMode)
-        scrMode->SetVerticalNormalizedPosition(
-            mode_rules::ModeScroll(db ? db->CUR_MODE.Get() : 0, GameConst::modeCount));
+    if (scrMode) {
+        // The chosen mode in the middle of the list's view, clear of the tabs above it.
+        const int mode = db ? db->CUR_MODE.Get() : 0;
+        const float fallback = mode_rules::ModeScroll(mode, GameConst::modeCount);
+        const ModeItem* item = mode >= 0 && static_cast<size_t>(mode) < lstModeItem.size()
+                                   ? lstModeItem[static_cast<size_t>(mode)].Get()
+                                   : nullptr;
+        const auto* rect = item ? dynamic_cast<const engine::RectTransform*>(&item->transform()) : nullptr;
+        scrMode->SetVerticalNormalizedPosition(rect ? ScrollCentring(*scrMode, *rect, fallback) : fallback);
+    }
     ScreenBase::LoadUI();
     if (modeJourney) modeJourney->InitCollection();
 

@@ -90,6 +90,8 @@ void ModeTutoController::CloseTutoMode() {
     pageRoutine_.Stop();
     if (modeTutoUi) {
         modeTutoUi->KillTweens();
+        // The dimming is only a picture from now on; the book itself goes with its slide.
+        if (modeTutoUi->imgBlackPanel) modeTutoUi->imgBlackPanel->raycastTarget = false;
         modeTutoUi->DeActiveBtnBack();
         modeTutoUi->DeActiveBtnNext();
     }
@@ -219,27 +221,33 @@ Routine ModeTutoController::AnimateCover(bool open) {
     co_await wait;
 }
 
+void ModeTutoController::UncoverAtOnce() {
+    // The clip's cover lifts while the popup comes up, so the popup opens on its picture.
+    coverOpen_ = true;
+    if (animatorCover) animatorCover->SetTrigger("open");
+}
+
 Routine ModeTutoController::ShowKindRoutine(int kind) {
+    PrepareVideo(kind);
+    if (ClipCount() > 0) UncoverAtOnce();
     if (modeTutoUi) co_await modeTutoUi->OpenPopup();
+    PlayVideo();
     FairyFlyIn();
     auto pause = WaitForSeconds(1.f);
     co_await pause;
-    PrepareVideo(kind);
-    co_await AnimateCover(true);
-    PlayVideo();
 }
 
 Routine ModeTutoController::OpenBookRoutine() {
+    if (book_.coverOpen) UncoverAtOnce();
     if (modeTutoUi) co_await modeTutoUi->OpenPopup();
+    PlayVideo();
     FairyFlyIn();
     auto pause = WaitForSeconds(1.f);
     co_await pause;
-    if (book_.coverOpen) co_await AnimateCover(true);
     if (modeTutoUi) {
         if (book_.nextShown) modeTutoUi->ActiveBtnNext();
         modeTutoUi->SetBtnStatus(book_.nextOn, book_.backOn);
     }
-    PlayVideo();
 }
 
 Routine ModeTutoController::NextRoutine() {
@@ -261,6 +269,8 @@ Routine ModeTutoController::NextRoutine() {
         co_return;
     }
     if (modeTutoUi && after.backShown) modeTutoUi->ActiveBtnBack();
+    // The last clip ends the book: no Next on it.
+    if (modeTutoUi && !after.nextShown) modeTutoUi->DeActiveBtnNext();
     PrepareVideo(after.page);
     SetGuideText(after.page);
     if (modeTutoUi) modeTutoUi->SetTutoModeText(TutoCounterText(after));

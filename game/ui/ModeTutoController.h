@@ -69,6 +69,8 @@ private:
     void SeatFairyOverPopup(bool over);
     int PopupSortingOrder() const;
     engine::Routine AnimateCover(bool open);
+    // Lifts the clip's cover without waiting for it (it fades while the popup comes up).
+    void UncoverAtOnce();
     engine::Routine ShowKindRoutine(int kind);
     engine::Routine OpenBookRoutine();
     engine::Routine NextRoutine();

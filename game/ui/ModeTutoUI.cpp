@@ -1,12 +1,23 @@
 #include "game/ui/ModeTutoUI.h"
 
 #include "engine/tween/Tween.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UITween.h"
 #include "game/board/CharController.h"
 
 using namespace engine;
 
+void ModeTutoUI::SetTakesTaps(bool on) {
+    if (imgBlackPanel) imgBlackPanel->raycastTarget = on;
+    if (!tfmPopupUp) return;
+    CanvasGroup* group = tfmPopupUp->gameObject().GetComponent<CanvasGroup>();
+    if (!group && on) return;
+    if (!group) group = &tfmPopupUp->gameObject().AddComponent<CanvasGroup>();
+    group->blocksRaycasts = on;
+}
+
 Routine ModeTutoUI::OpenPopup() {
+    SetTakesTaps(true);
     if (imgBlackPanel) {
         imgBlackPanel->gameObject().SetActive(true);
         Tween::KillTarget(imgBlackPanel);
@@ -27,6 +38,8 @@ Routine ModeTutoUI::OpenPopup() {
 }
 
 Routine ModeTutoUI::ClosePopup() {
+    // The slide and the fade are pictures only: what lies below answers at once.
+    SetTakesTaps(false);
     if (tfmPopupUp) {
         Tween::KillTarget(tfmPopupUp);
         Tween slide = Tween::MoveLocalY(tfmPopupUp, kHiddenY, kSlideSeconds).SetEase(Ease::InBack);

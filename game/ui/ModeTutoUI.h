@@ -32,6 +32,8 @@ public:
     engine::Routine OpenPopup();
     // Slides the panel out (back-in ease), then lifts the dimming and hides it.
     engine::Routine ClosePopup();
+    // Whether the dimming and the panel catch taps: from the opening until the closing slide.
+    void SetTakesTaps(bool on);
     // Ends any slide or fade at once (the popup is being closed over a running page).
     void KillTweens();
 

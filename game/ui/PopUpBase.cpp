@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Injection.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UITween.h"
 #include "game/foundation/SceneController.h"
 #include "game/foundation/SoundController.h"
@@ -18,8 +19,18 @@ void PopUpBase::PlaySound(int soundId) const {
     if (soundController_) soundController_->PlaySound(static_cast<SoundId>(soundId), false);
 }
 
+void PopUpBase::SetTakesTaps(bool on) {
+    if (imgCover) imgCover->raycastTarget = on;
+    if (!tfmPopup) return;
+    engine::CanvasGroup* group = tfmPopup->gameObject().GetComponent<engine::CanvasGroup>();
+    if (!group && on) return;
+    if (!group) group = &tfmPopup->gameObject().AddComponent<engine::CanvasGroup>();
+    group->blocksRaycasts = on;
+}
+
 void PopUpBase::ShowPopUp(float y, float duration, Callback onComplete) {
     open_ = true;
+    SetTakesTaps(true);
     PlaySound(static_cast<int>(SoundId::Show));
     if (!tfmPopup) {
         if (onComplete) onComplete();
@@ -38,6 +49,8 @@ void PopUpBase::ShowPopUp(float y, float duration, Callback onComplete) {
 
 void PopUpBase::HidePopUp(float y, float duration, Callback onComplete) {
     open_ = false;
+    // A closing popup lets every tap through at once: its slide and fade are only pictures.
+    SetTakesTaps(false);
     PlaySound(static_cast<int>(SoundId::Hide));
     if (!tfmPopup) {
         if (onComplete) onComplete();
@@ -60,6 +73,7 @@ void PopUpBase::ShowCover(float duration, Callback onComplete) {
         return;
     }
     imgCover->gameObject().SetActive(true);
+    imgCover->raycastTarget = true;
     engine::Tween::KillTarget(imgCover);
     engine::UITween::Fade(*imgCover, kCoverAlpha, duration)
         .SetEase(engine::Ease::Linear)
@@ -75,6 +89,7 @@ void PopUpBase::HideCover(Callback onComplete) {
         return;
     }
     engine::Tween::KillTarget(imgCover);
+    imgCover->raycastTarget = false;  // the fade is a picture only
     engine::Ref<engine::Image> cover = imgCover;
     engine::UITween::Fade(*imgCover, 0.f, kCoverFadeOutSeconds)
         .SetEase(engine::Ease::Linear)

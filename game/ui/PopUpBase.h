@@ -42,6 +42,8 @@ public:
 
 protected:
     void PlaySound(int soundId) const;
+    // Whether the cover and the panel catch taps: from a show until the hide starts.
+    void SetTakesTaps(bool on);
     // Covers the screen, slides the panel in to `y`, runs `onComplete`, and `delay` seconds later
     // (real time) shows `exit`, unless the popup has closed or `sameOpening` says it was opened
     // again since. `exit` is hidden until then.

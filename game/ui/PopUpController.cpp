@@ -426,8 +426,13 @@ void PopUpController::OnNextClick() {
     leaving_ = true;
     Click();
     HideWinPopUp();
-    ChangeScene(
-        static_cast<int>(GameState::playMode == PlayMode::DailyMode ? SceneName::Main : SceneName::GamePlay));
+    const bool home = NextLeadsHome(GameState::playMode, GameState::journeyLevel);
+    if (home && GameState::playMode == PlayMode::Journey) {
+        // The collection is finished: its map, as the journey tab shows it.
+        GameState::isBackToHome = true;
+        GameState::isBackFromJourney = true;
+    }
+    ChangeScene(static_cast<int>(home ? SceneName::Main : SceneName::GamePlay));
 }
 
 void PopUpController::HideSettingThenPlay() {

@@ -8,6 +8,7 @@
 #include "game/board/ShapeUI.h"
 #include "game/board/Slot.h"
 #include "game/board/SlotUI.h"
+#include "game/board/model/HudRules.h"
 #include "game/foundation/DBController.h"
 #include "game/foundation/SceneController.h"
 #include "game/foundation/SoundController.h"
@@ -131,6 +132,10 @@ void PopUpFail::ShowPopUp(float y, float duration, Callback onComplete) {
     onComplete_ = std::move(onComplete);
     const int serial = ++serial_;
     ShowButtons(true);
+    const bool classic =
+        GameState::playMode == PlayMode::ClassicContinue || GameState::playMode == PlayMode::ClassicNew;
+    if (gobjScore) gobjScore->SetActive(classic);
+    if (classic && txtScore) txtScore->SetText(hud::FormatN0(GameState::currentScore));
     // The next classic game starts afresh.
     if (GameState::playMode == PlayMode::ClassicContinue || GameState::playMode == PlayMode::ClassicNew)
         GameState::playMode = PlayMode::ClassicNew;

@@ -9,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 #include "game/foundation/model/GameConst.h"
 #include "game/ui/PopUpBase.h"
 
@@ -48,6 +49,9 @@ public:
     engine::Ref<PopupUnlockGameMode> unlockPopup;
     engine::Ref<engine::Button> btnHome;
     engine::Ref<engine::Button> btnRestart;
+    // The endless game's final score, shown in the classic modes only.
+    engine::Ref<engine::GameObject> gobjScore;
+    engine::Ref<engine::Text> txtScore;
 
 private:
     void ShowButtons(bool shown);

@@ -1,9 +1,13 @@
 #include "game/ui/PopUpWin.h"
 
+#include <algorithm>
+
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Effects.h"
+#include "game/board/BoardController.h"
+#include "game/board/IDataCondition.h"
 #include "game/board/WinBooking.h"
 #include "game/foundation/DBController.h"
 #include "game/foundation/EventHub.h"
@@ -116,6 +120,7 @@ void PopUpWin::OnCoverShown(int serial) {
     GameState::gamePlayCount += 1;
     if (gobjWinBlockMission) gobjWinBlockMission->SetActive(GameState::isBlockMission);
     if (gobjWinScoreMission) gobjWinScoreMission->SetActive(!GameState::isBlockMission);
+    if (GameState::isBlockMission) ShowGemGoal();
     ShowScore();
     if (gobjParWin) {
         gobjParWin->SetActive(true);
@@ -202,12 +207,32 @@ void PopUpWin::Finish(int serial) {
     }
 }
 
+void PopUpWin::ShowGemGoal() {
+    const IDataCondition* conditions = IDataCondition::Current();
+    const WinGemBanner banner =
+        WinGemBannerFor(conditions && conditions->HoldsLevel() ? conditions->BoardData() : BoardDataModel{});
+    if (imgWinGem) {
+        const bool byColour = banner.gemType >= 0 && banner.gemType < static_cast<int>(lstSprGem.size());
+        const std::string& sprite = byColour ? lstSprGem[static_cast<size_t>(banner.gemType)] : sprCollectGem;
+        if (!sprite.empty()) imgWinGem->SetSprite(sprite);
+    }
+    if (txtWinGem) {
+        txtWinGem->SetText(std::to_string(banner.count));
+        txtWinGem->gameObject().SetActive(banner.count > 0);
+    }
+}
+
 void PopUpWin::ShowScore() {
     const int target = GameState::scoreTarget;
+    // The count runs up to the score the game reached, which the winning move may take past the
+    // target.
+    int reached = target;
+    if (const BoardController* board = engine::FindObjectOfType<BoardController>())
+        reached = std::max(target, board->ScoreMission());
     if (txtScoreTarget) txtScoreTarget->SetText(std::to_string(target));
     if (txtScoreCur) txtScoreCur->SetText("0");
     engine::Ref<engine::Text> current = txtScoreCur;
-    engine::Tween::Value(0.f, static_cast<float>(target), kScoreRunSeconds,
+    engine::Tween::Value(0.f, static_cast<float>(reached), kScoreRunSeconds,
                          [current](float v) {
                              if (current) current->SetText(std::to_string(static_cast<int>(v)));
                          })
@@ -215,8 +240,8 @@ void PopUpWin::ShowScore() {
         .SetDelay(kScoreDelaySeconds)
         .SetRealtime()
         .SetLink(engine::Ref<PopUpWin>(this))
-        .OnComplete([current, target] {
-            if (current) current->SetText(std::to_string(target));
+        .OnComplete([current, reached] {
+            if (current) current->SetText(std::to_string(reached));
         });
 }
 

@@ -35,6 +35,8 @@ public:
     // Hides the panel and both banners at once, then fades the cover out.
     void HidePopUp(float y, float duration, Callback onComplete = {}) override;
     void ShowScore();
+    // Fills the gem goal's banner from the level being played.
+    void ShowGemGoal();
     void ShowUnlockGameModePopup();
 
     // The unlock popup's mode buttons while this popup is the last game-over popup.
@@ -66,6 +68,11 @@ public:
     engine::Ref<engine::GameObject> gobjBoxLevel;
     engine::Ref<engine::Text> txtScoreCur;
     engine::Ref<engine::Text> txtScoreTarget;
+    // The gem goal's banner: its picture and the count the goal asked for.
+    engine::Ref<engine::Image> imgWinGem;
+    engine::Ref<engine::Text> txtWinGem;
+    std::vector<std::string> lstSprGem;  // by GemType
+    std::string sprCollectGem;           // a collected total, or several colours
     engine::Ref<PopupUnlockGameMode> popupUnlock;
     engine::Ref<engine::GameObject> gobjCompleteDaily;
 

@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "game/foundation/TranslateController.h"
+#include "game/foundation/model/GameState.h"
 #include "game/ui/model/ShopRules.h"
 #include "platform/Services.h"
 
@@ -49,8 +50,19 @@ bool PopupNoads::FillItems() {
     return filled_ > 0;
 }
 
+void PopupNoads::ShowOwned() {
+    const bool owned = GameState::isNoAdsOwned;
+    if (txtNotice) {
+        txtNotice->type = owned ? TextId::T_AdsRemoved : TextId::T_NoticeNoads;
+        txtNotice->Apply();
+    }
+    for (const auto& item : lstItemAds)
+        if (item && item->btnBuy) item->btnBuy->SetInteractable(!owned);
+}
+
 void PopupNoads::ShowPopUp(float y, float duration, Callback onComplete) {
     if (filled_ == 0) FillItems();
+    ShowOwned();
     open_ = true;
     engine::Ref<PopupNoads> self(this);
     ShowCover(0.5f, [self, y, duration, onComplete] {

@@ -7,6 +7,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/ui/Selectable.h"
+#include "game/foundation/TranslateText.h"
 #include "game/foundation/model/ShopCatalogue.h"
 #include "game/ui/ItemNoads.h"
 #include "game/ui/PopUpBase.h"
@@ -28,6 +29,10 @@ public:
     std::vector<SubNameAttribute> lstSubName;
     // Set in the scene; bound to the popup controller's close handler.
     engine::Ref<engine::Button> btnClose;
+    // The offer's words; once the ads are bought away they say so.
+    engine::Ref<TranslateText> txtNotice;
+    // With the removal of ads owned: the words say so and no package can be bought again.
+    void ShowOwned();
 
 private:
     int filled_ = 0;

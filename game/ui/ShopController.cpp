@@ -12,6 +12,7 @@
 #include "game/foundation/OutcomeCommit.h"
 #include "game/foundation/SoundController.h"
 #include "game/foundation/model/GameState.h"
+#include "game/services/AdmobController.h"
 #include "game/services/AnalyticsEventSender.h"
 #include "game/services/ApplovinMaxController.h"
 #include "game/services/FirebaseAnalyticController.h"
@@ -332,6 +333,7 @@ void ShopController::Report(const Order& order) {
 void ShopController::GrantNoAds() {
     if (auto ads = Kel::Ad::ApplovinMaxController::Instance()) ads->SetIsNoAd(true);
     if (auto logo = PlayOnLogoAd::Instance()) logo->SetIsNoAd(true);
+    if (auto collapsible = Kel::Ad::AdmobController::Instance()) collapsible->SetIsNoAd(true);
     GameConst::isShowAds = false;
     GameState::isNoAdsOwned = true;
     Push(EventId::ChangeUIRemoveAds);

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/base/Log.h"
 #include "engine/core/Harness.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/TextLayout.h"
@@ -95,6 +96,47 @@ TEST_P(LevelHud, ShowsTheGoalsThenDealsTheFirstTray) {
 INSTANTIATE_TEST_SUITE_P(Screens, LevelHud,
                          ::testing::Values(ScreenCase{"Phone", 1080, 1920, "GamePlay"},
                                            ScreenCase{"Tablet", 1536, 2048, "GamePlay_Tablet"}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+// The developer button writes the saved score: it shows only while the debug log is on, and
+// never in the guided first game.
+struct CheatCase {
+    const char* label;
+    const char* scene;
+    bool debugLog;
+    bool shown;
+};
+
+class CheatButton : public ::testing::TestWithParam<CheatCase> {};
+
+TEST_P(CheatButton, ShowsOnlyWhileTheDebugLogIsOnOutsideTheGuidedGame) {
+    const CheatCase& c = GetParam();
+    const bool wasOn = engine::Log::IsDebugEnabled();
+    engine::Log::SetDebugEnabled(c.debugLog);
+    {
+        HudScene s(PlayMode::ClassicNew, 0, 1080, 1920, c.scene);
+        ASSERT_NE(s.play, nullptr);
+        ASSERT_TRUE(s.play->gobjCheat);
+        s.h.RunFor(0.5f);
+        EXPECT_EQ(s.play->gobjCheat->activeInHierarchy(), c.shown);
+        auto db = DBController::Instance();
+        const int score = db->CUR_SCORE_CLASSIC.Get();
+        const int best = db->BEST_SCORE.Get();
+        s.play->AddScore();
+        s.h.RunFor(0.6f);
+        EXPECT_EQ(db->CUR_SCORE_CLASSIC.Get(), c.shown ? score + 50 : score);
+        if (!c.shown) {
+            EXPECT_EQ(db->BEST_SCORE.Get(), best);
+        }
+    }
+    engine::Log::SetDebugEnabled(wasOn);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CheatButton,
+                         ::testing::Values(CheatCase{"GameDebugOff", "GamePlay", false, false},
+                                           CheatCase{"GameDebugOn", "GamePlay", true, true},
+                                           CheatCase{"GuidedDebugOff", "Tutorial", false, false},
+                                           CheatCase{"GuidedDebugOn", "Tutorial", true, false}),
                          [](const auto& info) { return std::string(info.param.label); });
 
 // Every text of the HUD and of the goal card, in every language, with large numbers: one line,

@@ -5,8 +5,13 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <tuple>
 
+#include "engine/ui/UIObject.h"
+#include "engine/ui/UISystem.h"
+#include "game/board/PlayScreen.h"
 #include "game/board/RotateController.h"
+#include "game/board/SpawnUI.h"
 #include "game/foundation/DBController.h"
 #include "game/foundation/SceneController.h"
 #include "game/levels/LoadBoardByJson.h"
@@ -180,6 +185,79 @@ TEST(GuidedGame, ADropInTheStepWhereNothingFitsLaysTheBoardOutAgain) {
     // The shuffle still leads on.
     t.PlayStep3();
     EXPECT_EQ(t.Step(), 4);
+}
+
+// The last tray is a dot, a square and a dot. Two dots dropped on crossing targets complete no
+// line and leave the square no room: the step is laid out afresh, and the player still finishes.
+TEST(GuidedGame, ALastStepThatCanNoLongerBeFinishedIsLaidOutAgain) {
+    Guided t;
+    t.PlayTo(4);
+    ASSERT_EQ(t.Step(), 4);
+    t.g.h.RunFor(0.6f);
+    t.Drop(0, 4, 1);
+    t.g.h.RunFor(0.5f);
+    EXPECT_FALSE(t.ui->IsNoMoreMoveShown()) << "one dot on a target still leaves a way to a line";
+    t.Drop(2, 5, 2);
+    t.g.h.RunFor(0.5f);
+    EXPECT_FALSE(t.TargetsFree({{4, 1}}));
+    EXPECT_FALSE(t.TargetsFree({{5, 2}}));
+    EXPECT_TRUE(t.ui->IsNoMoreMoveShown());
+    t.g.h.RunFor(3.f);
+    EXPECT_EQ(t.Step(), 4);
+    EXPECT_FALSE(t.ui->IsNoMoreMoveShown());
+    EXPECT_TRUE(t.TargetsFree({{4, 1}, {4, 2}, {5, 1}, {5, 2}}));
+    for (int v = 0; v < 3; ++v) EXPECT_TRUE(t.g.View(v).IsUse()) << v;
+    t.PlayStep4();
+    EXPECT_EQ(t.Step(), 6);
+    EXPECT_FALSE(GameConst::isTutorialGame);
+}
+
+// The guided game earns nothing: no score, best score or experience bar shows, and its free
+// boosters carry no price.
+TEST(GuidedGame, ShowsNoClassicBoxesAndNoBoosterPrices) {
+    Guided t;
+    t.g.h.RunFor(0.5f);
+    PlayScreen* play = engine::FindObjectOfType<PlayScreen>();
+    ASSERT_NE(play, nullptr);
+    EXPECT_FALSE(play->_gobjBoxScore->activeInHierarchy());
+    EXPECT_FALSE(play->gobjProgressClassic->activeInHierarchy());
+    EXPECT_FALSE(play->gobjBoxlevel && play->gobjBoxlevel->activeInHierarchy());
+    EXPECT_TRUE(play->txtCoin->isActiveAndEnabled());
+    SpawnUI* boosters = t.g.spawner->GetSpawnUI();
+    ASSERT_NE(boosters, nullptr);
+    for (engine::GameObject* field :
+         {boosters->gobjGemRotateField.Get(), boosters->gobjGemSuffleField.Get(),
+          boosters->gobjStockRotateField.Get(), boosters->gobjStockSuffleField.Get()})
+        EXPECT_FALSE(field && field->activeInHierarchy()) << field->name();
+    // Once the shuffle button is in, it still shows no price.
+    t.PlayTo(3);
+    t.g.h.RunFor(1.2f);
+    EXPECT_FALSE(boosters->gobjGemSuffleField->activeInHierarchy());
+}
+
+// The guide's band and the skip button stay over the board, on a phone and a tablet.
+TEST(GuidedGame, TheGuideAndSkipStayOverTheBoard) {
+    for (const auto& [scene, width, height] :
+         {std::tuple{"Tutorial", 1080, 1920}, std::tuple{"Tutorial_Tablet", 1536, 2048}}) {
+        SCOPED_TRACE(scene);
+        gameplaytest::GamePlayScene g(width, height, scene);
+        engine::UISystem::UpdateLayout();
+        auto corners = [](const char* name, engine::Vector3 out[4]) {
+            engine::GameObject* go = engine::GameObject::FindWithName(name);
+            ASSERT_NE(go, nullptr) << name;
+            engine::RectOf(*go)->GetWorldCorners(out);
+        };
+        engine::Vector3 board[4], band[4], skip[4];
+        corners("BoardBG", board);
+        corners("GuideBand", band);
+        corners("SkipButton", skip);
+        const float margin = (board[2].x - board[0].x) * 0.03f;
+        EXPECT_GE(band[0].x, board[0].x - margin);
+        EXPECT_LE(band[2].x, board[2].x + margin);
+        EXPECT_GE(skip[0].x, board[0].x - margin);
+        EXPECT_LE(skip[2].x, board[2].x + margin);
+        EXPECT_LT(band[2].x, skip[0].x) << "the band ends before the skip button";
+    }
 }
 
 struct SkipCase {

@@ -21,7 +21,11 @@
 #include "game/ui/ClassicScreen.h"
 #include "game/ui/LevelMapScreen.h"
 #include "game/ui/MainScreen.h"
+#include "game/ui/PopUpController.h"
+#include "game/ui/PopUpSetting.h"
 #include "game/ui/ScreenController.h"
+#include "game/ui/ShopController.h"
+#include "game/ui/ShopScreen.h"
 #include "scenes/SceneRegistry.h"
 #include "tests/scenes/TutorialsSeen.h"
 
@@ -372,6 +376,36 @@ TEST(HomeScreens, TheDailyPlayButtonStartsTodaysGameOrTheGuidedGameFirst) {
         ASSERT_TRUE(home.h.RunUntil([&] { return home.Active() == scene; }, 3.f)) << scene;
         EXPECT_EQ(GameState::playMode, PlayMode::DailyMode);
         EXPECT_EQ(GameConst::isTutorialGame, !seen);
+    }
+}
+
+// Back from the modes, then a second tap on the same spot: the home screen has nothing there, so
+// neither the settings nor the shop open.
+TEST(HomeScreens, TwoTapsOnTheBackArrowOpenNothing) {
+    for (const char* scene : {"Main", "Main_Tablet"}) {
+        SCOPED_TRACE(scene);
+        const bool tablet = std::string(scene) == "Main_Tablet";
+        Home home(tablet ? 1536 : 1080, tablet ? 2048 : 1920);
+        home.Open(scene);
+        home.TapOnScreen("Play");
+        ASSERT_TRUE(home.Settled());
+        ASSERT_EQ(home.Screens()->CurScreen(), ScreenId::ModeScreen);
+        engine::Transform* back =
+            home.Screens()->ScreenFor(ScreenId::ModeScreen)->GobjPanel()->transform().Find("Back");
+        ASSERT_NE(back, nullptr);
+        const engine::Vector2 at = engine::Camera::main().WorldToScreenPoint(back->position()).xy();
+        for (int tap = 0; tap < 2; ++tap) {
+            home.es.PointerDown(at);
+            home.h.Step();
+            home.es.PointerUp(at);
+            home.h.Step();
+            home.h.RunFor(1.5f);
+        }
+        EXPECT_EQ(home.Screens()->CurScreen(), ScreenId::HomeScreen);
+        PopUpController* popUps = engine::FindObjectOfType<PopUpController>(true);
+        ASSERT_NE(popUps, nullptr);
+        EXPECT_FALSE(popUps->popUpSetting->IsOpen());
+        EXPECT_FALSE(engine::FindObjectOfType<ShopController>(true)->CurrentShop()->IsShown());
     }
 }
 

@@ -15,6 +15,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UISystem.h"
 #include "game/foundation/EventHub.h"
+#include "game/foundation/SceneController.h"
 #include "game/foundation/model/GameConst.h"
 #include "game/foundation/model/GameState.h"
 #include "game/services/OpenAds.h"
@@ -125,6 +126,27 @@ TEST(LoadingScene, TheUpdateCheckEitherOpensTheHomeSceneOrRunsTheUpdateAndQuits)
         EXPECT_EQ(run.Active() == "Main", c.reachesMain);
         EXPECT_EQ(run.quits, c.reachesMain ? 0 : 1);
     }
+}
+
+// With nothing to wait for (no store to ask), the loading screen still opens out of black and is
+// seen, title, blocks and label, before the home scene's fade starts.
+TEST(LoadingScene, IsSeenBeforeTheHomeSceneFadesIn) {
+    GameRun run;
+    run.OpenLoading(false);
+    SceneController* flow = engine::FindObjectOfType<SceneController>();
+    ASSERT_NE(flow, nullptr);
+    run.h.RunFor(SceneController::kFadeSeconds + 0.1f);
+    EXPECT_EQ(run.Active(), "Loading");
+    EXPECT_FALSE(flow->IsChanging()) << "the home scene waits";
+    EXPECT_FALSE(flow->imgFadeUI->gameObject().activeSelf()) << "the black screen has lifted";
+    for (const char* name : {"Title", "Block1", "LoadingLabel"}) {
+        engine::GameObject* go = engine::GameObject::FindWithName(name);
+        ASSERT_NE(go, nullptr) << name;
+        EXPECT_TRUE(go->activeInHierarchy()) << name;
+    }
+    EXPECT_FALSE(engine::FindObjectOfType<OpenAds>()->txtLoading->text.empty());
+    testutil::SaveShot("loading_seen");
+    ASSERT_TRUE(run.h.RunUntil([&] { return run.Active() == "Main"; }, 2.f));
 }
 
 TEST(LoadingScene, TheLabelCyclesItsDotsEveryThreeTenthsOfASecond) {

@@ -11,14 +11,20 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Harness.h"
 #include "engine/core/Time.h"
+#include "engine/render/TextLayout.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIObject.h"
 #include "engine/ui/UISystem.h"
 #include "game/foundation/DBController.h"
 #include "game/foundation/EventHub.h"
 #include "game/foundation/model/GameConst.h"
 #include "game/foundation/model/GameState.h"
 #include "game/foundation/model/SavedRecords.h"
+#include "game/foundation/model/SystemLanguage.h"
 #include "game/modes/model/ModeRules.h"
 #include "game/ui/JourneyMap.h"
 #include "game/ui/LevelMapScreen.h"
@@ -33,7 +39,7 @@ namespace {
 struct ModePages {
     engine::Harness h;
 
-    ModePages() : h(1080, 1920) {
+    explicit ModePages(int width = 1080, int height = 1920) : h(width, height) {
         GameConst::Reset();
         GameState::Reset();
         EventHub::Clear();
@@ -71,8 +77,8 @@ struct ModePages {
     }
     // Opens the home scene, lets `setUp` write the saved progress, then opens the mode screen
     // and lets its show run out.
-    void OpenModes(const std::function<void()>& setUp = {}) {
-        ASSERT_TRUE(h.LoadScene("Main"));
+    void OpenModes(const std::function<void()>& setUp = {}, const std::string& scene = "Main") {
+        ASSERT_TRUE(h.LoadScene(scene));
         h.RunFor(1.5f);
         if (setUp) setUp();
         if (Screens().CurScreen() != ScreenId::ModeScreen) Screens().LoadModeScreen();
@@ -151,6 +157,49 @@ TEST(ModeList, OpenAndClosedModesAndChoosingOne) {
     EXPECT_EQ(p.Screens().CurScreen(), ScreenId::LevelMapScreen);
 }
 
+// The mode list opens with the chosen mode whole in its view, never under the tabs.
+TEST(ModeList, OpensWithTheChosenModeWholeInView) {
+    for (const char* scene : {"Main", "Main_Tablet"}) {
+        for (int mode = 0; mode < GameConst::modeCount; ++mode) {
+            SCOPED_TRACE(testing::Message() << scene << " mode " << mode);
+            const bool tablet = std::string(scene) == "Main_Tablet";
+            ModePages p(tablet ? 1536 : 1080, tablet ? 2048 : 1920);
+            p.OpenModes([&] { p.Progress(mode, 10); }, scene);
+            p.Db().CUR_MODE = mode;
+            p.Modes().LoadUI();
+            p.h.RunFor(0.2f);
+            engine::UISystem::UpdateLayout();
+            engine::Vector3 view[4], item[4];
+            engine::RectOf(*p.Modes().scrMode)->GetWorldCorners(view);
+            engine::RectOf(p.Item(mode))->GetWorldCorners(item);
+            EXPECT_GE(item[0].y, view[0].y - 1e-3f) << "bottom";
+            EXPECT_LE(item[1].y, view[1].y + 1e-3f) << "top";
+        }
+    }
+}
+
+// The map opens with the player's level whole in its view, never under the header.
+TEST(LevelMap, OpensWithTheCurrentLevelWholeInView) {
+    for (const char* scene : {"Main", "Main_Tablet"}) {
+        for (int level : {12, 20, 37, 63, 88, 97}) {
+            SCOPED_TRACE(testing::Message() << scene << " level " << level);
+            const bool tablet = std::string(scene) == "Main_Tablet";
+            ModePages p(tablet ? 1536 : 1080, tablet ? 2048 : 1920);
+            p.OpenModes([&] { p.Progress(1, level); }, scene);
+            p.Db().CUR_MODE = 1;
+            p.Screens().LoadLevelScreen();
+            p.h.RunFor(1.5f);
+            engine::UISystem::UpdateLayout();
+            LevelMapScreen& map = *engine::FindObjectOfType<LevelMapScreen>();
+            engine::Vector3 view[4], item[4];
+            engine::RectOf(*map.scrLevelMap)->GetWorldCorners(view);
+            engine::RectOf(*map.lstLevelUI[static_cast<size_t>(level - 1)])->GetWorldCorners(item);
+            EXPECT_GE(item[0].y, view[0].y - 1e-3f) << "bottom";
+            EXPECT_LE(item[1].y, view[1].y + 1e-3f) << "top";
+        }
+    }
+}
+
 TEST(LevelMap, StatesScrollAndPlayingALevel) {
     struct Case {
         int highest, level, chosen;
@@ -186,6 +235,41 @@ TEST(LevelMap, StatesScrollAndPlayingALevel) {
         first.OnSelectLevelClick();
         EXPECT_EQ(GameState::currentLevel, 1);
         EXPECT_EQ(GameState::playMode, PlayMode::LevelMode);
+    }
+}
+
+// The collections' cards: a light name on a dark card, every name clear of the arrow in every
+// language.
+TEST(JourneyCollections, NamesReadOnTheirCardsAndEndBeforeTheArrow) {
+    auto luminance = [](engine::Color c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; };
+    for (int language : {0, 1, 3, 4}) {  // English, Russian, German, French
+        SCOPED_TRACE(language);
+        SystemLanguage::SetOverride(language);
+        ModePages p;
+        ASSERT_TRUE(p.h.LoadScene("Main"));
+        p.h.RunFor(1.5f);
+        p.Screens().LoadModeScreen();
+        p.h.RunFor(2.f);
+        p.Modes().OnShowCollectionClick();
+        p.h.RunFor(1.f);
+        engine::UISystem::UpdateLayout();
+        engine::TextLayout layout;
+        for (const auto& item : p.Journey().lstCollection) {
+            ASSERT_TRUE(item && item->txtName && item->gobjCart);
+            engine::Image* card = item->GetComponent<engine::Image>();
+            ASSERT_NE(card, nullptr);
+            const engine::Color drawn = card->color;
+            EXPECT_LT(luminance(drawn), 0.35f) << item->txtName->text;
+            EXPECT_GT(luminance(item->txtName->color) - luminance(drawn), 0.5f) << item->txtName->text;
+            engine::Vector3 name[4], arrow[4];
+            engine::RectOf(*item->txtName)->GetWorldCorners(name);
+            engine::RectOf(*item->gobjCart)->GetWorldCorners(arrow);
+            EXPECT_LT(name[2].x, arrow[0].x) << item->txtName->text;
+            const engine::TextBlock b = item->txtName->Fitted(layout);
+            EXPECT_EQ(b.lines.size(), 1u) << item->txtName->text;
+            EXPECT_LE(b.width, engine::RectOf(*item->txtName)->rect().width + 0.5f) << item->txtName->text;
+        }
+        SystemLanguage::SetOverride(std::nullopt);
     }
 }
 

@@ -83,7 +83,9 @@ TEST_P(ModeShots, TheModeTabAndAJourneyMapInThePlayersLanguage) {
     // English names are plain letters; the Japanese ones are not.
     const std::string easy = modes.lstModeItem[0]->txtModeName->text;
     const bool ascii = std::all_of(easy.begin(), easy.end(), [](char ch) { return (ch & 0x80) == 0; });
-    EXPECT_EQ(ascii, c.language == LanguageIndex::English) << easy;
+    if (c.language == LanguageIndex::English || c.language == LanguageIndex::Japanese) {
+        EXPECT_EQ(ascii, c.language == LanguageIndex::English) << easy;
+    }
     for (PopupDailyReward* reward : engine::FindObjectsOfType<PopupDailyReward>(true))
         EXPECT_FALSE(reward->IsOpen()) << "the daily reward covers the screens";
     Shot(std::string("modes_") + c.label, c.width, c.height);
@@ -111,7 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ShotCase{"phone_en", LanguageIndex::English, 1080, 1920, "Main"},
                       ShotCase{"phone_ja", LanguageIndex::Japanese, 1080, 1920, "Main"},
                       ShotCase{"tablet_en", LanguageIndex::English, 1536, 2048, "Main_Tablet"},
-                      ShotCase{"tablet_ja", LanguageIndex::Japanese, 1536, 2048, "Main_Tablet"}),
+                      ShotCase{"tablet_ja", LanguageIndex::Japanese, 1536, 2048, "Main_Tablet"},
+                      ShotCase{"phone_de", LanguageIndex::German, 1080, 1920, "Main"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace

@@ -17,10 +17,13 @@
 #include "engine/store/PlayerPrefs.h"
 #include "engine/store/SqliteKeyValueStore.h"
 #include "engine/ui/UIObject.h"
+#include "game/board/IDataCondition.h"
+#include "game/board/PlayScreen.h"
 #include "game/foundation/DBController.h"
 #include "game/foundation/SceneController.h"
 #include "game/foundation/model/LocalizeIds.h"
 #include "game/foundation/model/SystemLanguage.h"
+#include "game/ui/JourneyMap.h"
 #include "game/ui/PopUpAds.h"
 #include "game/ui/PopUpController.h"
 #include "game/ui/PopUpFail.h"
@@ -28,6 +31,7 @@
 #include "game/ui/PopupDailyReward.h"
 #include "tests/engine/store/ChildProcess.h"
 #include "tests/scenes/GamePlayTestFixture.h"
+#include "tests/scenes/SceneScreenshot.h"
 
 namespace {
 
@@ -149,6 +153,152 @@ TEST(WinPopUp, AReviewGameShowsNoInterstitialAndNextAfterADailyGameGoesHome) {
     ASSERT_NE(scenes, nullptr);
     EXPECT_EQ(scenes->CurrentScene(), SceneName::Main);
     EXPECT_FALSE(PopUps().IsWinShown());
+}
+
+// The score count-up runs to the score the game reached, past the target when the winning move
+// went over it.
+TEST(WinPopUp, TheScoreCountsUpToTheScoreReached) {
+    const struct { int target, reached; } cases[] = {{200, 220}, {350, 390}, {300, 300}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reached);
+        GamePlayScene g;
+        ASSERT_NE(g.board, nullptr);
+        GameState::playMode = PlayMode::LevelMode;
+        GameState::isBlockMission = false;
+        GameState::scoreTarget = c.target;
+        g.board->SetScoreMission(c.reached);
+        PopUpWin& win = *PopUps().popUpWin;
+        PopUps().ShowWinPopUp();
+        ASSERT_TRUE(g.h.RunUntil([&] { return win.IsFinished(); }, 15.f));
+        EXPECT_EQ(win.txtScoreTarget->text, std::to_string(c.target));
+        EXPECT_EQ(win.txtScoreCur->text, std::to_string(c.reached));
+    }
+}
+
+// A gem goal's win banner shows the goal's own gem and the count it asked for.
+struct GemBannerCase {
+    const char* name;
+    std::vector<GemCondition> goals;
+    bool collectTotal;
+    const char* sprite;
+    const char* count;
+};
+
+class WinGemBannerShows : public ::testing::TestWithParam<GemBannerCase> {};
+
+TEST_P(WinGemBannerShows, TheGoalsGemAndCount) {
+    const GemBannerCase& c = GetParam();
+    GamePlayScene g;
+    ASSERT_NE(g.board, nullptr);
+    GameState::playMode = PlayMode::LevelMode;
+    GameState::isBlockMission = true;
+    IDataCondition* conditions = IDataCondition::Current();
+    ASSERT_TRUE(conditions && conditions->HoldsLevel());
+    conditions->BoardData().lstGemCondition = c.goals;
+    conditions->BoardData().isCollectGem = c.collectTotal;
+    PopUpWin& win = *PopUps().popUpWin;
+    PopUps().ShowWinPopUp();
+    g.h.RunFor(PopUpWin::kCoverSeconds + 0.3f);
+    ASSERT_TRUE(win.gobjWinBlockMission->activeInHierarchy());
+    EXPECT_EQ(win.imgWinGem->spriteName(), c.sprite);
+    EXPECT_TRUE(win.txtWinGem->gameObject().activeInHierarchy());
+    EXPECT_EQ(win.txtWinGem->text, c.count);
+    testutil::SaveShot(std::string("win_gem_") + c.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Goals, WinGemBannerShows,
+    ::testing::Values(GemBannerCase{"GreenEmeralds", {{3, 12, false}}, false, "gem_3", "12"},
+                      GemBannerCase{"OrangeInTwoParts", {{1, 5, false}, {1, 4, false}}, false, "gem_1", "9"},
+                      GemBannerCase{"TwoColours", {{2, 6, false}, {3, 8, false}}, false, "gem_0", "14"},
+                      GemBannerCase{"CollectedTotal", {{3, 10, false}}, true, "gem_0", "10"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Next after a journey win: the next level of the collection, or after its last level the
+// home scene on the finished collection's map (there is no 47th level to play).
+struct JourneyNextCase {
+    const char* name;
+    int level;  // the level won
+    SceneName after;
+};
+
+class JourneyNext : public ::testing::TestWithParam<JourneyNextCase> {};
+
+TEST_P(JourneyNext, LeadsToTheNextLevelOrToTheFinishedMap) {
+    const JourneyNextCase& c = GetParam();
+    GamePlayScene g;
+    ASSERT_NE(g.board, nullptr);
+    DBController& db = *DBController::Instance();
+    db.DATE_OPEN_APP = NextMidnightTicks(engine::Clock::UtcNow().Ticks());  // no daily reward over the map
+    ASSERT_FALSE(db.DB_COLLECTION->data.empty());
+    db.DB_COLLECTION.Modify([&](DBCollection& col) { col.data[0].level = c.level; });
+    GameState::playMode = PlayMode::Journey;
+    GameState::journeyCollection = 0;
+    GameState::journeyLevel = c.level;
+    PopUpWin& win = *PopUps().popUpWin;
+    PopUps().ShowWinPopUp();
+    ASSERT_TRUE(g.h.RunUntil([&] { return win.IsFinished(); }, 15.f));
+    EXPECT_EQ(db.DB_COLLECTION->data[0].level, c.level + 1);
+    win.btnNext->Press();
+    g.h.RunFor(2.f);
+    auto* scenes = engine::FindObjectOfType<SceneController>(true);
+    ASSERT_NE(scenes, nullptr);
+    EXPECT_EQ(scenes->CurrentScene(), c.after);
+    EXPECT_EQ(GameState::playMode, PlayMode::Journey);
+    if (c.after == SceneName::Main) {
+        // The journey tab opens on the collection's map, with nothing left to play.
+        ModeJourney* map = engine::FindObjectOfType<ModeJourney>();
+        ASSERT_NE(map, nullptr);
+        EXPECT_TRUE(map->gobjEndCollection && map->gobjEndCollection->activeInHierarchy());
+        EXPECT_FALSE(map->gobjBtnPlay && map->gobjBtnPlay->activeInHierarchy());
+        g.h.RunFor(1.f);
+        testutil::SaveShot(std::string("journey_next_") + c.name);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, JourneyNext,
+                         ::testing::Values(JourneyNextCase{"Level45", 45, SceneName::GamePlay},
+                                           JourneyNextCase{"Level46", 46, SceneName::Main}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A lost classic game: the popup shows the final score, and the HUD behind it keeps it too,
+// though the lost game clears the saved score for the next one while the last count-up runs.
+TEST(FailPopUp, ALostClassicGameShowsItsFinalScore) {
+    GamePlayScene g;
+    ASSERT_NE(g.board, nullptr);
+    ASSERT_EQ(GameState::playMode, PlayMode::ClassicNew);
+    PlayScreen* play = engine::FindObjectOfType<PlayScreen>();
+    ASSERT_NE(play, nullptr);
+    play->AddScore(1250);
+    g.h.RunFor(0.1f);  // the count-up is still running
+    for (int r = 0; r < 10; ++r)
+        for (int c = 0; c < 10; ++c) g.Fill(r, c);
+    g.spawner->ReCheckCanPlaceShape();  // nothing fits any more: every piece greys out
+    g.board->CheckLose();
+    ASSERT_TRUE(g.board->IsGameOver());
+    EXPECT_EQ(DBController::Instance()->CUR_SCORE_CLASSIC.Get(), 0) << "the next game starts afresh";
+    g.h.RunFor(PlayScreen::kScoreCountUp + 0.2f);
+    EXPECT_EQ(play->_txtCurScore->text, "1,250");
+    PopUpFail& fail = *PopUps().GetPopUpFail();
+    ASSERT_TRUE(g.h.RunUntil([&] { return fail.TfmPopup()->gameObject().activeInHierarchy(); }, 6.f));
+    g.h.RunFor(4.5f);  // the fairy comes in and the panel slides up
+    ASSERT_TRUE(fail.gobjScore);
+    EXPECT_TRUE(fail.gobjScore->activeInHierarchy());
+    EXPECT_EQ(fail.txtScore->text, "1,250");
+    EXPECT_EQ(play->_txtCurScore->text, "1,250");
+    testutil::SaveShot("fail_classic_score");
+}
+
+// A level game has no endless score to show.
+TEST(FailPopUp, ALostLevelShowsNoScore) {
+    GamePlayScene g;
+    ASSERT_NE(g.board, nullptr);
+    GameState::playMode = PlayMode::LevelMode;
+    PopUpFail& fail = *PopUps().GetPopUpFail();
+    g.board->ShowFailPopUp();
+    g.h.RunFor(5.f);
+    ASSERT_TRUE(fail.gobjScore);
+    EXPECT_FALSE(fail.gobjScore->activeInHierarchy());
 }
 
 TEST(FailPopUp, StillPictureHasEveryCopyAndTheHideDestroysThemAll) {
@@ -317,6 +467,7 @@ TEST_P(PopUpPictures, ButtonsLieOnThePanelAndTheScreen) {
     ASSERT_NE(g.board, nullptr);
     GameState::playMode = PlayMode::LevelMode;
     GameState::scoreTarget = 1200;
+    g.board->SetScoreMission(1350);  // the winning move went past the target
     g.Fill(3, 3);
     g.Fill(3, 4);
     std::vector<engine::Button*> buttons;

@@ -13,10 +13,12 @@
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/UIObject.h"
 #include "engine/ui/UISystem.h"
+#include "game/board/PlayScreen.h"
 #include "game/foundation/DBController.h"
 #include "game/foundation/EventHub.h"
 #include "game/foundation/SoundController.h"
 #include "game/foundation/model/SystemLanguage.h"
+#include "game/services/AdmobController.h"
 #include "game/ui/PopUpCompleteClassicReward.h"
 #include "game/ui/PopUpController.h"
 #include "game/ui/PopUpDailyOffer.h"
@@ -32,6 +34,7 @@
 #include "platform/fakes/FakeAnalytics.h"
 #include "platform/fakes/FakePurchaseStore.h"
 #include "tests/scenes/GamePlayTestFixture.h"
+#include "tests/scenes/SceneScreenshot.h"
 
 namespace {
 
@@ -188,6 +191,24 @@ TEST(DailyReward, FiftyCoinsBecomeTwoHundredFiftyOnceWithOneEvent) {
     EXPECT_EQ(rig.db().COIN.Get(), 250);
 }
 
+// The booster popup is an offer until the ad has paid: it never says the reward is there, and an
+// ad closed early leaves it offering, not rewarding.
+TEST(RewardPopUp, OffersTheBoosterRatherThanAnnouncingAReward) {
+    for (int type : {0, 1}) {
+        Rig rig;
+        PopUps().ShowRewardPopUp(type);
+        rig.g.h.RunFor(1.5f);
+        PopUpReward& reward = *PopUps().GetPopUpReward();
+        ASSERT_TRUE(reward.IsOpen());
+        engine::Transform* title = reward.TfmPopup()->Find("Title");
+        ASSERT_NE(title, nullptr);
+        const std::string text = title->gameObject().GetComponent<engine::Text>()->text;
+        EXPECT_EQ(text, "Watch an ad to get this booster!") << type;
+        EXPECT_EQ(text.find("reward"), std::string::npos) << text;
+        if (type == 0) testutil::SaveShot("reward_offer");
+    }
+}
+
 // ---- shop ----
 
 TEST(ShopPanel, BoosterButtonsFollowTheCoinsAndACoinPackArrivesThroughTheStore) {
@@ -282,6 +303,30 @@ TEST(ShopPanel, ATapUnderThePurchaseCoverBuysNothing) {
     rig.store.Answer(PurchaseStatus::Cancelled);
 }
 
+// A coin pack bought during a game saves its coins at once; the game screen's counter follows.
+TEST(ShopPanel, ACoinPackBoughtDuringAGameShowsOnTheGameScreen) {
+    Rig rig;
+    rig.db().COIN = 150;
+    rig.g.h.RunFor(0.5f);
+    PlayScreen* play = engine::FindObjectOfType<PlayScreen>();
+    ASSERT_NE(play, nullptr);
+    play->gameObject().SetActive(false);
+    play->gameObject().SetActive(true);
+    ASSERT_EQ(play->txtCoin->text, "150");
+    ASSERT_EQ(GameState::currentScene, SceneKind::GamePlay);
+    bool bought = false;
+    Shop().BuyProduct("coin_pack_1500", [&](bool ok) { bought = ok; });
+    rig.store.Answer(PurchaseStatus::Success);
+    rig.g.h.RunFor(PlayScreen::kCoinCountUp + 0.2f);
+    EXPECT_TRUE(bought);
+    EXPECT_EQ(rig.db().COIN.Get(), 1650);
+    EXPECT_EQ(play->txtCoin->text, "1,650");
+    // A coin change of the game after it still counts from the new balance.
+    EventHub::PushEvent(EventId::CoinChange, 10);
+    rig.g.h.RunFor(PlayScreen::kCoinCountUp + 0.2f);
+    EXPECT_EQ(play->txtCoin->text, "1,660");
+}
+
 TEST(ShopPanel, TheSettingsShopButtonOpensTheShop) {
     Rig rig;
     PopUps().ShowSetting();
@@ -293,6 +338,54 @@ TEST(ShopPanel, TheSettingsShopButtonOpensTheShop) {
 }
 
 // ---- no-ads and the daily offer ----
+
+// A bought removal of ads reaches every ad service, the collapsible banner's too.
+TEST(NoAdsPopUp, ABoughtRemovalOfAdsSwitchesTheCollapsibleBannerOff) {
+    Rig rig;
+    auto collapsible = Kel::Ad::AdmobController::Instance();
+    ASSERT_TRUE(collapsible);
+    ASSERT_FALSE(collapsible->isNoAd);
+    PopupNoads& noads = *PopUps().popupNoads;
+    ASSERT_TRUE(noads.FillItems());
+    noads.lstItemAds[0]->btnBuy->onClick.Invoke();
+    rig.store.Answer(PurchaseStatus::Success);
+    rig.g.h.RunFor(0.2f);
+    EXPECT_TRUE(GameState::isNoAdsOwned);
+    EXPECT_TRUE(collapsible->isNoAd);
+    EXPECT_EQ(collapsible->bannerView, nullptr);
+}
+
+// Once the ads are bought away, the popup says so and offers nothing to buy again.
+TEST(NoAdsPopUp, AfterTheRemovalOfAdsIsBoughtItSaysSoAndSellsNothing) {
+    Rig rig;
+    PopupNoads& noads = *PopUps().popupNoads;
+    PopUps().ShowPopupNoads();
+    rig.g.h.RunFor(1.5f);
+    ASSERT_TRUE(noads.txtNotice);
+    EXPECT_EQ(noads.txtNotice->txtSelect->text, "Remove all ads and enjoy the game without interruptions.");
+    ASSERT_GT(noads.FilledCount(), 0);
+    EXPECT_TRUE(noads.lstItemAds[0]->btnBuy->interactable());
+    noads.lstItemAds[0]->btnBuy->onClick.Invoke();
+    rig.store.Answer(PurchaseStatus::Success);
+    rig.g.h.RunFor(0.2f);
+    ASSERT_TRUE(GameState::isNoAdsOwned);
+    PopUps().HidePopupNoads();
+    rig.g.h.RunFor(2.f);
+    PopUps().ShowPopupNoads();
+    rig.g.h.RunFor(1.5f);
+    EXPECT_EQ(noads.txtNotice->txtSelect->text, "Ads are removed. Thank you!");
+    for (const auto& item : noads.lstItemAds)
+        if (item->gameObject().activeSelf()) {
+            EXPECT_FALSE(item->btnBuy->interactable());
+        }
+    // A tap on a package buys nothing twice.
+    const size_t calls = rig.store.calls.size();
+    const engine::Vector2 at = GamePlayScene::Screen(noads.lstItemAds[1]->btnBuy->transform().position());
+    rig.g.Press(at);
+    rig.g.Release(at);
+    EXPECT_EQ(rig.store.calls.size(), calls);
+    testutil::SaveShot("noads_owned");
+}
 
 TEST(NoAdsPopUp, FillsOneItemPerKnownPackageAndBuysIt) {
     Rig rig;

@@ -9,6 +9,7 @@
 #include "engine/core/Injection.h"
 #include "engine/core/SceneManager.h"
 #include "engine/store/MemoryKeyValueStore.h"
+#include "engine/tween/Tween.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/EventSystem.h"
@@ -112,6 +113,61 @@ TEST(Installers, AMainComponentGetsTheProjectsSoundControllerBeforeAndAfterAScen
     ASSERT_TRUE(g.ChangeTo(SceneName::Main, "Main"));
     EXPECT_EQ(g.ProbeOf().sound, project);
 }
+
+// A component of a new scene that moves on to the home scene as soon as it is enabled.
+class Bounce : public engine::Behaviour {
+public:
+    void OnEnable() override {
+        if (SceneController* flow = engine::FindObjectOfType<SceneController>())
+            flow->ChangeScene(SceneName::Main);
+    }
+};
+
+void GamePlayThatBounces(engine::Scene& scene) {
+    scenes::BuildGamePlayScene(scene);
+    engine::GameObject::Create("Bounce").AddComponent<Bounce>();
+}
+
+// Whatever kills a change's fade, the change still happens and the next one is answered.
+enum class FadeKill { FadeOutDuringTheChange, FadeKilledByItsTarget, NewSceneChangesAtOnce };
+
+class KilledFade : public ::testing::TestWithParam<FadeKill> {};
+
+TEST_P(KilledFade, NeverLocksTheSceneFlow) {
+    Game g;
+    if (GetParam() == FadeKill::NewSceneChangesAtOnce)
+        g.h.engine().RegisterScene("GamePlay", GamePlayThatBounces);
+    ASSERT_TRUE(g.h.LoadScene("Main"));
+    g.h.RunFor(1.1f);
+    SceneController& flow = g.Flow();
+    flow.ChangeScene(SceneName::GamePlay);
+    g.h.RunFor(SceneController::kFadeSeconds * 0.5f);
+    if (GetParam() == FadeKill::FadeOutDuringTheChange) flow.FadeOutBlackScreen();
+    if (GetParam() == FadeKill::FadeKilledByItsTarget) engine::Tween::KillTarget(flow.imgFadeUI);
+    const std::string first = GetParam() == FadeKill::NewSceneChangesAtOnce ? "Main" : "GamePlay";
+    ASSERT_TRUE(g.h.RunUntil([&] { return g.Active() == first && !flow.IsChanging(); }, 5.f)) << g.Active();
+    g.h.RunFor(1.f);
+    EXPECT_FALSE(flow.imgFadeUI->gameObject().activeSelf()) << "the screen opens out of black";
+    // The flow still answers.
+    const SceneName next = first == "Main" ? SceneName::Tutorial : SceneName::Main;
+    const std::string nextName = first == "Main" ? "Tutorial" : "Main";
+    EXPECT_TRUE(g.ChangeTo(next, nextName));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kills, KilledFade,
+                         ::testing::Values(FadeKill::FadeOutDuringTheChange, FadeKill::FadeKilledByItsTarget,
+                                           FadeKill::NewSceneChangesAtOnce),
+                         [](const auto& info) {
+                             switch (info.param) {
+                                 case FadeKill::FadeOutDuringTheChange:
+                                     return std::string("FadeOut");
+                                 case FadeKill::FadeKilledByItsTarget:
+                                     return std::string("KillTarget");
+                                 case FadeKill::NewSceneChangesAtOnce:
+                                     return std::string("Bounce");
+                             }
+                             return std::string("Other");
+                         });
 
 class GameScenes : public ::testing::TestWithParam<SceneName> {};
 

@@ -1,8 +1,10 @@
 // The goal tutorial popup in the real gameplay scene on the test clock: a first level game waits
-// for it with its kind already saved, the book turns to its coming-soon page and closes there,
-// closing over a running page ends that page, and a later one-kind popup covers its clip again.
+// for it with its kind already saved and opens on its clip, the book turns through every clip and
+// closes on the last, closing over a running page ends that page, and a later one-kind popup
+// covers its clip again.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -92,6 +94,16 @@ TEST(TutoPopUp, AFirstLevelGameWaitsForItsKindAlreadySavedAndGoesOnOnceClosed) {
     TutoScene s(PlayMode::LevelMode);
     ASSERT_NE(s.tuto, nullptr);
     ASSERT_TRUE(s.h.RunUntil([&] { return s.tuto->Book().open; }, 2.f));
+    // The popup comes up on its clip: the cover has lifted by the time the panel is in place.
+    ASSERT_TRUE(s.h.RunUntil(
+        [&] {
+            return !s.tuto->modeTutoUi->imgBlackPanel->raycastTarget ||
+                   std::abs(s.UI().tfmPopupUp->localPosition().y) < 1.f;
+        },
+        3.f));
+    EXPECT_TRUE(s.tuto->IsCoverOpen());
+    EXPECT_TRUE(s.tuto->animatorCover->IsInState("open"));
+    EXPECT_TRUE(s.tuto->vidPlayer->isPlaying());
     // The kind is stored before the popup has even slid in.
     const TutoModeWatch saved = DBController::Instance()->TUTO_MODE_WATCH.Get();
     EXPECT_NE(saved, TutoModeWatch{});
@@ -99,7 +111,7 @@ TEST(TutoPopUp, AFirstLevelGameWaitsForItsKindAlreadySavedAndGoesOnOnceClosed) {
     ASSERT_TRUE(s.Settle());
     EXPECT_TRUE(s.tuto->vidPlayer->isPlaying());
     EXPECT_TRUE(s.FairyOverPopup());
-    EXPECT_EQ(s.UI().txtTutoMode->GetText(), "----------");
+    EXPECT_EQ(s.UI().txtTutoMode->GetText(), "") << "one goal kind: no page counter";
     EXPECT_FALSE(s.UI().txtModeName->GetText().empty());
     // The start-up holds: no goal preview while the popup is up.
     s.h.RunFor(3.f);
@@ -116,28 +128,28 @@ TEST(TutoPopUp, AFirstLevelGameWaitsForItsKindAlreadySavedAndGoesOnOnceClosed) {
     EXPECT_TRUE(s.h.RunUntil([&] { return preview->TurnOffPreview(); }, 15.f));
 }
 
-TEST(TutoPopUp, TheBookTurnsToComingSoonClosesThereAndALaterKindCoversItsClipAgain) {
+TEST(TutoPopUp, TheBookTurnsThroughEveryClipClosesOnTheLastAndALaterKindCoversItsClipAgain) {
     TutoScene s(PlayMode::ClassicContinue);
     ASSERT_NE(s.tuto, nullptr);
     ASSERT_TRUE(s.OpenBook());
     const int n = static_cast<int>(s.tuto->lstTutoVid.size());
     ASSERT_EQ(n, 8);
-    EXPECT_EQ(s.UI().txtTutoMode->GetText(), "1/9");
+    EXPECT_EQ(s.UI().txtTutoMode->GetText(), "1/8");
     EXPECT_TRUE(s.Shown(s.UI().gobjNext));
     EXPECT_FALSE(s.Shown(s.UI().gobjBack));
-    for (int page = 2; page <= n + 1; ++page) {
+    for (int page = 2; page <= n; ++page) {
         s.UI().btnNext->Press();
         ASSERT_TRUE(s.Settle());
-        EXPECT_EQ(s.UI().txtTutoMode->GetText(), std::to_string(page) + "/9");
+        EXPECT_EQ(s.UI().txtTutoMode->GetText(), std::to_string(page) + "/8");
         EXPECT_TRUE(s.Shown(s.UI().gobjBack)) << page;
+        EXPECT_TRUE(s.tuto->IsCoverOpen()) << page;
+        EXPECT_TRUE(s.tuto->vidPlayer->isPlaying()) << page;
     }
+    // The last page is a clip too: Next is gone, Back works and brings Next back.
     EXPECT_FALSE(s.Shown(s.UI().gobjNext));
-    EXPECT_FALSE(s.tuto->IsCoverOpen());
-    EXPECT_FALSE(s.tuto->vidPlayer->isPlaying());
-    // Back works on the coming-soon page, and Next comes back.
     s.UI().btnBack->Press();
     ASSERT_TRUE(s.Settle());
-    EXPECT_EQ(s.UI().txtTutoMode->GetText(), "8/9");
+    EXPECT_EQ(s.UI().txtTutoMode->GetText(), "7/8");
     EXPECT_TRUE(s.Shown(s.UI().gobjNext));
     s.UI().btnNext->Press();
     ASSERT_TRUE(s.Settle());
@@ -174,7 +186,7 @@ TEST(TutoPopUp, ClosingDuringAPageTurnEndsThatPage) {
     EXPECT_EQ(s.UI().txtTutoMode->GetText(), counter);
     // It opens again from its first page.
     ASSERT_TRUE(s.OpenBook());
-    EXPECT_EQ(s.UI().txtTutoMode->GetText(), "1/9");
+    EXPECT_EQ(s.UI().txtTutoMode->GetText(), "1/8");
     EXPECT_TRUE(s.tuto->vidPlayer->isPlaying());
 }
 
@@ -187,7 +199,7 @@ struct BookCase {
 class TutoBook : public ::testing::TestWithParam<BookCase> {};
 
 // The book in the player's language on a phone and a tablet: each page its own title and text,
-// the last one coming soon; and a goal kind's own popup with its clip playing.
+// the last one a clip like the others; and a goal kind's own popup with its clip playing.
 TEST_P(TutoBook, EveryPageShowsItsOwnTitleAndText) {
     const BookCase c = GetParam();
     SystemLanguage::SetOverride(static_cast<int>(c.language));
@@ -200,17 +212,16 @@ TEST_P(TutoBook, EveryPageShowsItsOwnTitleAndText) {
         const int n = static_cast<int>(s.tuto->lstTutoVid.size());
         for (int page = 1; page <= n; ++page) {
             EXPECT_FALSE(s.UI().txtGuide->GetText().empty()) << page;
+            EXPECT_TRUE(s.tuto->vidPlayer->isPlaying()) << page;
             titles.insert(s.UI().txtModeName->GetText());
+            if (page == n) break;
             s.UI().btnNext->Press();
             ASSERT_TRUE(s.Settle());
             if (page == 1) Shot(std::string("book_second_") + c.label, c.width, c.height);
         }
         EXPECT_EQ(static_cast<int>(titles.size()), n);
-        const std::string soon = s.UI().txtModeName->GetText();
-        EXPECT_FALSE(soon.empty());
-        EXPECT_EQ(titles.count(soon), 0u);
-        EXPECT_EQ(s.UI().txtGuide->GetText(), soon + "...");
-        Shot(std::string("book_soon_") + c.label, c.width, c.height);
+        EXPECT_FALSE(s.Shown(s.UI().gobjNext));
+        Shot(std::string("book_last_") + c.label, c.width, c.height);
     }
     {
         TutoScene s(PlayMode::LevelMode, c.width, c.height);

@@ -39,6 +39,8 @@ constexpr std::array<std::string_view, kTextIdCount> kTextNames = {
     "T_NoAdsBonusCoin",
     "T_WatchAds",
     "T_DailyReward",
+    "T_AdsRemoved",
+    "T_RewardOffer",
 };
 
 constexpr std::array<std::string_view, kSpriteIdCount> kSpriteNames = {

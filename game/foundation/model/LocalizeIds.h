@@ -50,8 +50,10 @@ enum class TextId {
     T_NoAdsBonusCoin,
     T_WatchAds,
     T_DailyReward,
+    T_AdsRemoved,
+    T_RewardOffer,
 };
-inline constexpr int kTextIdCount = 31;
+inline constexpr int kTextIdCount = 33;
 
 enum class SpriteId {
     S_LockMode = 0,

@@ -103,6 +103,13 @@ float LevelMapScroll(int storedLevel) {
     return 1.f - static_cast<float>(storedLevel) / static_cast<float>(kLevelsPerMode);
 }
 
+float ScrollToCentre(float itemFromTop, float contentHeight, float viewHeight) {
+    const float travel = contentHeight - viewHeight;
+    if (travel <= 0.f) return 1.f;
+    const float offset = std::clamp(itemFromTop - viewHeight * 0.5f, 0.f, travel);
+    return 1.f - offset / travel;
+}
+
 LevelCell LevelCellOf(int level) {
     const int i = std::clamp(level, 1, kLevelsPerMode) - 1;
     LevelCell cell;

@@ -108,6 +108,9 @@ LevelState LevelStateOf(int level, int curMode, int highestUnlock, int storedLev
 // The level map's vertical scroll for the stored level: the top for the first ten levels, the
 // bottom from level 90, in between 1 - L / 100.
 float LevelMapScroll(int storedLevel);
+// The vertical scroll (1 top, 0 bottom) that centres an item whose centre lies `itemFromTop` below
+// the top of content `contentHeight` tall in a view `viewHeight` tall; the ends stay in reach.
+float ScrollToCentre(float itemFromTop, float contentHeight, float viewHeight);
 
 // Where level n (1 to 100) stands on the level map: rows of four from the top, every other row
 // running right to left so that the path snakes down.

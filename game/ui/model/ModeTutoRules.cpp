@@ -69,8 +69,8 @@ TutoBookState OpenTutoBook(int clipCount) {
     s.book = true;
     if (s.clipCount == 0) return s;  // only the coming-soon page: nothing to turn, no clip
     s.coverOpen = true;
-    s.nextShown = true;
-    s.nextOn = true;
+    s.nextShown = s.clipCount > 1;
+    s.nextOn = s.nextShown;
     return s;
 }
 
@@ -88,18 +88,13 @@ TutoBookState ReduceTutoBook(const TutoBookState& state, TutoBookAction action) 
     TutoBookState s = state;
     switch (action) {
         case TutoBookAction::Next:
-            if (!s.book || !s.nextShown || s.page >= s.clipCount) return state;
+            // The book ends on its last clip: there is no page past it.
+            if (!s.book || !s.nextShown || s.page + 1 >= s.clipCount) return state;
             ++s.page;
             s.backShown = true;
-            if (s.page == s.clipCount) {  // the coming-soon page: no clip, the cover stays shut
-                s.nextShown = false;
-                s.nextOn = false;
-                s.backOn = true;
-                s.coverOpen = false;
-            } else {
-                s.nextOn = s.backOn = true;
-                s.coverOpen = true;
-            }
+            s.backOn = true;
+            s.nextShown = s.nextOn = s.page + 1 < s.clipCount;
+            s.coverOpen = true;
             return s;
         case TutoBookAction::Back:
             if (!s.book || !s.backShown || s.page <= 0) return state;
@@ -120,11 +115,13 @@ TutoBookState ReduceTutoBook(const TutoBookState& state, TutoBookAction action) 
 }
 
 std::string TutoCounterText(const TutoBookState& state) {
-    if (!state.book) return "----------";
-    return std::to_string(state.page + 1) + "/" + std::to_string(state.clipCount + 1);
+    // A popup of one goal kind has no pages to count.
+    if (!state.book) return "";
+    return std::to_string(state.page + 1) + "/" + std::to_string(state.clipCount > 0 ? state.clipCount : 1);
 }
 
 int TutoContentIndex(const TutoBookState& state) {
+    // A book without clips shows only its coming-soon words.
     if (state.book && state.page >= state.clipCount) return -1;
     return state.page;
 }

@@ -27,8 +27,8 @@ bool ChooseDailyTuto(TutoModeWatch& watch);
 
 const char* MissionTypeName(MissionType kind);
 
-// The popup's pages. In the book, `page` runs 0..clipCount (clipCount is the coming-soon page);
-// a popup of one kind shows `page` alone with the counter dashes.
+// The popup's pages. In the book, `page` runs over the clips, 0..clipCount-1 (a book without clips
+// has only its coming-soon page 0); a popup of one kind shows `page` alone, with no counter.
 struct TutoBookState {
     int clipCount = 0;
     int page = 0;
@@ -52,9 +52,9 @@ TutoBookState OpenTutoKind(int clipCount, int kind);
 // (Next on the last page, Back on the first, anything on a closed popup) changes nothing.
 TutoBookState ReduceTutoBook(const TutoBookState& state, TutoBookAction action);
 
-// The page counter: "{page+1}/{clipCount+1}" in the book, dashes for one kind.
+// The page counter: "{page+1}/{clipCount}" in the book ("1/1" without clips), empty for one kind.
 std::string TutoCounterText(const TutoBookState& state);
-// The texts shown: -1 on the coming-soon page, otherwise the page.
+// The texts shown: -1 on the coming-soon page of a book without clips, otherwise the page.
 int TutoContentIndex(const TutoBookState& state);
 // An index into a list of `count` entries, or 0 when it is out of range (the first page's content).
 int CheckedTutoIndex(int index, std::size_t count);

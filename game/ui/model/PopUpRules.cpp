@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "game/modes/model/ModeRules.h"
+
 bool CountGate(int n, int count) {
     if (n == 0) return count == 0;
     if (n < 0) return true;
@@ -98,4 +100,20 @@ OfferRotation NextOfferRotation(OfferRotation before) {
     if (before.dailyOffer && before.noAds) return before;
     if (before.dailyOffer) return {false, true};
     return {true, false};
+}
+
+bool NextLeadsHome(PlayMode mode, int journeyLevel) {
+    if (mode == PlayMode::DailyMode) return true;
+    return mode == PlayMode::Journey && mode_rules::JourneyFinished(journeyLevel);
+}
+
+WinGemBanner WinGemBannerFor(const BoardDataModel& layout) {
+    WinGemBanner banner;
+    bool oneColour = !layout.isCollectGem && !layout.lstGemCondition.empty();
+    for (const GemCondition& c : layout.lstGemCondition) {
+        if (c.value > 0) banner.count += c.value;
+        if (c.gemType != layout.lstGemCondition.front().gemType) oneColour = false;
+    }
+    if (oneColour) banner.gemType = static_cast<int>(layout.lstGemCondition.front().gemType);
+    return banner;
 }

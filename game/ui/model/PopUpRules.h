@@ -8,6 +8,7 @@
 
 #include "game/board/model/WinRewards.h"
 #include "game/foundation/model/GameConst.h"
+#include "game/foundation/model/LayoutRecords.h"
 
 // A gate every `n` on the counter `count`: passes when `count` divides by `n`. A zero or negative
 // `n` never divides: 0 passes only while the counter is 0, a negative value always passes.
@@ -35,6 +36,20 @@ InterEligibility IsShowInter(const InterContext& c);
 // level mode no interstitial follows a level win, the classic modes use the daily count, and the
 // journey never shows one.
 bool IsInterAfterWin(const InterContext& c);
+
+// Whether Next after a win leads to the home scene rather than the next game: after a daily game,
+// and after the last level of a journey collection (`journeyLevel` is the collection's raised
+// level), which has no next game and opens on the finished collection's map.
+bool NextLeadsHome(PlayMode mode, int journeyLevel);
+
+// The win banner of a gem goal: the colour to picture (-1: the collect-total picture, for a
+// collected total or a goal of several colours) and the count of gems the goal asked for.
+struct WinGemBanner {
+    int gemType = -1;
+    int count = 0;
+    bool operator==(const WinGemBanner&) const = default;
+};
+WinGemBanner WinGemBannerFor(const BoardDataModel& layout);
 
 enum class PostWinStep { None, Review, Interstitial };
 

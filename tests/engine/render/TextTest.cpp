@@ -68,6 +68,52 @@ TEST_F(TextFixture, TextWithoutSpacesBreaksBetweenCharactersButNotBeforeClosingM
     EXPECT_EQ(joined, ja);
 }
 
+// A script without spaces leaves no lone character on a paragraph's last line: the break moves to
+// the comma before it when the rest fits, else the line before gives up characters.
+TEST_F(TextFixture, TextWithoutSpacesLeavesNoLoneCharacterOnTheLastLine) {
+    struct Case {
+        const char* text;
+        const char* tail;       // how much at least the last line holds
+        const char* firstEnds;  // what the first line ends with, when set
+    };
+    const Case cases[] = {
+        {"ピースを盤面にドラッグして、列を埋めよう。", "列を埋めよう。", "して、"},
+        {"よくできましたつぎのレベルへすすもう", "もう", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::string text = c.text;
+        // The width at which the plain greedy break leaves one character and its full stop.
+        const TextBlock one = layout.Layout(Style(40, "ja"), text, 0, 40);
+        const std::string head = text.substr(0, text.size() - std::string("う。").size());
+        const float maxWidth = layout.Layout(Style(40, "ja"), head, 0, 40).width + 1.f;
+        ASSERT_LT(maxWidth, one.width);
+        const TextBlock b = layout.Layout(Style(40, "ja"), text, maxWidth, 40);
+        ASSERT_EQ(b.lines.size(), 2u);
+        std::string joined;
+        for (const TextLine& l : b.lines) {
+            EXPECT_LE(l.width, maxWidth) << l.text;
+            joined += l.text;
+        }
+        EXPECT_EQ(joined, text);
+        const std::string& last = b.lines.back().text;
+        EXPECT_GE(last.size(), std::string(c.tail).size()) << last;
+        if (c.firstEnds) {
+            const std::string& first = b.lines.front().text;
+            const std::string end = c.firstEnds;
+            EXPECT_EQ(first.substr(first.size() - end.size()), end) << first;
+        }
+    }
+    // Words with spaces keep the plain break.
+    const TextBlock en = layout.Layout(Style(24), "Fill the row to clear it", 0, 24);
+    const TextBlock wrapped =
+        layout.Layout(Style(24), "Fill the row to clear it",
+                      layout.Layout(Style(24), "Fill the row to clear", 0, 24).width + 1.f, 24);
+    ASSERT_EQ(wrapped.lines.size(), 2u);
+    EXPECT_EQ(wrapped.lines.back().text, "it");
+    (void)en;
+}
+
 TEST_F(TextFixture, BestFitShrinksOnlyWhatDoesNotFit) {
     TextOptions o;
     o.bestFit = true;

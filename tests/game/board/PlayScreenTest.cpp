@@ -182,9 +182,10 @@ INSTANTIATE_TEST_SUITE_P(Modes, HudStart,
                                            StartCase{"ClassicNew", 3, false, false, true, true, "Level 7", 0},
                                            StartCase{"ClassicContinue", 2, false, false, true, true,
                                                      "Level 7", 0},
-                                           // The guided game leaves the HUD as the scene built it.
-                                           StartCase{"GuidedGame", 3, true, true, true, true, "", 0},
-                                           StartCase{"GuidedDaily", 1, true, true, true, true, "", 1}),
+                                           // The guided game earns nothing: no level, score or
+                                           // experience box shows, and its texts stay as built.
+                                           StartCase{"GuidedGame", 3, true, false, false, false, "", 0},
+                                           StartCase{"GuidedDaily", 1, true, false, false, false, "", 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PlayScreen, BackAndSettingsDoNothingOnceTheGameIsOver) {

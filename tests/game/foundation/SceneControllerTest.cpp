@@ -151,6 +151,17 @@ TEST(SceneController, TheTutorialShowsTheBannerToo) {
     EXPECT_EQ(f.banner->calls, (std::vector<std::string>{"cover on", "show"}));
 }
 
+TEST(SceneController, WithTheAdsBoughtAwayTheGameScreensShowNoBannerOrItsStrip) {
+    for (SceneName scene : {SceneName::GamePlay, SceneName::Tutorial}) {
+        Flow f;
+        GameState::isNoAdsOwned = true;
+        f.h.RunFor(1.1f);
+        f.controller->ChangeScene(scene);
+        ASSERT_TRUE(f.RunUntilScene(SceneNameText(scene)));
+        EXPECT_EQ(f.banner->calls, (std::vector<std::string>{"cover off", "hide"}));
+    }
+}
+
 TEST(SceneController, ASecondChangeWhileOneRunsIsIgnoredWithALogLine) {
     Flow f;
     f.h.RunFor(1.1f);

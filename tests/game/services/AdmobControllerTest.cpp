@@ -85,3 +85,14 @@ TEST_F(CollapsibleBannerTest, BoughtRemovalOfAdsMakesNoBanner) {
     network.CompleteInitialization();
     EXPECT_TRUE(network.banners.empty());
 }
+
+TEST_F(CollapsibleBannerTest, RemovalOfAdsBoughtWhileTheBannerShowsTakesItDown) {
+    auto& controller = MakeBanner(true);
+    network.CompleteInitialization();
+    ASSERT_EQ(network.LiveCount(), 1);
+    controller.SetIsNoAd(true);
+    EXPECT_EQ(network.LiveCount(), 0);
+    EXPECT_EQ(controller.bannerView, nullptr);
+    controller.LoadAndShowAdBanner();
+    EXPECT_EQ(network.LiveCount(), 0) << "nothing brings it back";
+}

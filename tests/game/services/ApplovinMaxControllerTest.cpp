@@ -415,6 +415,48 @@ TEST_F(AdsTest, EveryNoticedInterstitialCallerIsAnsweredOnce) {
     }
 }
 
+// An interstitial asked for while the notice is up for an app-open ad is never shown behind it:
+// its caller hears so once the notice has closed, not the app-open ad's result.
+TEST_F(AdsTest, AnInterstitialAskedForBehindTheAppOpenNoticeIsAnsweredNotShown) {
+    for (bool openAdFails : {false, true}) {
+        SCOPED_TRACE(openAdFails ? "open ad failed" : "open ad closed");
+        ApplovinMaxController::ResetForTests();
+        ads.calls.clear();
+        results.clear();
+        auto& controller =
+            MakeInitialisedAds([](ApplovinMaxController& m) { m.informTemplate = TestNotice; });
+        controller.SetFocusAd(true);
+        ads.SetReady(AdKind::Interstitial, "inter", true);
+        ads.SetReady(AdKind::AppOpen, "open", true);
+        controller.OnApplicationFocus(true);  // the notice opens for an app-open ad
+        harness.RunFor(0.3f);
+        controller.ShowInterstitialWithScreenText(Record(), "pause");
+        harness.RunFor(1.1f);
+        EXPECT_TRUE(ads.Called("Show appOpen open "));
+        EXPECT_TRUE(results.empty());
+        if (openAdFails)
+            DisplayFailed(AdKind::AppOpen, "open");
+        else
+            Hidden(AdKind::AppOpen, "open");
+        harness.RunFor(0.5f);
+        EXPECT_FALSE(ads.Called("Show interstitial inter pause"));
+        EXPECT_EQ(results, std::vector<int>{static_cast<int>(AdResult::AdNotAvailable)});
+        EXPECT_FALSE(controller.inform->gobjCover->activeSelf());
+
+        // The next interstitial is the caller's own and answers with its own result.
+        results.clear();
+        controller.ShowInterstitialWithScreenText(Record(), "end");
+        harness.RunFor(1.1f);
+        EXPECT_TRUE(ads.Called("Show interstitial inter end"));
+        Hidden(AdKind::Interstitial, "inter");
+        EXPECT_EQ(results, std::vector<int>{static_cast<int>(AdResult::Completed)});
+
+        engine::Destroy(controller.gameObject());
+        engine::Destroy(controller.inform->gameObject());
+        harness.Step();
+    }
+}
+
 TEST_F(AdsTest, FocusRegainAfterAFullScreenAdShowsNoOpenAd) {
     auto& controller = MakeInitialisedAds([](ApplovinMaxController& m) { m.informTemplate = TestNotice; });
     controller.SetFocusAd(true);

@@ -152,6 +152,20 @@ TEST(ModeRules, LevelStates) {
     }
 }
 
+TEST(ModeRules, ScrollToCentreKeepsTheEndsInReach) {
+    const struct {
+        float fromTop, content, view, want;
+    } cases[] = {
+        {100.f, 1000.f, 400.f, 1.f},   // near the top: the top end
+        {500.f, 1000.f, 400.f, 0.5f},  // the middle
+        {950.f, 1000.f, 400.f, 0.f},   // near the bottom: the bottom end
+        {200.f, 300.f, 400.f, 1.f},    // content shorter than its view
+        {400.f, 1000.f, 400.f, 2.f / 3.f},
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(ScrollToCentre(c.fromTop, c.content, c.view), c.want, 1e-5f) << c.fromTop;
+}
+
 TEST(ModeRules, LevelMapScrollAndCells) {
     EXPECT_FLOAT_EQ(LevelMapScroll(1), 1.f);
     EXPECT_FLOAT_EQ(LevelMapScroll(10), 1.f);

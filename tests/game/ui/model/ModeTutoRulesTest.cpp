@@ -109,23 +109,21 @@ TEST(TutoBook, PagesUnderNextBackAndClose) {
         std::vector<A> actions;
         Shown want;
     } cases[] = {
-        {"opened", {}, {"1/9", 0, true, false, true, false, true, true}},
-        {"second page shows back", {N}, {"2/9", 1, true, true, true, true, true, true}},
-        {"back to the first hides back", {N, B}, {"1/9", 0, true, false, true, true, true, true}},
-        {"back on the first does nothing", {B}, {"1/9", 0, true, false, true, false, true, true}},
-        {"last clip", {N, N, N, N, N, N, N}, {"8/9", 7, true, true, true, true, true, true}},
-        {"coming soon", {N, N, N, N, N, N, N, N}, {"9/9", -1, false, true, false, true, false, true}},
+        {"opened", {}, {"1/8", 0, true, false, true, false, true, true}},
+        {"second page shows back", {N}, {"2/8", 1, true, true, true, true, true, true}},
+        {"back to the first hides back", {N, B}, {"1/8", 0, true, false, true, true, true, true}},
+        {"back on the first does nothing", {B}, {"1/8", 0, true, false, true, false, true, true}},
+        // The book ends on its last clip: no coming-soon page after it.
+        {"last clip", {N, N, N, N, N, N, N}, {"8/8", 7, false, true, false, true, true, true}},
         {"next past the end does nothing",
-         {N, N, N, N, N, N, N, N, N},
-         {"9/9", -1, false, true, false, true, false, true}},
-        {"back from coming soon",
-         {N, N, N, N, N, N, N, N, B},
-         {"8/9", 7, true, true, true, true, true, true}},
-        {"closed on a clip", {N, N, C}, {"3/9", 2, false, false, false, false, false, false}},
-        {"closed on coming soon",
-         {N, N, N, N, N, N, N, N, C},
-         {"9/9", -1, false, false, false, false, false, false}},
-        {"nothing turns once closed", {C, N, B}, {"1/9", 0, false, false, false, false, false, false}},
+         {N, N, N, N, N, N, N, N},
+         {"8/8", 7, false, true, false, true, true, true}},
+        {"back from the last clip", {N, N, N, N, N, N, N, B}, {"7/8", 6, true, true, true, true, true, true}},
+        {"closed on a clip", {N, N, C}, {"3/8", 2, false, false, false, false, false, false}},
+        {"closed on the last clip",
+         {N, N, N, N, N, N, N, C},
+         {"8/8", 7, false, false, false, false, false, false}},
+        {"nothing turns once closed", {C, N, B}, {"1/8", 0, false, false, false, false, false, false}},
     };
     for (const Case& c : cases) {
         TutoBookState s = OpenTutoBook(8);
@@ -135,16 +133,17 @@ TEST(TutoBook, PagesUnderNextBackAndClose) {
 }
 
 TEST(TutoBook, OneKindPopupsAndCheckedIndexes) {
-    // A popup of one kind: dashes, no buttons, its clip uncovered; Next and Back do nothing.
+    // A popup of one kind: no counter, no buttons, its clip uncovered; Next and Back do nothing.
     TutoBookState kind = OpenTutoKind(8, static_cast<int>(MissionType::WOOD_SPAWNS));
-    EXPECT_EQ(Show(kind), (Shown{"----------", 7, false, false, false, false, true, true}));
+    EXPECT_EQ(Show(kind), (Shown{"", 7, false, false, false, false, true, true}));
     EXPECT_EQ(ReduceTutoBook(kind, TutoBookAction::Next), kind);
     EXPECT_EQ(ReduceTutoBook(kind, TutoBookAction::Back), kind);
     EXPECT_FALSE(ReduceTutoBook(kind, TutoBookAction::Close).coverOpen);
     // A kind without a clip shows the first page's content.
     EXPECT_EQ(OpenTutoKind(3, 7).page, 0);
-    // A book without clips is only the coming-soon page.
+    // A book without clips is only the coming-soon page; a book of one clip has nothing to turn.
     EXPECT_EQ(Show(OpenTutoBook(0)), (Shown{"1/1", -1, false, false, false, false, false, true}));
+    EXPECT_EQ(Show(OpenTutoBook(1)), (Shown{"1/1", 0, false, false, false, false, true, true}));
     const struct {
         int index;
         std::size_t count;
