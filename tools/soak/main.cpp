@@ -127,8 +127,13 @@ int main(int argc, char** argv) {
             std::cerr << "tessera-soak: stuck: " << why << "\n";
         if (!sessionRun.FirstFailure().empty())
             std::cerr << "tessera-soak: first failure: " << sessionRun.FirstFailure() << "\n";
+        for (const std::string& report : summary.ledgerReports)
+            std::cerr << "tessera-soak: off the rules: " << report << "\n";
+        if (summary.ledgerMismatches > static_cast<int>(summary.ledgerReports.size()))
+            std::cerr << "tessera-soak: and " << summary.ledgerMismatches - summary.ledgerReports.size()
+                      << " more off the rules\n";
         if (!summary.CoinsAddUp())
-            std::cerr << "tessera-soak: coins granted less coins spent differ from the coins found\n";
+            std::cerr << "tessera-soak: coins foreseen by the rules differ from the change of COIN in prefs.db\n";
         if (!summary.shop.firstMismatch.empty())
             std::cerr << "tessera-soak: first purchase off its ledger: " << summary.shop.firstMismatch
                       << "\n";
