@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Log.h"
+#include "game/foundation/EventHub.h"
 #include "tools/soak/SessionSoak.h"
 
 namespace {
@@ -33,11 +34,46 @@ TEST(SessionSoak, SessionsShopPlayAndGoHomeWithEveryCoinSavedAndNewPlayersGuided
     EXPECT_GT(s.shop.coinsBought, 0);
     EXPECT_GT(s.coinsGranted, s.shop.coinsBought);  // the games paid too
     EXPECT_EQ(s.coinsGranted - s.coinsSpent, s.coinsFound) << s.Line();
+    EXPECT_GT(s.ledgerChecks, s.games);  // every move is held to the rules, not just the run
+    EXPECT_EQ(s.ledgerMismatches, 0) << (s.ledgerReports.empty() ? "" : s.ledgerReports.front());
 
     EXPECT_EQ(s.guided, 2);
     EXPECT_EQ(s.guidedFinished, 1);
     EXPECT_EQ(s.guidedSkipped, 1);
     EXPECT_EQ(s.guidedReplays, 1);  // the first new player replays it from home's settings
+}
+
+// A game that pays a coin change twice (its event heard twice) balances against its own coin
+// events; against the store and the rules it is caught, with the outcome named.
+TEST(SessionSoak, ACoinChangePaidTwiceIsCaughtAndNamed) {
+    engine::Log::SetConsoleEnabled(false);
+    static bool again = false;
+    const engine::EventToken twice = EventHub::AddListener(EventId::CoinChange, [](const std::any& arg) {
+        if (again) return;
+        again = true;
+        EventHub::PushEvent(EventId::CoinChange, EventHub::Arg<int>(arg, EventId::CoinChange, 0));
+        again = false;
+    });
+    soak::SessionOptions options;
+    options.sessions = 2;
+    options.seed = 11;
+    options.guidedSessions = 0;
+    options.shopOneIn = 0;
+    options.restartOneIn = 0;
+    options.shuffleOneIn = 3;  // shuffles often: the stock runs out, then the coins pay
+    options.maxGamesPerSession = 1;
+    soak::SessionSoak run(options);
+    const soak::SessionSummary s = run.Run();
+    EventHub::RemoveListener(EventId::CoinChange, twice);
+    engine::Log::SetConsoleEnabled(true);
+    EXPECT_EQ(s.stuck, 0) << (run.StuckReports().empty() ? "" : run.StuckReports().front());
+    EXPECT_FALSE(s.ok());
+    EXPECT_GT(s.ledgerMismatches, 0) << s.Line();
+    ASSERT_FALSE(s.ledgerReports.empty());
+    EXPECT_NE(s.ledgerReports.front().find("shuffle booster bought with coins -100"), std::string::npos)
+        << s.ledgerReports.front();
+    EXPECT_NE(s.ledgerReports.front().find("the store holds -200"), std::string::npos)
+        << s.ledgerReports.front();
 }
 
 }  // namespace

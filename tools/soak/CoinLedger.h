@@ -6,6 +6,7 @@
 // store holds, so a double grant or a reward paid by the wrong rule shows at once.
 #pragma once
 #include <cstdio>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,9 @@ public:
         if (reports_.size() < kReportsKept) reports_.push_back(what);
     }
 
+    // The daily reward opens once a day: false when it opened on `day` before.
+    bool FirstOpeningOn(int day) { return rewardDays_.insert(day).second; }
+
     long Granted() const { return granted_; }
     long Spent() const { return spent_; }
     int Checks() const { return checks_; }
@@ -75,6 +79,7 @@ private:
     int checks_ = 0;
     int mismatches_ = 0;
     std::vector<std::string> reports_;
+    std::set<int> rewardDays_;
 };
 
 }  // namespace soak

@@ -51,6 +51,7 @@
 #include "game/board/BoardController.h"
 #include "game/board/RotateController.h"
 #include "game/board/SpawnerController.h"
+#include "game/board/model/BoardRules.h"
 #include "game/foundation/DBController.h"
 #include "game/foundation/EventHub.h"
 #include "game/foundation/SceneController.h"
@@ -88,18 +89,19 @@ struct SessionOptions {
     uint64_t seed = 1;
     std::string dataDir;  // empty: a fresh folder of the run's own
     float dt = 0.25f;
-    int maxMoves = 3000;          // per game
-    int maxGamesPerSession = 4;   // a session that has not gone home by then goes home
-    float limitSeconds = 30.f;    // the longest wait for a popup or a screen, in game time
-    int guidedSessions = -1;      // of `sessions`, a new player's each; -1: one in ten from five on
-    float guidedDt = 1.f / 30.f;  // the guided game's frames: its hand and buttons move in tweens
-    float guidedLimit = 120.f;    // game time for the guided game to reach the game
-    int shopOneIn = 3;            // a returning player's session visits the shop one time in N
-    int skipOneIn = 3;            // every Nth new player presses Skip, at a step of the bot's choice
-    int replayOneIn = 2;          // every Nth new player replays the lesson from home's settings
-    int shuffleOneIn = 40;        // before a move, the tray is shuffled with the booster one time in N
-    int restartOneIn = 8;         // one game in N is restarted from the settings after a few moves
-    int noAdsEvery = 50;          // returning sessions alternate stretches of N without and with no-ads
+    int maxMoves = 3000;            // per game
+    int maxGamesPerSession = 4;     // a session that has not gone home by then goes home
+    float limitSeconds = 30.f;      // the longest wait for a popup or a screen, in game time
+    int guidedSessions = -1;        // of `sessions`, a new player's each; -1: one in ten from five on
+    float guidedDt = 1.f / 30.f;    // the guided game's frames: its hand and buttons move in tweens
+    float guidedLimit = 120.f;      // game time for the guided game to reach the game
+    int shopOneIn = 3;              // a returning player's session visits the shop one time in N
+    int skipOneIn = 3;              // every Nth new player presses Skip, at a step of the bot's choice
+    int replayOneIn = 2;            // every Nth new player replays the lesson from home's settings
+    int shuffleOneIn = 40;          // before a move, the tray is shuffled with the booster one time in N
+    int newPlayerShuffleOneIn = 4;  // the same for a new player, whose few coins soon call for the ad
+    int restartOneIn = 8;           // one game in N is restarted from the settings after a few moves
+    int noAdsEvery = 50;            // returning sessions alternate stretches of N without and with no-ads
 
     int GuidedCount() const {
         if (guidedSessions >= 0) return std::min(guidedSessions, sessions);
@@ -138,6 +140,12 @@ struct SessionSummary {
     int ledgerMismatches = 0;  // outcomes whose coins (or saved day) differ from the rules
     std::vector<std::string> ledgerReports;
     bool CoinsAddUp() const { return coinsGranted - coinsSpent == coinsFound; }
+    void Add(const CoinLedger& ledger) {
+        ledgerChecks += ledger.Checks();
+        ledgerMismatches += ledger.Mismatches();
+        for (const std::string& r : ledger.Reports())
+            if (ledgerReports.size() < 12) ledgerReports.push_back(r);
+    }
     bool ok() const {
         return stuck == 0 && exceptions == 0 && shop.mismatches == 0 && ledgerMismatches == 0 && CoinsAddUp();
     }
@@ -229,7 +237,7 @@ private:
                     if (DBController* db = DBController::Instance().Get()) db->IS_SHOW_TUTORIAL = true;
                     startCoins_ = Coins();
                     coins_.Open();
-                    ledgerOn_ = true;
+                    ledger_ = &coins_;
                     for (int s = 0; s < sessions; ++s) {
                         PlaySession(summary, s);
                         summary.sessions += 1;
@@ -240,11 +248,9 @@ private:
                 summary.coinsGranted = coins_.Granted();
                 summary.coinsSpent = coins_.Spent();
                 summary.interstitials = interstitials_;
-                summary.ledgerChecks = coins_.Checks();
-                summary.ledgerMismatches = coins_.Mismatches();
-                summary.ledgerReports = coins_.Reports();
+                summary.Add(coins_);
                 shop_.reset();
-                ledgerOn_ = false;
+                ledger_ = nullptr;
                 h_ = nullptr;
                 GameState::isNoAdsOwned = false;
                 engine::Clock::SetUtcNowForTests(std::nullopt);
@@ -285,7 +291,12 @@ private:
             PrepareWorld(h);
             engine::EventSystem::current().Reset();
             h_ = &h;
+            CoinLedger coins;
+            ledger_ = &coins;
             PlayNewPlayer(summary, index);
+            coins.Check("the end of a new player's session");
+            summary.Add(coins);
+            ledger_ = nullptr;
             h_ = nullptr;
             engine::PlayerPrefs::SetStore(nullptr);
         }
@@ -299,6 +310,7 @@ private:
         }
         if (!WaitFor([this] { return AtHome(); }, "a new player's home did not open", summary)) return;
         Settle(1.f);
+        ledger_->Open();
         if (!AnswerDailyReward(summary)) return;
         // The level map's play button, a new player's first tap on play.
         if (!PlayOnLevelMap()) {
@@ -405,19 +417,19 @@ private:
         PopupDailyReward* reward = popUps ? popUps->popupDailyReward.Get() : nullptr;
         if (!reward || !reward->IsOpen()) return true;
         summary.dailyRewards += 1;
-        if (ledgerOn_) {
+        if (ledger_) {
             const engine::DateTime now = engine::Clock::UtcNow();
-            if (!rewardDays_.insert(DailyRewardDayOf(now.Ticks())).second)
-                coins_.Report("the daily reward opened a second time on " + now.Date().ToIsoString());
+            if (!ledger_->FirstOpeningOn(DailyRewardDayOf(now.Ticks())))
+                ledger_->Report("the daily reward opened a second time on " + now.Date().ToIsoString());
         }
         if (bot_.RangeInt(0, 2) == 0 && reward->btnClaim) {
             Settle(1.f);
             reward->btnClaim->Press();
             if (h_->RunUntil([reward] { return !reward->IsOpen(); }, 10.f, options_.dt)) {
                 summary.dailyRewardsClaimed += 1;
-                if (ledgerOn_) {
-                    coins_.Expect("daily reward", GameConst::dailyRewardCoin);
-                    coins_.Check("the daily reward");
+                if (ledger_) {
+                    ledger_->Expect("daily reward", GameConst::dailyRewardCoin);
+                    ledger_->Check("the daily reward");
                 }
                 return WaitFor([this] { return AtHome(); }, "home did not settle after the daily reward",
                                summary);
@@ -429,7 +441,7 @@ private:
         reward->btnClose->Press();
         const bool closed =
             WaitFor([reward] { return !reward->IsOpen(); }, "the daily reward did not close", summary);
-        if (ledgerOn_) coins_.Check("the daily reward declined");
+        if (ledger_) ledger_->Check("the daily reward declined");
         return closed;
     }
 
@@ -583,9 +595,9 @@ private:
         } catch (const RecordFormatError&) {
         }
         if (!solved)
-            coins_.Report("the daily win of day " + std::to_string(dailyDay_.day) +
-                          " is not in the saved calendar (entry " + std::to_string(game_.dailyDataIndex) +
-                          ")");
+            ledger_->Report("the daily win of day " + std::to_string(dailyDay_.day) +
+                            " is not in the saved calendar (entry " + std::to_string(game_.dailyDataIndex) +
+                            ")");
     }
 
     // Plays the game on screen to its end. False when it got stuck. Every move's coins are
@@ -598,7 +610,7 @@ private:
         if (!CloseGoalTutorial(*h_, options_.dt, options_.limitSeconds))
             return WaitFor([] { return false; }, "the goal tutorial did not close", summary);
         const int restartAt =
-            ledgerOn_ && options_.restartOneIn > 0 && bot_.RangeInt(0, options_.restartOneIn) == 0
+            ledger_ && options_.restartOneIn > 0 && bot_.RangeInt(0, options_.restartOneIn) == 0
                 ? bot_.RangeInt(2, 12)
                 : -1;
         for (int made = 0; made < options_.maxMoves; ++made) {
@@ -607,7 +619,7 @@ private:
             if (!board || !spawner) break;
             if (board->IsGameOver()) return true;
             CloseChestReward();
-            if (ledgerOn_) coins_.Check("moves of a " + std::string(PlayModeName(game_.mode)) + " game");
+            if (ledger_) ledger_->Check("moves of a " + std::string(PlayModeName(game_.mode)) + " game");
             // The daily offer opens once the level's goal preview is off.
             if (std::string why; shop_ && !shop_->AnswerDailyOffer(why))
                 return WaitFor([] { return false; }, why, summary);
@@ -615,8 +627,16 @@ private:
                 if (!RestartFromTheSettings(summary)) return false;
                 continue;
             }
-            if (ledgerOn_ && options_.shuffleOneIn > 0 && bot_.RangeInt(0, options_.shuffleOneIn) == 0) {
-                if (!ShuffleWithTheBooster(*spawner, summary)) return false;
+            const int shuffleOneIn =
+                ledger_ == &coins_ ? options_.shuffleOneIn : options_.newPlayerShuffleOneIn;
+            if (ledger_ && shuffleOneIn > 0 && bot_.RangeInt(0, shuffleOneIn) == 0) {
+                // A new player taps it again and again: stock, then coins, then the rewarded ad.
+                const int taps = ledger_ == &coins_ ? 1 : bot_.RangeInt(1, 6);
+                for (int t = 0; t < taps; ++t) {
+                    SpawnerController* now = SceneSpawner();
+                    if (!now || (SceneBoard() && SceneBoard()->IsGameOver())) break;
+                    if (!ShuffleWithTheBooster(*now, summary)) return false;
+                }
                 continue;
             }
             const std::vector<BotMove> best = GreedyMoves(*board, *spawner);
@@ -630,11 +650,11 @@ private:
             const bool classic = IsClassicMode(GameState::playMode);
             DragOntoSlot(*h_, options_.dt, move, *board, *spawner);
             Settle(1.25f);
-            if (ledgerOn_ && gemCoins > 0) {
+            if (ledger_ && gemCoins > 0) {
                 // A piece the drag did not put down pays nothing.
                 BoardController* now = SceneBoard();
                 if (classic && now && !(now->Model().Bits() == before.Bits()))
-                    coins_.Expect("gems cleared by a classic move", gemCoins);
+                    ledger_->Expect("gems cleared by a classic move", gemCoins);
             }
         }
         return WaitFor([] { return SceneBoard() && SceneBoard()->IsGameOver(); }, "a game that never ended",
@@ -669,7 +689,7 @@ private:
         if (stock >= 1)
             wantStock = stock - 1;
         else if (coins >= GameConst::shufflePrice)
-            coins_.Expect("shuffle booster bought with coins", -GameConst::shufflePrice);
+            ledger_->Expect("shuffle booster bought with coins", -GameConst::shufflePrice);
         else
             ad = true;
         summary.shuffles += 1;
@@ -697,11 +717,11 @@ private:
                 Settle(1.f);
             }
         }
-        coins_.Check(ad ? "the shuffle booster through a rewarded ad" : "the shuffle booster");
+        ledger_->Check(ad ? "the shuffle booster through a rewarded ad" : "the shuffle booster");
         if (CoinLedger::StoredInt("SUFFLE_STOCK") != wantStock)
-            coins_.Report("the shuffle booster left " +
-                          std::to_string(CoinLedger::StoredInt("SUFFLE_STOCK")) + " in stock, foreseen " +
-                          std::to_string(wantStock));
+            ledger_->Report("the shuffle booster left " +
+                            std::to_string(CoinLedger::StoredInt("SUFFLE_STOCK")) + " in stock, foreseen " +
+                            std::to_string(wantStock));
         return true;
     }
 
@@ -723,7 +743,7 @@ private:
             return false;
         summary.restarts += 1;
         summary.games += 1;
-        coins_.Check("the restart from the settings");
+        ledger_->Check("the restart from the settings");
         OnGameStarted();
         Settle(1.f);
         if (!CloseGoalTutorial(*h_, options_.dt, options_.limitSeconds))
@@ -750,11 +770,11 @@ private:
             if (!WaitFor([&win] { return win.IsFinished(); }, "the win popup never reached its buttons",
                          summary))
                 return Next::Stuck;
-            if (ledgerOn_) {
+            if (ledger_) {
                 std::string what;
                 const long coins = WinCoins(what);
-                coins_.Expect(what, coins);
-                coins_.Check("the end of a won " + std::string(PlayModeName(game_.mode)) + " game");
+                ledger_->Expect(what, coins);
+                ledger_->Check("the end of a won " + std::string(PlayModeName(game_.mode)) + " game");
                 if (game_.mode == PlayMode::DailyMode) CheckDailyDaySaved();
             }
             if (win.LastStep() == PostWinStep::Interstitial) interstitials_ += 1;
@@ -768,8 +788,8 @@ private:
                          "the fail popup never slid in", summary))
                 return Next::Stuck;
             Settle(1.f);
-            if (ledgerOn_)
-                coins_.Check("the end of a lost " + std::string(PlayModeName(game_.mode)) + " game");
+            if (ledger_)
+                ledger_->Check("the end of a lost " + std::string(PlayModeName(game_.mode)) + " game");
             CloseUnlock(fail.unlockPopup);
             (another ? fail.BtnRestart() : fail.BtnHome())->Press();
         }
@@ -799,7 +819,7 @@ private:
             GameState::classicRewardExp,
             Kel::Analytic::GameAnalyticController::RemoteOrDefaults().Coin_Exp_Ratio(), false, 1.f);
         const long coins = base > 0 ? GameConst::ApplyNoAdsRatio(base, GameState::isNoAdsOwned) : 0;
-        if (ledgerOn_) coins_.Expect("classic chest", coins);
+        if (ledger_) ledger_->Expect("classic chest", coins);
         // The player closes it once its coins have come (or after a while, when they never do).
         Settle(1.5f);
         h_->RunUntil([before, coins] { return coins == 0 || CoinLedger::Stored() != before; }, 3.f,
@@ -842,7 +862,7 @@ private:
             engine::SceneManager::LoadScene("Main");
         WaitFor([this] { return AtHome(); }, "home did not open at a launch", summary);
         Settle(1.f);
-        if (ledgerOn_) coins_.Check("going home and a new launch");
+        if (ledger_) ledger_->Check("going home and a new launch");
     }
 
     void PlaySession(SessionSummary& summary, int session) {
@@ -903,11 +923,10 @@ private:
     engine::Harness* h_ = nullptr;
     std::filesystem::path ownedFolder_;
     long startCoins_ = 0;
-    bool ledgerOn_ = false;
-    CoinLedger coins_;
+    CoinLedger coins_;              // the returning player's
+    CoinLedger* ledger_ = nullptr;  // the ledger of the session being played
     engine::DateTime clock_;
     bool crossMidnight_ = false;
-    std::set<int> rewardDays_;
     daily::DayCell dailyDay_;
     struct StartedGame {
         PlayMode mode = PlayMode::LevelMode;
