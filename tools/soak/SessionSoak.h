@@ -100,6 +100,7 @@ struct SessionOptions {
     int replayOneIn = 2;            // every Nth new player replays the lesson from home's settings
     int shuffleOneIn = 40;          // before a move, the tray is shuffled with the booster one time in N
     int newPlayerShuffleOneIn = 4;  // the same for a new player, whose few coins soon call for the ad
+    int rotateOneIn = 30;           // before a move, a piece is turned with the rotation booster and placed
     int restartOneIn = 8;           // one game in N is restarted from the settings after a few moves
     int noAdsEvery = 50;            // returning sessions alternate stretches of N without and with no-ads
 
@@ -133,6 +134,8 @@ struct SessionSummary {
     int restarts = 0;     // games restarted from the settings
     int shuffles = 0;     // tray shuffles with the booster
     int shuffleAds = 0;   // of which offered a rewarded ad
+    int rotations = 0;    // turned pieces placed with the rotation booster
+    int rotateAds = 0;    // rotation boosters armed through a rewarded ad
     int noAdsSessions = 0;
     int midnights = 0;   // games the clock crossed midnight in
     int clockTrips = 0;  // launches with the clock ahead or back of the real day
@@ -158,14 +161,16 @@ struct SessionSummary {
                       "offers_declined=%d impatient_taps=%d shop_mismatches=%d guided=%d "
                       "guided_finished=%d guided_skipped=%d guided_replays=%d daily_rewards=%d "
                       "daily_rewards_claimed=%d daily_games=%d journey_games=%d older_levels=%d "
-                      "restarts=%d shuffles=%d shuffle_ads=%d no_ads_sessions=%d midnights=%d "
+                      "restarts=%d shuffles=%d shuffle_ads=%d rotations=%d rotate_ads=%d no_ads_sessions=%d "
+                      "midnights=%d "
                       "clock_trips=%d ledger_checks=%d ledger_mismatches=%d",
                       sessions, stuck, exceptions, games, wins, fails, interstitials, coinsGranted,
                       coinsSpent, coinsFound, shop.visits, shop.boosters, shop.paid, shop.cancelled,
                       shop.failed, shop.offersBought, shop.offersDeclined, shop.impatientTaps,
                       shop.mismatches, guided, guidedFinished, guidedSkipped, guidedReplays, dailyRewards,
                       dailyRewardsClaimed, dailyGames, journeyGames, olderLevels, restarts, shuffles,
-                      shuffleAds, noAdsSessions, midnights, clockTrips, ledgerChecks, ledgerMismatches);
+                      shuffleAds, rotations, rotateAds, noAdsSessions, midnights, clockTrips, ledgerChecks,
+                      ledgerMismatches);
         return buf;
     }
 };
@@ -613,12 +618,14 @@ private:
             ledger_ && options_.restartOneIn > 0 && bot_.RangeInt(0, options_.restartOneIn) == 0
                 ? bot_.RangeInt(2, 12)
                 : -1;
+        int idle = 0, placed = 0;
         for (int made = 0; made < options_.maxMoves; ++made) {
             BoardController* board = SceneBoard();
             SpawnerController* spawner = SceneSpawner();
             if (!board || !spawner) break;
             if (board->IsGameOver()) return true;
             CloseChestReward();
+            if (!Disarmed(summary)) return false;
             if (ledger_) ledger_->Check("moves of a " + std::string(PlayModeName(game_.mode)) + " game");
             // The daily offer opens once the level's goal preview is off.
             if (std::string why; shop_ && !shop_->AnswerDailyOffer(why))
@@ -639,8 +646,13 @@ private:
                 }
                 continue;
             }
+            if (ledger_ && options_.rotateOneIn > 0 && bot_.RangeInt(0, options_.rotateOneIn) == 0) {
+                if (!RotateWithTheBooster(summary)) return false;
+                continue;
+            }
             const std::vector<BotMove> best = GreedyMoves(*board, *spawner);
             if (best.empty()) {
+                ++idle;
                 Settle(1.f);
                 continue;
             }
@@ -650,6 +662,7 @@ private:
             const bool classic = IsClassicMode(GameState::playMode);
             DragOntoSlot(*h_, options_.dt, move, *board, *spawner);
             Settle(1.25f);
+            if (BoardController* now = SceneBoard(); now && !(now->Model().Bits() == before.Bits())) ++placed;
             if (ledger_ && gemCoins > 0) {
                 // A piece the drag did not put down pays nothing.
                 BoardController* now = SceneBoard();
@@ -657,7 +670,11 @@ private:
                     ledger_->Expect("gems cleared by a classic move", gemCoins);
             }
         }
-        return WaitFor([] { return SceneBoard() && SceneBoard()->IsGameOver(); }, "a game that never ended",
+        return WaitFor([] { return SceneBoard() && SceneBoard()->IsGameOver(); },
+                       "a " + PlayModeName(game_.mode) + " game that never ended (" + std::to_string(idle) +
+                           " turns without a move for the bot, " + std::to_string(placed) +
+                           " pieces placed, level " + std::to_string(GameState::journeyLevel) +
+                           " of collection " + std::to_string(GameState::journeyCollection) + ")",
                        summary);
     }
 
@@ -697,32 +714,169 @@ private:
         Settle(0.75f);
         if (ad) {
             summary.shuffleAds += 1;
-            PopUpController* popUps = ScenePopUps();
-            PopUpReward* reward = popUps ? popUps->GetPopUpReward() : nullptr;
-            if (reward && reward->IsOpen()) {
-                Settle(1.f);
-                if (reward->BtnWatchAds()) reward->BtnWatchAds()->Press();
-                if (!h_->RunUntil([reward] { return !reward->IsOpen(); }, 10.f, options_.dt)) {
-                    if (!WaitFor(
-                            [reward] {
-                                return reward->btnClose && reward->btnClose->gameObject().activeInHierarchy();
-                            },
-                            "the booster's reward popup offered no close", summary))
-                        return false;
-                    reward->btnClose->Press();
-                    if (!WaitFor([reward] { return !reward->IsOpen(); },
-                                 "the booster's reward popup did not close", summary))
-                        return false;
-                }
-                Settle(1.f);
-            }
+            if (!AnswerRewardPopUp(summary)) return false;
         }
+        CloseChestReward();
         ledger_->Check(ad ? "the shuffle booster through a rewarded ad" : "the shuffle booster");
         if (CoinLedger::StoredInt("SUFFLE_STOCK") != wantStock)
             ledger_->Report("the shuffle booster left " +
                             std::to_string(CoinLedger::StoredInt("SUFFLE_STOCK")) + " in stock, foreseen " +
                             std::to_string(wantStock));
         return true;
+    }
+
+    // Answers the booster's reward popup: the ad watched, or, when it fails, the popup closed.
+    bool AnswerRewardPopUp(SessionSummary& summary) {
+        PopUpController* popUps = ScenePopUps();
+        PopUpReward* reward = popUps ? popUps->GetPopUpReward() : nullptr;
+        if (!reward || !reward->IsOpen()) return true;
+        Settle(1.f);
+        if (reward->BtnWatchAds()) reward->BtnWatchAds()->Press();
+        if (!h_->RunUntil([reward] { return !reward->IsOpen(); }, 10.f, options_.dt)) {
+            if (!WaitFor(
+                    [reward] {
+                        return reward->btnClose && reward->btnClose->gameObject().activeInHierarchy();
+                    },
+                    "the booster's reward popup offered no close", summary))
+                return false;
+            reward->btnClose->Press();
+            if (!WaitFor([reward] { return !reward->IsOpen(); }, "the booster's reward popup did not close",
+                         summary))
+                return false;
+        }
+        Settle(1.f);
+        return true;
+    }
+
+    // The rotation booster as its button and a finger use it: armed (by stock or coins, else
+    // through a rewarded ad worth one stock), a tap turns a tray piece, a press held lifts it onto
+    // the board, and the button disarms. Placing a turned piece spends one stock, or the price of a
+    // turn when there is none.
+    bool RotateWithTheBooster(SessionSummary& summary) {
+        SpawnerController* spawner = SceneSpawner();
+        RotateController* rotate = spawner ? spawner->rotateController.Get() : nullptr;
+        if (!rotate || rotate->IsLockFunc) return true;
+        const long stockBefore = CoinLedger::StoredInt("ROTATE_STOCK");
+        rotate->OnRotateBtnClick();
+        Settle(0.5f);
+        long stock = stockBefore;
+        PopUpController* popUps = ScenePopUps();
+        if (PopUpReward* reward = popUps ? popUps->GetPopUpReward() : nullptr; reward && reward->IsOpen()) {
+            summary.rotateAds += 1;
+            if (!AnswerRewardPopUp(summary)) return false;
+            if (GameConst::isRotateMode) stock += 1;  // the ad's stock
+        }
+        ledger_->Check("arming the rotation booster");
+        if (!GameConst::isRotateMode) return true;
+        // A tap on a piece that can turn.
+        spawner = SceneSpawner();
+        BoardController* board = SceneBoard();
+        if (!spawner || !board) return true;
+        const auto& views = spawner->LstShape();
+        int turned = -1;
+        for (size_t i = 0; i < views.size() && turned < 0; ++i) {
+            ShapeSpawnByData* view = views[i].Get();
+            if (view && view->CanRotate() && !view->IsHide() && view->GetDraggableComponent() &&
+                view->transform().localScale().x != 0.f)
+                turned = static_cast<int>(i);
+        }
+        if (turned >= 0) {
+            DraggableComponent* drag = views[static_cast<size_t>(turned)]->GetDraggableComponent();
+            engine::PointerEventData e;
+            e.position = ToScreen(drag->transform().position());
+            e.pressPosition = e.position;
+            // A quick tap: pressed and released, never dragged.
+            drag->OnPointerDown(e);
+            h_->Step(1.f / 30.f);
+            drag->OnPointerUp(e);
+            Settle(0.75f);
+        }
+        // A move for the turned piece when it has one, lifted by a held press.
+        std::vector<BotMove> best = GreedyMoves(*board, *spawner);
+        std::vector<BotMove> withTurned;
+        for (const BotMove& m : best)
+            if (m.trayIndex == turned) withTurned.push_back(m);
+        if (!withTurned.empty()) best = withTurned;
+        if (!best.empty()) {
+            const BotMove move = best[static_cast<size_t>(bot_.RangeInt(0, static_cast<int>(best.size())))];
+            ShapeSpawnByData* view = spawner->LstShape()[static_cast<size_t>(move.trayIndex)].Get();
+            const bool rotated = view && view->IsRotated();
+            const BoardModel before = board->Model();
+            const long gemCoins = ForeseeGemCoins(*board, *spawner, move);
+            HoldAndDragOntoSlot(move, *board, *spawner);
+            Settle(1.25f);
+            BoardController* now = SceneBoard();
+            if (now && !(now->Model().Bits() == before.Bits())) {
+                if (gemCoins > 0) ledger_->Expect("gems cleared by a classic move", gemCoins);
+                if (rotated) {
+                    summary.rotations += 1;
+                    if (stock >= 1)
+                        stock -= 1;
+                    else
+                        ledger_->Expect("a turned piece placed without rotate stock",
+                                        -GameConst::rotatePrice);
+                }
+            }
+        }
+        if (GameConst::isRotateMode) {
+            if (SpawnerController* sp = SceneSpawner(); sp && sp->rotateController)
+                sp->rotateController->OnRotateBtnClick();
+            Settle(0.75f);
+        }
+        if (SceneBoard() && !SceneBoard()->IsGameOver()) {
+            CloseChestReward();  // a chest the placement earned pays in this window
+            ledger_->Check("the rotation booster");
+            if (CoinLedger::StoredInt("ROTATE_STOCK") != stock)
+                ledger_->Report("the rotation booster left " +
+                                std::to_string(CoinLedger::StoredInt("ROTATE_STOCK")) +
+                                " in stock, foreseen " + std::to_string(stock));
+        }
+        return true;
+    }
+
+    // The rotation booster's mode is off before a plain move (armed, a drag would turn the piece
+    // instead): its button disarms it once the turn in progress has ended.
+    bool Disarmed(SessionSummary& summary) {
+        for (int tries = 0; GameConst::isRotateMode && tries < 8; ++tries) {
+            SpawnerController* spawner = SceneSpawner();
+            RotateController* rotate = spawner ? spawner->rotateController.Get() : nullptr;
+            if (!rotate) return true;
+            if (!rotate->IsLockFunc) rotate->OnRotateBtnClick();
+            Settle(0.75f);
+        }
+        if (!GameConst::isRotateMode) return true;
+        return WaitFor([] { return !GameConst::isRotateMode; }, "the rotation booster did not disarm",
+                       summary);
+    }
+
+    // DragOntoSlot with the press held first: in the rotation booster's mode a press held lifts
+    // the piece, where a quick one would turn it.
+    void HoldAndDragOntoSlot(const BotMove& move, BoardController& board, SpawnerController& spawner) {
+        ShapeSpawnByData* view = spawner.LstShape()[static_cast<size_t>(move.trayIndex)].Get();
+        DraggableComponent* drag = view ? view->GetDraggableComponent() : nullptr;
+        Slot* target = board.SlotAt(move.row, move.col);
+        if (!drag || !target || view->LstBabyShape().empty() || !view->LstBabyShape()[0]) return;
+        engine::PointerEventData e;
+        e.position = ToScreen(drag->transform().position());
+        e.pressPosition = e.position;
+        drag->OnPointerDown(e);
+        h_->RunFor(DraggableComponent::kHoldToLift + 0.2f, 1.f / 30.f);
+        e.dragging = true;
+        drag->OnBeginDrag(e);
+        h_->Step(options_.dt);
+        for (int pass = 0; pass < 2; ++pass) {
+            const engine::Vector3 anchor = view->LstBabyShape()[0]->position();
+            const engine::Vector3 slot = target->transform().position();
+            const engine::Vector3 finger =
+                engine::Camera::main().ScreenToWorldPoint({e.position.x, e.position.y, 0.f});
+            e.position = ToScreen({finger.x + slot.x - anchor.x, finger.y + slot.y - anchor.y, 0.f});
+            drag->OnDrag(e);
+            h_->Step(options_.dt);
+        }
+        drag->OnDrag(e);
+        drag->OnPointerUp(e);
+        e.dragging = false;
+        drag->OnEndDrag(e);
     }
 
     // The game's settings popup and its restart: a new game of the same kind, nothing paid.
@@ -779,8 +933,13 @@ private:
             }
             if (win.LastStep() == PostWinStep::Interstitial) interstitials_ += 1;
             CloseUnlock(win.popupUnlock);
+            // After a collection's last level the next button would start a level past its end,
+            // a game without a goal; the bot goes home to the finished collection instead.
+            if (game_.mode == PlayMode::Journey && mode_rules::JourneyFinished(GameState::journeyLevel))
+                another = false;
             (another ? win.btnNext : win.btnHome)->Press();
             // Next after a daily game goes home.
+            if (game_.mode == PlayMode::DailyMode) another = false;
         } else {
             summary.fails += 1;
             PopUpFail& fail = *popUps->GetPopUpFail();
@@ -788,12 +947,12 @@ private:
                          "the fail popup never slid in", summary))
                 return Next::Stuck;
             Settle(1.f);
+            CloseChestReward();  // the last lines' experience may open a chest over the popup
             if (ledger_)
                 ledger_->Check("the end of a lost " + std::string(PlayModeName(game_.mode)) + " game");
             CloseUnlock(fail.unlockPopup);
             (another ? fail.BtnRestart() : fail.BtnHome())->Press();
         }
-        if (another && won && game_.mode == PlayMode::DailyMode) another = false;  // its next goes home
         if (another) {
             if (!WaitFor([this, before] { return NewGameReady(before); }, "the next game did not open",
                          summary))
