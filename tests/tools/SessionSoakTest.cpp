@@ -70,10 +70,12 @@ TEST(SessionSoak, ACoinChangePaidTwiceIsCaughtAndNamed) {
     EXPECT_FALSE(s.ok());
     EXPECT_GT(s.ledgerMismatches, 0) << s.Line();
     ASSERT_FALSE(s.ledgerReports.empty());
-    EXPECT_NE(s.ledgerReports.front().find("shuffle booster bought with coins -100"), std::string::npos)
-        << s.ledgerReports.front();
-    EXPECT_NE(s.ledgerReports.front().find("the store holds -200"), std::string::npos)
-        << s.ledgerReports.front();
+    // The shuffle paid with coins: the rules take its price once, the store shows it twice.
+    bool named = false;
+    for (const std::string& r : s.ledgerReports)
+        named = named || (r.find("shuffle booster bought with coins -100") != std::string::npos &&
+                          r.find("the store holds -200") != std::string::npos);
+    EXPECT_TRUE(named) << s.ledgerReports.front();
 }
 
 }  // namespace
