@@ -1,7 +1,8 @@
 // Whole play sessions through the real scenes and popups, with ads on and some displays failing:
 // nothing gets stuck or fails, the shop's purchases through the scripted store move exactly the
-// coins foreseen, every coin is in prefs.db at the end, and new players' guided first games end
-// in the game, played through or skipped (and a replay from home's settings ends at home).
+// coins foreseen, every outcome's coins are in prefs.db as the rules pay them, and new players'
+// guided first games end in the game, played through or skipped (and a replay from home's
+// settings ends at home). A coin change paid twice is caught and named.
 #include <gtest/gtest.h>
 
 #include "engine/base/Log.h"
