@@ -103,6 +103,8 @@ struct SessionOptions {
     int rotateOneIn = 30;           // before a move, a piece is turned with the rotation booster and placed
     int restartOneIn = 8;           // one game in N is restarted from the settings after a few moves
     int noAdsEvery = 50;            // returning sessions alternate stretches of N without and with no-ads
+    int tripEvery = 29;             // every Nth launch has the clock weeks ahead or days back
+    int midnightEvery = 7;          // every Nth launch comes just before midnight, which passes in a game
 
     int GuidedCount() const {
         if (guidedSessions >= 0) return std::min(guidedSessions, sessions);
@@ -766,6 +768,7 @@ private:
             if (!AnswerRewardPopUp(summary)) return false;
             if (GameConst::isRotateMode) stock += 1;  // the ad's stock
         }
+        CloseChestReward();  // the last move's chest may open while the ad plays
         ledger_->Check("arming the rotation booster");
         if (!GameConst::isRotateMode) return true;
         // A tap on a piece that can turn.
@@ -897,6 +900,7 @@ private:
             return false;
         summary.restarts += 1;
         summary.games += 1;
+        CloseChestReward();
         ledger_->Check("the restart from the settings");
         OnGameStarted();
         Settle(1.f);
@@ -999,11 +1003,12 @@ private:
     void Launch(SessionSummary& summary, int session) {
         crossMidnight_ = false;
         engine::DateTime at = clock_;
-        if (session % 29 == 28) {
+        if (options_.tripEvery > 0 && session % options_.tripEvery == options_.tripEvery - 1) {
             // A trip: one launch with the clock weeks ahead, or days back; the next comes home.
             at = session % 2 ? clock_.AddDays(40) : clock_.AddDays(-3);
             summary.clockTrips += 1;
-        } else if (session % 7 == 6) {
+        } else if (options_.midnightEvery > 0 &&
+                   session % options_.midnightEvery == options_.midnightEvery - 1) {
             // Just before midnight, and past it during the game.
             clock_ = clock_.Date().AddDays(1).AddSeconds(-120);
             at = clock_;
