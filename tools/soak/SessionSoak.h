@@ -802,11 +802,9 @@ private:
         if (!withTurned.empty()) best = withTurned;
         if (!best.empty()) {
             const BotMove move = best[static_cast<size_t>(bot_.RangeInt(0, static_cast<int>(best.size())))];
-            ShapeSpawnByData* view = spawner->LstShape()[static_cast<size_t>(move.trayIndex)].Get();
-            const bool rotated = view && view->IsRotated();
             const BoardModel before = board->Model();
             const long gemCoins = ForeseeGemCoins(*board, *spawner, move);
-            HoldAndDragOntoSlot(move, *board, *spawner);
+            const bool rotated = HoldAndDragOntoSlot(move, *board, *spawner);
             Settle(1.25f);
             BoardController* now = SceneBoard();
             if (now && !(now->Model().Bits() == before.Bits())) {
@@ -854,11 +852,12 @@ private:
 
     // DragOntoSlot with the press held first: in the rotation booster's mode a press held lifts
     // the piece, where a quick one would turn it.
-    void HoldAndDragOntoSlot(const BotMove& move, BoardController& board, SpawnerController& spawner) {
+    // True when the piece was turned and the mode armed as the finger let go: the placement spends.
+    bool HoldAndDragOntoSlot(const BotMove& move, BoardController& board, SpawnerController& spawner) {
         ShapeSpawnByData* view = spawner.LstShape()[static_cast<size_t>(move.trayIndex)].Get();
         DraggableComponent* drag = view ? view->GetDraggableComponent() : nullptr;
         Slot* target = board.SlotAt(move.row, move.col);
-        if (!drag || !target || view->LstBabyShape().empty() || !view->LstBabyShape()[0]) return;
+        if (!drag || !target || view->LstBabyShape().empty() || !view->LstBabyShape()[0]) return false;
         engine::PointerEventData e;
         e.position = ToScreen(drag->transform().position());
         e.pressPosition = e.position;
@@ -877,9 +876,11 @@ private:
             h_->Step(options_.dt);
         }
         drag->OnDrag(e);
+        const bool spends = GameConst::isRotateMode && view->IsRotated();
         drag->OnPointerUp(e);
         e.dragging = false;
         drag->OnEndDrag(e);
+        return spends;
     }
 
     // The game's settings popup and its restart: a new game of the same kind, nothing paid.
