@@ -91,7 +91,8 @@ DataStore::DataStore(engine::KeyValueStore& store)
       IS_NO_ADS(*this, "IS_NO_ADS", Value(false)),
       IS_DAILY_REWARD(*this, "IS_DAILY_REWARD", Value(false)),
       LEVEL(*this, "LEVEL", Value(0)),
-      GAME_DATA(*this, "DATA", DATA::Default, [this](const DATA&) { SetUpInGameData(); }) {
+      GAME_DATA(*this, "DATA", DATA::Default, [this](const DATA&) { SetUpInGameData(); }),
+      DAILY_REWARD_DAYS(*this, "DAILY_REWARD_DAYS", Value(DailyRewardDays{})) {
     for (SavedProperty<int>* count : {&COIN, &ROTATE_STOCK, &SUFFLE_STOCK})
         count->SetMend(NotBelowZero(count->Key()));
     registration_ = {&NUM_ROTATE_USE,
@@ -167,6 +168,7 @@ void DataStore::RunStartUp() {
     for (SavedSlot* slot : loading_) slot->Load();
     UpgradeOldProgress();
     SetUpInGameData();
+    if (store_.HasKey(DAILY_REWARD_DAYS.Key())) DAILY_REWARD_DAYS.Load();
 }
 
 void DataStore::UpgradeOldProgress() {

@@ -13,6 +13,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/store/KeyValueStore.h"
+#include "game/foundation/model/DailyRewardDays.h"
 #include "game/foundation/model/LayoutRecords.h"
 #include "game/foundation/model/SavedRecords.h"
 
@@ -196,6 +197,9 @@ public:
     SavedProperty<bool> IS_DAILY_REWARD;
     SavedProperty<int> LEVEL;       // recomputed by SetUpInGameData, never read back
     SavedProperty<DATA> GAME_DATA;  // key "DATA"
+    // The days the daily reward was offered on. Saves from before it lack the key: it is read when
+    // present and otherwise starts empty, without a default being written.
+    SavedProperty<DailyRewardDays> DAILY_REWARD_DAYS;
 
     // The mode the player stands in; memory only.
     int HIGHEST_MODE_UNLOCK = 0;

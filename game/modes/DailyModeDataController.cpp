@@ -43,15 +43,9 @@ daily::Ymd DailyModeDataController::StartDate(DBController& db) {
 
 void DailyModeDataController::PrepareWindow(DBController& db, const daily::Ymd& today) {
     DailyDataList data = db.DAILY_DATA.Get();
-    bool changed = daily::PadLoaded(data);
-    const daily::WindowTrim trim = daily::TrimWindow(StartDate(db), today);
-    if (trim.moved) {
-        db.START_DATE = ToTicks(trim.start);
-        daily::ZeroWins(data, trim.zeroedMonths);
-        changed = true;
-    }
-    changed = daily::PruneToWindow(data, trim.start, today) || changed;
-    if (changed) db.DAILY_DATA = data;
+    const daily::WindowOpen open = daily::OpenWindow(data, StartDate(db), today);
+    if (open.trim.moved) db.START_DATE = ToTicks(open.trim.start);
+    if (open.changed) db.DAILY_DATA = data;
     GemMonth gems = db.GEM_MONTH.Get();
     if (daily::NormaliseGems(gems)) {
         engine::Log::Info("GEM_MONTH did not hold twelve months; it is mended");

@@ -1,7 +1,7 @@
 // Keeps the daily mode's saved records: the calendar window's start (START_DATE), the month blocks
 // of day records (DAILY_DATA) and the month gems (GEM_MONTH). On start it makes a loaded list
-// safe, moves the window to the clock and drops the months that left it; a won daily game is
-// booked here.
+// safe and moves the window to the clock (the month blocks stay, whatever the clock did); a won
+// daily game is booked here.
 #pragma once
 #include "game/board/IDailyWinBooker.h"
 #include "game/foundation/Singleton.h"
@@ -20,8 +20,8 @@ public:
     static daily::Ymd Today();
     // The window's first day; an unreadable saved date is replaced by the first of last month.
     static daily::Ymd StartDate(DBController& db);
-    // Pads a short saved list, trims the window to `today` (zeroing the months that left it)
-    // and prunes the saved days to the window's months. Saves only what changed.
+    // Pads a short saved list and trims the window to `today` (daily::OpenWindow). Saves only what
+    // changed.
     static void PrepareWindow(DBController& db, const daily::Ymd& today);
     // Books the chosen day (DailyLevelState) of the shown month (GameState::dailyMonthIndex) as
     // won; the month's win target earns its gem. Saves.

@@ -4,8 +4,10 @@
 #include "engine/base/Log.h"
 #include "engine/core/Injection.h"
 #include "engine/core/SceneManager.h"
+#include "engine/store/KeyValueStore.h"
 #include "engine/tween/Tween.h"
 #include "game/foundation/DBController.h"
+#include "game/foundation/OutcomeCommit.h"
 #include "game/foundation/EventHub.h"
 #include "game/foundation/SceneController.h"
 #include "game/foundation/SoundController.h"
@@ -29,6 +31,7 @@
 #include "game/ui/PopupNoads.h"
 #include "game/ui/PopupUnlockGameMode.h"
 #include "game/ui/ShopController.h"
+#include "game/ui/model/DailyRewardRule.h"
 #include "game/ui/model/PopUpRules.h"
 #include "game/ui/model/ShopRules.h"
 
@@ -304,21 +307,25 @@ void PopUpController::CheckDateOpen() {
     DBController* db = DBController::Instance().Get();
     if (!db) return;
     const int64_t now = engine::DateTime::UtcNow().Ticks();
-    const DateOpenResult r = ::CheckDateOpen(now, db->DATE_OPEN_APP.Get());
-    if (r.resetFuture)
+    const DailyRewardCheck r = CheckDailyReward(now, db->DATE_OPEN_APP.Get(), db->DAILY_REWARD_DAYS.Get());
+    if (r.clockBack)
         engine::Log::Warning(
-            "PopUpController: the saved day of the daily reward lay ahead of the clock; "
-            "it is the next midnight now");
-    if (r.openDailyReward) {
-        if (popupDailyReward) popupDailyReward->ShowPopupDailyReward();
-        db->IS_DAILY_REWARD = true;
+            "PopUpController: the clock reads a day before the last daily check; the daily reward "
+            "follows it and pays no day twice");
+    {
+        // The day, the days offered, the due flag and the offers' turn land together.
+        OutcomeCommit commit(db->Store(), "The daily check");
+        if (r.open) db->IS_DAILY_REWARD = true;
+        if (r.storeDate) db->DATE_OPEN_APP = r.dateOpenTicks;
+        if (r.daysChanged) db->DAILY_REWARD_DAYS = r.days;
+        if (r.open) {
+            const OfferRotation next = NextOfferRotation({db->IS_DAILY_OFFER.Get(), db->IS_NO_ADS.Get()});
+            db->IS_DAILY_OFFER = next.dailyOffer;
+            db->IS_NO_ADS = next.noAds;
+        }
+        commit.Commit();
     }
-    if (r.store) db->DATE_OPEN_APP = r.storedTicks;
-    if (r.openDailyReward) {
-        const OfferRotation next = NextOfferRotation({db->IS_DAILY_OFFER.Get(), db->IS_NO_ADS.Get()});
-        db->IS_DAILY_OFFER = next.dailyOffer;
-        db->IS_NO_ADS = next.noAds;
-    }
+    if (r.open && popupDailyReward) popupDailyReward->ShowPopupDailyReward();
 }
 
 bool PopUpController::IsShowInter() {

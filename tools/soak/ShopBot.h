@@ -3,8 +3,10 @@
 // scripts), and buys or declines the daily offer when it shows. It keeps a ledger of its own:
 // every outcome is foreseen from the store's script (the store answers its purchases in the
 // script's order), so a purchase the store declined or the player cancelled must leave the coins
-// alone, and a paid one must add exactly its catalogue contents. Each purchase is checked on its
-// own (coins and boosters before and after), and the run's totals go to the summary.
+// alone, and a paid one must add exactly its catalogue contents (coins bought during a game take the
+// no-ads ratio, as every gain there does). Each purchase is checked on its own against the saved
+// store (coins and boosters before and after), its coins go to the session's coin ledger, and the
+// run's totals go to the summary.
 #pragma once
 #include <cstdio>
 #include <functional>
@@ -25,6 +27,7 @@
 #include "game/ui/ShopController.h"
 #include "game/ui/ShopScreen.h"
 #include "game/ui/model/ShopRules.h"
+#include "tools/soak/CoinLedger.h"
 #include "tools/soak/HomeTaps.h"
 #include "tools/soak/SoakBot.h"
 
@@ -63,8 +66,9 @@ private:
 
 class ShopBot {
 public:
-    ShopBot(engine::Harness& h, float dt, float limit, engine::SeededRandom& rng, ScriptedOutcomes outcomes)
-        : h_(h), dt_(dt), limit_(limit), rng_(rng), outcomes_(std::move(outcomes)) {}
+    ShopBot(engine::Harness& h, float dt, float limit, engine::SeededRandom& rng, ScriptedOutcomes outcomes,
+            CoinLedger* coins = nullptr)
+        : h_(h), dt_(dt), limit_(limit), rng_(rng), outcomes_(std::move(outcomes)), coins_(coins) {}
 
     const ShopLedger& Ledger() const { return ledger_; }
 
@@ -135,10 +139,15 @@ private:
         long rotate = 0;
         long shuffle = 0;
     };
+    // As saved, not as the game holds it in memory.
     static Stock Now() {
-        DBController* db = DBController::Instance().Get();
-        if (!db) return {};
-        return {db->COIN.Get(), db->ROTATE_STOCK.Get(), db->SUFFLE_STOCK.Get()};
+        return {CoinLedger::Stored(), CoinLedger::StoredInt("ROTATE_STOCK"),
+                CoinLedger::StoredInt("SUFFLE_STOCK")};
+    }
+    void Ledger(const std::string& what, long coins) {
+        if (!coins_) return;
+        coins_->Expect(what, coins);
+        coins_->Check(what);
     }
 
     bool Fail(std::string& why, const std::string& what) {
@@ -182,6 +191,7 @@ private:
             Mismatch("booster bought with coins", want, after);
         ledger_.boosters += 1;
         ledger_.coinsSpent += data.price;
+        Ledger("booster bought in the shop", -data.price);
         return true;
     }
 
@@ -209,6 +219,9 @@ private:
                   const std::string& what, bool coverGoes) {
         const Stock before = Now();
         const std::string outcome = outcomes_.Next();
+        // In a game the play screen adds the coins, with the no-ads ratio.
+        const long coins =
+            coverGoes ? grant.coin : GameConst::ApplyNoAdsRatio(grant.coin, GameState::isNoAdsOwned);
         buy.Press();
         if (rng_.RangeInt(0, 3) == 0) {
             // A second tap through the touch system: the cover takes it (or the running purchase
@@ -226,12 +239,13 @@ private:
             return false;
         h_.RunFor(0.3f, dt_);
         Stock want = before;
-        if (ScriptedOutcomes::Pays(outcome)) {
-            want.coin += grant.coin;
+        const bool pays = ScriptedOutcomes::Pays(outcome);
+        if (pays) {
+            want.coin += coins;
             want.rotate += grant.rotate;
             want.shuffle += grant.shuffle;
             ledger_.paid += 1;
-            ledger_.coinsBought += grant.coin;
+            ledger_.coinsBought += coins;
         } else if (outcome == "cancel") {
             ledger_.cancelled += 1;
         } else {
@@ -242,6 +256,7 @@ private:
             Mismatch(what + " (" + outcome + ")", want, after);
         if (Cover* cover = engine::FindObjectOfType<Cover>(true); coverGoes && cover && cover->IsShown())
             Mismatch(what + " left the cover up", want, after);
+        Ledger("purchase of " + what + " (" + outcome + ")", pays ? coins : 0);
         return true;
     }
 
@@ -250,6 +265,7 @@ private:
     float limit_;
     engine::SeededRandom& rng_;
     ScriptedOutcomes outcomes_;
+    CoinLedger* coins_;
     ShopLedger ledger_;
 };
 

@@ -83,8 +83,10 @@ int main(int argc, char** argv) {
             ->check(kFrameLength);
     app.add_option("--screenshot", options.screenshot, "write a PNG of the last frame (the last game's end)");
     app.add_option("--sessions", sessions,
-                   "play N whole sessions instead: home (the shop at times), a game, its popup, then next, "
-                   "replay or home; one in ten is a new player's, who plays the guided first game first")
+                   "play N whole sessions instead, each a launch on a test clock: home (the shop at times), "
+                   "a level, classic, daily or journey game, its popup, then next, replay or home, every "
+                   "outcome's coins held against prefs.db; one in ten is a new player's, who plays the "
+                   "guided first game first")
         ->check(WholeNumber(1));
     app.add_flag("--levels", levels, "play every shipped level instead of classic games");
     app.add_option("--seeds", levelOptions.seeds, "games per level with --levels, counted in the share won")
@@ -127,8 +129,14 @@ int main(int argc, char** argv) {
             std::cerr << "tessera-soak: stuck: " << why << "\n";
         if (!sessionRun.FirstFailure().empty())
             std::cerr << "tessera-soak: first failure: " << sessionRun.FirstFailure() << "\n";
+        for (const std::string& report : summary.ledgerReports)
+            std::cerr << "tessera-soak: off the rules: " << report << "\n";
+        if (summary.ledgerMismatches > static_cast<int>(summary.ledgerReports.size()))
+            std::cerr << "tessera-soak: and " << summary.ledgerMismatches - summary.ledgerReports.size()
+                      << " more off the rules\n";
         if (!summary.CoinsAddUp())
-            std::cerr << "tessera-soak: coins granted less coins spent differ from the coins found\n";
+            std::cerr << "tessera-soak: coins foreseen by the rules differ from the change of COIN in "
+                         "prefs.db\n";
         if (!summary.shop.firstMismatch.empty())
             std::cerr << "tessera-soak: first purchase off its ledger: " << summary.shop.firstMismatch
                       << "\n";

@@ -73,6 +73,39 @@ void ZeroWins(DailyDataList& data, const std::vector<int>& monthIndices) {
         if (InRange(i, data.lstDailyDatas.size())) data.lstDailyDatas[static_cast<size_t>(i)].totalWin = 0;
 }
 
+WindowOpen OpenWindow(DailyDataList& data, const Ymd& start, const Ymd& today) {
+    WindowOpen out;
+    out.changed = PadLoaded(data);
+    out.trim = TrimWindow(start, today);
+    if (!out.trim.moved) return out;
+    ZeroWins(data, out.trim.zeroedMonths);
+    if (AbsoluteMonth(out.trim.start) < AbsoluteMonth(start)) {
+        // The old window: its start and the month after it.
+        for (int k = 0; k < 2; ++k) {
+            const Ymd m = FirstOfMonth(start, k);
+            if (AbsoluteMonth(m) > AbsoluteMonth(today)) out.zeroedAhead.push_back(MonthIndex(m.month));
+        }
+        ZeroWins(data, out.zeroedAhead);
+    }
+    out.changed = true;
+    return out;
+}
+
+bool RestoreMonthWins(DailyDataList& data, int year, int month) {
+    const int block = FindMonthBlock(data, year, month);
+    const int index = MonthIndex(month);
+    if (block < 0 || !InRange(index, data.lstDailyDatas.size())) return false;
+    int won = 0;
+    for (int k = 0; k < kCells; ++k) {
+        const DailyData& cell = data.lstDailyDatas[static_cast<size_t>(block + k)];
+        won += cell.IsFinished && cell.DailyMap > 0;
+    }
+    int& count = data.lstDailyDatas[static_cast<size_t>(index)].totalWin;
+    if (count >= won) return false;
+    count = won;
+    return true;
+}
+
 bool PadLoaded(DailyDataList& data) {
     if (data.lstDailyDatas.size() >= static_cast<size_t>(kMonths)) return false;
     if (data.lstDailyDatas.empty()) data.lstDailyDatas.push_back(DailyData{1, 1, false, 0, 0});
@@ -145,6 +178,7 @@ MonthView BuildMonth(DailyDataList& data, int year, int month, const Ymd& start,
     v.offset = Weekday(Ymd{year, month, 1});
     v.days = DaysInMonth(year, month);
     v.firstDataIndex = FindOrAddMonthBlock(data, year, month);
+    RestoreMonthWins(data, year, month);
     const int shown = AbsoluteMonth(year, month);
     v.prevEnabled = shown > AbsoluteMonth(start);
     v.nextEnabled = shown < AbsoluteMonth(today);
@@ -189,6 +223,8 @@ WinResult BookWin(DailyDataList& data, GemMonth& gems, int dataIndex, int monthI
         return r;
     DailyData& day = list[static_cast<size_t>(dataIndex)];
     if (day.IsFinished || day.DailyMap < 0) return r;
+    // A count a moved clock zeroed comes back from the month's won days before this one is added.
+    if (MonthIndex(day.Month) == monthIndex) RestoreMonthWins(data, day.Year, day.Month);
     day.IsFinished = true;
     DailyData& month = list[static_cast<size_t>(monthIndex)];
     month.totalWin += 1;

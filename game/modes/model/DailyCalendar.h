@@ -51,11 +51,27 @@ WindowTrim TrimWindow(const Ymd& start, const Ymd& today);
 // Applies a trim's zeroing to the win counts (entries 0..11).
 void ZeroWins(DailyDataList& data, const std::vector<int>& monthIndices);
 
+// What a launch does to the saved days before the calendar is shown: makes a loaded list safe,
+// trims the window to `today` and zeroes the counts of the months that left it. A clock that went
+// back to an earlier month also zeroes the counts of the months of the old window that now lie
+// ahead of today: they hold wins of those months (or of the same months a year before), never of
+// the months the clock now shows. Month blocks are never removed, so a won day stays won whatever
+// the clock did, and a zeroed count comes back from its month's won days (RestoreMonthWins).
+struct WindowOpen {
+    WindowTrim trim;
+    std::vector<int> zeroedAhead;  // month indices 0..11
+    bool changed = false;          // the list changed and must be saved
+};
+WindowOpen OpenWindow(DailyDataList& data, const Ymd& start, const Ymd& today);
+// The count of (year, month) is at least the number of its won days. True when it was raised.
+bool RestoreMonthWins(DailyDataList& data, int year, int month);
+
 // Makes a loaded list safe to index: at least the twelve win-count entries. Returns true when
 // entries were added.
 bool PadLoaded(DailyDataList& data);
 // Keeps only the month blocks of months inside [start's month, today's month], and the twelve
-// win counts. Returns true when anything was removed.
+// win counts. Returns true when anything was removed. The game no longer calls it: a clock moved
+// by months would take the won days of the real month with it.
 bool PruneToWindow(DailyDataList& data, const Ymd& start, const Ymd& today);
 
 // Index of the first complete 42-entry block of (year, month), or -1.
@@ -84,7 +100,7 @@ struct MonthView {
 };
 
 // Builds the grid of (year, month), binding each cell to its record (appending the month's block
-// the first time the month is shown).
+// the first time the month is shown) and restoring the month's count from its won days.
 MonthView BuildMonth(DailyDataList& data, int year, int month, const Ymd& start, const Ymd& today);
 // The cell to select when the month is shown: today's day number, or the month's last day when
 // the month has no such day.

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "game/modes/model/ModeRules.h"
+#include "game/ui/model/DailyRewardRule.h"
 
 bool CountGate(int n, int count) {
     if (n == 0) return count == 0;
@@ -79,20 +80,13 @@ int64_t NextMidnightTicks(int64_t ticks) {
 }
 
 DateOpenResult CheckDateOpen(int64_t nowTicks, int64_t storedTicks) {
-    constexpr int64_t kDay = int64_t{864'000'000'000};
+    // The rule without a record of the days offered, as for a save that has none yet.
+    const DailyRewardCheck c = CheckDailyReward(nowTicks, storedTicks, {});
     DateOpenResult r;
-    if (nowTicks > storedTicks) {
-        r.openDailyReward = true;
-        r.store = true;
-        r.storedTicks = NextMidnightTicks(nowTicks);
-        return r;
-    }
-    // The clock was moved back: a date more than a day ahead would block the reward for days.
-    if (storedTicks - nowTicks > kDay) {
-        r.store = true;
-        r.resetFuture = true;
-        r.storedTicks = NextMidnightTicks(nowTicks);
-    }
+    r.openDailyReward = c.open;
+    r.store = c.storeDate;
+    r.storedTicks = c.dateOpenTicks;
+    r.resetFuture = c.clockBack;
     return r;
 }
 
