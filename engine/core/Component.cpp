@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
+#include "engine/core/ScreenDirty.h"
 #include "engine/core/TypeName.h"
 
 namespace engine {
@@ -26,12 +27,13 @@ bool Component::isActiveAndEnabled() const {
 }
 
 std::string Component::TypeName() const {
-    return ShortTypeName(typeid(*this));
+    return type_ ? type_->ShortName() : ShortTypeName(typeid(*this));
 }
 
 void Behaviour::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    ScreenDirty::Mark();
     if (live_) Engine::Instance().Reconcile(*this);
 }
 

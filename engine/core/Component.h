@@ -20,6 +20,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/TypeId.h"
 
 namespace engine {
 
@@ -53,6 +54,8 @@ public:
     bool isActiveAndEnabled() const;
     // The concrete type's short name, as log lines show it.
     std::string TypeName() const;
+    // What the component's concrete type is; set when it is attached.
+    const ComponentType* componentType() const { return type_; }
 
     // Receives the scene's (or factory's) bindings; runs before Awake.
     virtual void Inject(DiContainer& container) { (void)container; }
@@ -79,6 +82,7 @@ private:
     friend class Behaviour;
     friend class Transform;
     GameObject* gameObject_ = nullptr;
+    const ComponentType* type_ = nullptr;
     bool live_ = false;           // lifecycle callbacks may run (false while its scene is being built)
     bool awoken_ = false;         // Awake has run
     bool enabledCalled_ = false;  // OnEnable ran last (rather than OnDisable)
@@ -119,6 +123,32 @@ public:
 private:
     RoutineHandle StartRoutineKeeping(Routine routine, std::string name, std::shared_ptr<void> keepAlive);
 };
+
+// The component as a T (nullptr when it is none), found by type id: the
+// concrete type's own id, else its table of the types it has been asked about.
+template <class T>
+T* ComponentCast(Component* c) {
+    if (!c) return nullptr;
+    const ComponentType* type = c->componentType();
+    if (!type) return dynamic_cast<T*>(c);
+    const TypeId asked = TypeIdOf<T>();
+    if constexpr (std::is_base_of_v<Component, T>)
+        if (type->id() == asked) return static_cast<T*>(c);
+    std::int32_t offset = type->OffsetTo(asked);
+    if (offset == ComponentType::kUnknown)
+        offset = type->Learn(asked, c, [](Component* x) -> void* {
+            return const_cast<std::remove_cv_t<T>*>(dynamic_cast<T*>(x));
+        });
+    if (offset == ComponentType::kNotA) return nullptr;
+    if constexpr (std::is_base_of_v<Component, T>)
+        return static_cast<T*>(c);
+    else
+        return reinterpret_cast<T*>(reinterpret_cast<char*>(c) + offset);
+}
+template <class T>
+const T* ComponentCast(const Component* c) {
+    return ComponentCast<const T>(const_cast<Component*>(c));
+}
 
 }  // namespace engine
 

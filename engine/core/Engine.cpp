@@ -1,5 +1,6 @@
 #include "engine/core/Engine.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -184,6 +185,11 @@ void Engine::CompactLists() {
 
 // ---- Objects and lifecycle ----------------------------------------------------
 
+double Engine::SecondsUntilNextWork() const {
+    if (!pendingStart_.empty() || !pendingDestroy_.empty() || !pendingScene_.empty()) return 0.0;
+    return std::min(routines_.SecondsUntilNextWake(), delayedCalls_.SecondsUntilNextDue());
+}
+
 GameObject& Engine::NewObject(std::string name, std::unique_ptr<Transform> transform, Transform* parent) {
     std::unique_ptr<GameObject> owned(new GameObject(std::move(name)));
     GameObject& go = *owned;
@@ -198,7 +204,7 @@ GameObject& Engine::NewObject(std::string name, std::unique_ptr<Transform> trans
 }
 
 void Engine::OnComponentAttached(Component& c) {
-    if (dynamic_cast<Transform*>(&c)) c.updates_ = false;
+    if (ComponentCast<Transform>(&c)) c.updates_ = false;
     if (c.updates_) {
         c.updateIndex_ = static_cast<int>(updatables_.size());
         updatables_.push_back(&c);
@@ -255,7 +261,7 @@ void Engine::QueueDestroy(Object& object) {
         go->destroyQueued_ = true;
     } else if (auto* c = dynamic_cast<Component*>(&object)) {
         if (c->destroyQueued_) return;
-        if (dynamic_cast<Transform*>(c)) {
+        if (ComponentCast<Transform>(c)) {
             Log::Error("Cannot destroy the Transform of '" + c->name() + "'; destroy its GameObject instead");
             return;
         }
@@ -392,7 +398,7 @@ GameObject& Engine::BuildObject(const std::function<GameObject&()>& builder, DiC
 void Engine::FinishScope(InitScope& scope, DiContainer* container, bool runInstallers) {
     if (runInstallers && container) {
         for (auto& ref : scope.components) {
-            if (auto* installer = dynamic_cast<Installer*>(ref.Get())) {
+            if (auto* installer = ComponentCast<Installer>(ref.Get())) {
                 SafeCall(*installer, "InstallBindings", [&] { installer->InstallBindings(*container); });
             }
         }

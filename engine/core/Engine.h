@@ -73,6 +73,12 @@ public:
     // until it is complete, injecting it first when `container` is given.
     GameObject& BuildObject(const std::function<GameObject&()>& builder, DiContainer* container);
 
+    // Real seconds until a frame has work of the engine's own to do: 0 when the next one does
+    // (Starts to run, destroys or a scene load pending, a routine tested every frame), else the
+    // time until the next timed wait or delayed call ends; infinity when nothing is scheduled.
+    // Update callbacks are not counted: a host that sleeps longer than a frame bounds its sleep.
+    double SecondsUntilNextWork() const;
+
     size_t objectCount() const;
     // Every live object, in creation order (including pending destroys).
     std::vector<GameObject*> AllObjects() const;

@@ -39,6 +39,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     c.gameObject_ = this;
     c.SetName(name());
     components_.push_back(std::move(component));
+    ObjectTreeChanged();
     Engine::Instance().OnComponentAttached(c);
 }
 
@@ -46,6 +47,7 @@ void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
     RefreshActive();
+    transform_->OnActiveSelfChanged();
 }
 
 void GameObject::RefreshActive() {
@@ -61,6 +63,7 @@ void GameObject::RefreshActive() {
         }
     };
     Walk::Apply(*this, parentActive);
+    ObjectTreeChanged();
     if (Engine* engine = Engine::Current()) engine->ReconcileTree(*this, !now);
 }
 

@@ -2,12 +2,19 @@
 // instance id, and an alive flag kept in a control block that outlives the
 // object, so weak handles (Ref) can tell when it has been destroyed.
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 
 namespace engine {
 
 class Object;
+
+// Bumped by every change that can alter which objects a search by type finds: an object or a
+// component made or destroyed, an object activated or deactivated, an engine made or gone.
+// Searches keep their answers while it stays the same; the screen is marked as changed.
+std::uint64_t ObjectTreeVersion();
+void ObjectTreeChanged();
 
 // Shared by an object and every Ref to it. The engine clears `alive` when the
 // object is destroyed and frees the object later; handles only ever look here.
@@ -38,7 +45,10 @@ public:
 
 protected:
     // Called by the engine when the object leaves the world; every Ref to it reads as none from here on.
-    void MarkDestroyed() { control_->alive = false; }
+    void MarkDestroyed() {
+        control_->alive = false;
+        ObjectTreeChanged();
+    }
 
 private:
     friend class Engine;

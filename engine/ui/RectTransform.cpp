@@ -1,18 +1,69 @@
 #include "engine/ui/RectTransform.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/ui/LayoutGroup.h"
+
 namespace engine {
 namespace {
 // Bumped by every change that could alter some rect; caches older than it are stale.
 unsigned long long g_shapeGeneration = 1;
+bool g_layoutPassRunning = false;
 }  // namespace
 
 void RectTransform::ShapeChanged() {
     ++g_shapeGeneration;
+    MarkLayoutDirty();
     ApplyPosition();
 }
 
+void RectTransform::SetLayoutPassRunning(bool running) {
+    g_layoutPassRunning = running;
+}
+
+void RectTransform::MarkLayoutDirty() {
+    if (g_layoutPassRunning) return;
+    RectTransform* top = this;
+    for (Transform* t = parent(); t; t = t->parent()) {
+        auto* rt = ComponentCast<RectTransform>(t);
+        if (!rt) break;
+        top = rt;
+    }
+    top->layoutDirty_ = true;
+}
+
+bool RectTransform::IsLayoutDirty() const {
+    for (const Transform* t = this; t; t = t->parent()) {
+        auto* rt = ComponentCast<RectTransform>(t);
+        if (!rt) break;
+        if (rt->layoutDirty_) return true;
+    }
+    return false;
+}
+
+void RectTransform::ClearLayoutDirty() {
+    for (Transform* t = this; t; t = t->parent()) {
+        auto* rt = ComponentCast<RectTransform>(t);
+        if (!rt) break;
+        rt->layoutDirty_ = false;
+    }
+}
+
+void RectTransform::PositionChanged() {
+    if (g_layoutPassRunning) return;
+    Transform* p = parent();
+    if (p && p->GetComponent<LayoutGroup>()) MarkLayoutDirty();
+}
+
+void RectTransform::OnChildrenChanged() {
+    MarkLayoutDirty();
+}
+
+void RectTransform::OnActiveSelfChanged() {
+    MarkLayoutDirty();
+}
+
 Rect RectTransform::parentRect() const {
-    if (auto* p = dynamic_cast<RectTransform*>(parent())) return p->rect();
+    if (auto* p = ComponentCast<RectTransform>(parent())) return p->rect();
     return Rect{};
 }
 
@@ -52,7 +103,10 @@ void RectTransform::OnTransformChanged() {
     // Someone moved localPosition directly: keep anchoredPosition in step.
     Vector2 ref = AnchorReference(parentRect());
     Vector3 lp = localPosition();
-    anchoredPosition_ = {lp.x - ref.x, lp.y - ref.y};
+    Vector2 now{lp.x - ref.x, lp.y - ref.y};
+    if (now == anchoredPosition_) return;
+    anchoredPosition_ = now;
+    PositionChanged();
 }
 
 // The anchored position is the element's own placement, so it survives the
@@ -85,7 +139,10 @@ void RectTransform::SetPivot(Vector2 v) {
     ShapeChanged();
 }
 void RectTransform::SetAnchoredPosition(Vector2 v) {
-    anchoredPosition_ = v;
+    if (anchoredPosition_ != v) {
+        anchoredPosition_ = v;
+        PositionChanged();
+    }
     ApplyPosition();
 }
 void RectTransform::SetSizeDelta(Vector2 v) {

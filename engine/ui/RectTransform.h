@@ -44,14 +44,27 @@ public:
     bool ContainsWorldPoint(Vector2 world) const;
 
     // Recomputes the local position from the anchors and the parent's rect;
-    // the layout pass calls it top-down every frame.
+    // the layout pass calls it top-down on a tree that was marked for layout.
     void RefreshFromParent();
     // The parent's rect, or an empty rect when the parent is no RectTransform.
     Rect parentRect() const;
 
+    // Layout marking: a change that can move or resize other rects (a shape, the child list, an
+    // active flag, a layout group's setting, a move that a parent's layout group overrides)
+    // marks the top of the rect tree it is in; the layout pass rebuilds marked trees only.
+    void MarkLayoutDirty();
+    // This rect or one above it was marked since the last layout of its tree.
+    bool IsLayoutDirty() const;
+    // Clears the marks of this rect and of the rects above it (its tree has been laid out).
+    void ClearLayoutDirty();
+    // While a layout pass runs, the changes it makes itself mark nothing.
+    static void SetLayoutPassRunning(bool running);
+
 protected:
     void OnTransformChanged() override;
     void OnParentChanged() override;
+    void OnChildrenChanged() override;
+    void OnActiveSelfChanged() override;
 
 private:
     Vector2 AnchorReference(const Rect& parent) const;
@@ -59,6 +72,8 @@ private:
     void ApplyPosition();
     // Called whenever something that shapes a rect changes (anchors, pivot, size, parent).
     void ShapeChanged();
+    // Called when the anchored position changed: a layout group above puts it back.
+    void PositionChanged();
 
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};
@@ -66,6 +81,7 @@ private:
     Vector2 anchoredPosition_{};
     Vector2 sizeDelta_{100.f, 100.f};
     bool applying_ = false;
+    bool layoutDirty_ = true;  // a new rect has never been laid out
     mutable Rect cachedRect_{};
     mutable unsigned long long cachedGeneration_ = 0;
 };

@@ -1,0 +1,76 @@
+// Small integer ids for types, and what each concrete component type is.
+//
+// Every type looked up or attached gets an id once, from a counter. Each
+// concrete component type keeps a table indexed by the ids of the types it has
+// been asked about: whether it is one, and where that part of it sits. The
+// table learns an answer the first time a pair is asked (one RTTI cast for the
+// pair, for the life of the process); after that a lookup by type, including
+// one by a base class or an interface, compares integers and adds an offset.
+//
+// The engine runs on the main thread; these tables are not guarded.
+#pragma once
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <type_traits>
+#include <typeinfo>
+#include <vector>
+
+namespace engine {
+
+class Component;
+
+using TypeId = std::uint32_t;
+
+namespace detail {
+TypeId NextTypeId();
+}  // namespace detail
+
+// The id of T (cv-qualifiers ignored); the same for the whole run.
+template <class T>
+TypeId TypeIdOf() {
+    using Plain = std::remove_cv_t<T>;
+    if constexpr (!std::is_same_v<Plain, T>) {
+        return TypeIdOf<Plain>();
+    } else {
+        static const TypeId id = detail::NextTypeId();
+        return id;
+    }
+}
+
+// What one concrete (most derived) component type is.
+class ComponentType {
+public:
+    // How a component reaches its part of the asked type.
+    static constexpr std::int32_t kUnknown = std::numeric_limits<std::int32_t>::min();
+    static constexpr std::int32_t kNotA = kUnknown + 1;
+
+    ComponentType(TypeId id, const std::type_info& info) : id_(id), info_(&info) {}
+    ComponentType(const ComponentType&) = delete;
+    ComponentType& operator=(const ComponentType&) = delete;
+
+    TypeId id() const { return id_; }
+    // The short name log lines show ("BoardController"), worked out once.
+    const std::string& ShortName() const;
+
+    // Byte offset from the component to its part of the type `asked`, kNotA when it is none,
+    // kUnknown when it has not been asked yet.
+    std::int32_t OffsetTo(TypeId asked) const { return asked < offsets_.size() ? offsets_[asked] : kUnknown; }
+    // Records the answer `cast` gives for `sample` (a component of this type) and returns it.
+    std::int32_t Learn(TypeId asked, Component* sample, void* (*cast)(Component*)) const;
+
+private:
+    TypeId id_;
+    const std::type_info* info_;
+    mutable std::string shortName_;
+    mutable std::vector<std::int32_t> offsets_;
+};
+
+// The description of the concrete type T, made once.
+template <class T>
+const ComponentType& ComponentTypeOf() {
+    static const ComponentType type(TypeIdOf<T>(), typeid(T));
+    return type;
+}
+
+}  // namespace engine
