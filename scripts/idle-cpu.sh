@@ -2,8 +2,11 @@
 # Measures how much of a core the window build uses on the home screen with nothing moving:
 # starts the game in a window (under a virtual X server when there is no display), waits until
 # the home screen has settled, then reads the process's CPU time over a measuring span.
+# A first launch opens the home screen with the daily reward popup: that is measured first;
+# then the popup is dismissed ("No, thanks", clicked with xdotool when it is installed) and the
+# bare home screen is measured.
 #   scripts/idle-cpu.sh [path/to/tessera] [settle seconds] [measure seconds]
-# Prints the CPU time used and the share of one core.
+# Prints the CPU time used and the share of one core for each.
 set -euo pipefail
 bin="${1:-build/release/tessera}"
 settle="${2:-8}"
@@ -35,11 +38,25 @@ kill -0 "$game_pid" 2>/dev/null || { echo "idle-cpu: the game quit before the me
 
 ticks() { awk '{print $14 + $15}' "/proc/$game_pid/stat"; }
 hz=$(getconf CLK_TCK)
-before=$(ticks)
-start=$(date +%s%N)
-sleep "$span"
-after=$(ticks)
-end=$(date +%s%N)
-cpu_ms=$(((after - before) * 1000 / hz))
-wall_ms=$(((end - start) / 1000000))
-awk -v c="$cpu_ms" -v w="$wall_ms" 'BEGIN { printf "idle home screen: %d ms of CPU in %d ms = %.1f %% of a core\n", c, w, 100 * c / w }'
+measure() {
+    local before after start end
+    before=$(ticks)
+    start=$(date +%s%N)
+    sleep "$span"
+    after=$(ticks)
+    end=$(date +%s%N)
+    awk -v c="$(((after - before) * 1000 / hz))" -v w="$(((end - start) / 1000000))" -v what="$1" \
+        'BEGIN { printf "%s: %d ms of CPU in %d ms = %.1f %% of a core\n", what, c, w, 100 * c / w }'
+}
+measure "home screen with the daily reward popup"
+
+if command -v xdotool >/dev/null; then
+    window=$(xdotool search --sync --onlyvisible --name Tessera 2>/dev/null | head -n 1 || true)
+    if [[ -n "$window" ]]; then
+        # "No, thanks" sits at half the width, 0.61 of the height of the popup's window.
+        read -r width height < <(xdotool getwindowgeometry "$window" | awk '/Geometry/ {split($2, g, "x"); print g[1], g[2]}')
+        xdotool mousemove --window "$window" $((width / 2)) $((height * 61 / 100)) click 1
+        sleep 2
+        measure "home screen"
+    fi
+fi
