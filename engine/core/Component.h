@@ -124,6 +124,33 @@ private:
     RoutineHandle StartRoutineKeeping(Routine routine, std::string name, std::shared_ptr<void> keepAlive);
 };
 
+namespace detail {
+// True unless T is known to keep Component's empty Update (or LateUpdate): a type whose member
+// cannot be named from here (overloaded, not public) counts as having its own.
+template <class T>
+constexpr bool HasOwnUpdate() {
+    if constexpr (requires { &T::Update; })
+        return !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+    else
+        return true;
+}
+template <class T>
+constexpr bool HasOwnLateUpdate() {
+    if constexpr (requires { &T::LateUpdate; })
+        return !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+    else
+        return true;
+}
+}  // namespace detail
+
+// The description of the concrete component type T, made once.
+template <class T>
+const ComponentType& ComponentTypeOf() {
+    static const ComponentType type(TypeIdOf<T>(), typeid(T), detail::HasOwnUpdate<T>(),
+                                    detail::HasOwnLateUpdate<T>());
+    return type;
+}
+
 // The component as a T (nullptr when it is none), found by type id: the
 // concrete type's own id, else its table of the types it has been asked about.
 template <class T>

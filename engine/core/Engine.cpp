@@ -153,6 +153,7 @@ void Engine::RunUpdates(bool late) {
     for (size_t i = 0; i < n; ++i) {
         Component* c = updatables_[i];
         if (!c || !c->started_ || !c->enabledCalled_) continue;
+        if (c->type_ && !(late ? c->type_->lateUpdates() : c->type_->updates())) continue;
         if (late) {
             SafeCall(*c, "LateUpdate", [c] { c->LateUpdate(); });
         } else {
@@ -161,9 +162,13 @@ void Engine::RunUpdates(bool late) {
     }
 }
 
-void Engine::CompactLists() {
+void Engine::CompactLists(bool always) {
     if (!listsDirty_) return;
+    // The lists skip their holes; closing them costs a walk over everything, so it waits until a
+    // quarter of the entries are holes (or a scene load clears the way).
+    if (!always && holes_ * 4 < objects_.size() + updatables_.size()) return;
     listsDirty_ = false;
+    holes_ = 0;
     size_t keep = 0;
     for (size_t i = 0; i < objects_.size(); ++i) {
         if (!objects_[i]) continue;
@@ -204,7 +209,9 @@ GameObject& Engine::NewObject(std::string name, std::unique_ptr<Transform> trans
 }
 
 void Engine::OnComponentAttached(Component& c) {
-    if (ComponentCast<Transform>(&c)) c.updates_ = false;
+    // Only types with an Update or LateUpdate of their own take part in the frame's update passes.
+    if (ComponentCast<Transform>(&c) || (c.type_ && !c.type_->updates() && !c.type_->lateUpdates()))
+        c.updates_ = false;
     if (c.updates_) {
         c.updateIndex_ = static_cast<int>(updatables_.size());
         updatables_.push_back(&c);
@@ -334,12 +341,14 @@ void Engine::DestroyNow(GameObject& root) {
             if (c->updateIndex_ >= 0) {
                 updatables_[static_cast<size_t>(c->updateIndex_)] = nullptr;
                 c->updateIndex_ = -1;
+                ++holes_;
             }
         }
         go->MarkDestroyed();
         if (go->index_ >= 0) {
             graveyard_.push_back(std::move(objects_[static_cast<size_t>(go->index_)]));
             go->index_ = -1;
+            ++holes_;
         }
     }
     listsDirty_ = true;
@@ -362,6 +371,7 @@ void Engine::DestroyComponentNow(Component& c) {
     if (c.updateIndex_ >= 0) {
         updatables_[static_cast<size_t>(c.updateIndex_)] = nullptr;
         c.updateIndex_ = -1;
+        ++holes_;
         listsDirty_ = true;
     }
     auto& list = c.gameObject_->components_;
@@ -513,7 +523,7 @@ void Engine::LoadPendingScene() {
     routines_.Sweep();
     graveyard_.clear();
     componentGraveyard_.clear();
-    CompactLists();
+    CompactLists(true);
 
     EnsureProjectContext();
     activeScene_ = std::make_unique<Scene>(

@@ -107,7 +107,7 @@ private:
     void LoadPendingScene();
     void EnsureProjectContext();
     void FinishScope(InitScope& scope, DiContainer* container, bool runInstallers);
-    void CompactLists();
+    void CompactLists(bool always = false);
     void LogCallbackFailure(Component& component, const char* callback, const char* what);
 
     std::vector<std::unique_ptr<GameObject>> objects_;
@@ -118,6 +118,7 @@ private:
     std::vector<std::unique_ptr<Component>> componentGraveyard_;
     std::vector<InitScope*> scopes_;
     bool listsDirty_ = false;
+    size_t holes_ = 0;  // null entries left in objects_ and updatables_ by destroys
 
     RoutineScheduler routines_;
     DelayedCalls delayedCalls_;

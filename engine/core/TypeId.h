@@ -45,11 +45,15 @@ public:
     static constexpr std::int32_t kUnknown = std::numeric_limits<std::int32_t>::min();
     static constexpr std::int32_t kNotA = kUnknown + 1;
 
-    ComponentType(TypeId id, const std::type_info& info) : id_(id), info_(&info) {}
+    ComponentType(TypeId id, const std::type_info& info, bool updates, bool lateUpdates)
+        : id_(id), info_(&info), updates_(updates), lateUpdates_(lateUpdates) {}
     ComponentType(const ComponentType&) = delete;
     ComponentType& operator=(const ComponentType&) = delete;
 
     TypeId id() const { return id_; }
+    // Whether the type has an Update or a LateUpdate of its own (the frame calls only those).
+    bool updates() const { return updates_; }
+    bool lateUpdates() const { return lateUpdates_; }
     // The short name log lines show ("BoardController"), worked out once.
     const std::string& ShortName() const;
 
@@ -62,15 +66,10 @@ public:
 private:
     TypeId id_;
     const std::type_info* info_;
+    bool updates_;
+    bool lateUpdates_;
     mutable std::string shortName_;
     mutable std::vector<std::int32_t> offsets_;
 };
-
-// The description of the concrete type T, made once.
-template <class T>
-const ComponentType& ComponentTypeOf() {
-    static const ComponentType type(TypeIdOf<T>(), typeid(T));
-    return type;
-}
 
 }  // namespace engine

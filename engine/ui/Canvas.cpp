@@ -47,7 +47,7 @@ std::vector<Canvas*> Canvas::DrawOrder() {
 }
 
 void Canvas::OnEnable() {
-    if (auto* rt = ComponentCast<RectTransform>(&transform())) rt->MarkLayoutDirty();
+    if (auto* rt = ComponentCast<RectTransform>(&transform())) rt->MarkChildrenLayoutDirty();
 }
 
 void Canvas::FitToScreen() {

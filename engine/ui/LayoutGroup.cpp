@@ -48,7 +48,7 @@ const std::vector<LayoutGroup*>& LayoutGroup::All() {
 }
 
 void LayoutGroup::MarkSelfDirty() {
-    if (auto* rt = ComponentCast<RectTransform>(&transform())) rt->MarkLayoutDirty();
+    if (auto* rt = ComponentCast<RectTransform>(&transform())) rt->MarkChildrenLayoutDirty();
 }
 
 void LayoutGroup::OnEnable() {

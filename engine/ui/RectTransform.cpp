@@ -1,5 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/LayoutGroup.h"
 
@@ -20,15 +22,43 @@ void RectTransform::SetLayoutPassRunning(bool running) {
     g_layoutPassRunning = running;
 }
 
+namespace {
+std::vector<RectTransform*>& LayoutDirtyList() {
+    static std::vector<RectTransform*> marked;
+    return marked;
+}
+}  // namespace
+
+RectTransform::~RectTransform() {
+    if (!layoutDirty_) return;
+    auto& marked = LayoutDirtyList();
+    marked.erase(std::remove(marked.begin(), marked.end(), this), marked.end());
+}
+
+void RectTransform::MarkChildrenLayoutDirty() {
+    if (g_layoutPassRunning || layoutDirty_) return;
+    layoutDirty_ = true;
+    LayoutDirtyList().push_back(this);
+}
+
 void RectTransform::MarkLayoutDirty() {
     if (g_layoutPassRunning) return;
-    RectTransform* top = this;
-    for (Transform* t = parent(); t; t = t->parent()) {
-        auto* rt = ComponentCast<RectTransform>(t);
-        if (!rt) break;
-        top = rt;
-    }
-    top->layoutDirty_ = true;
+    auto* p = ComponentCast<RectTransform>(parent());
+    if (p && p->GetComponent<LayoutGroup>())
+        p->MarkChildrenLayoutDirty();  // the group places this rect and its siblings
+    else
+        MarkChildrenLayoutDirty();
+}
+
+const std::vector<RectTransform*>& RectTransform::LayoutDirty() {
+    return LayoutDirtyList();
+}
+
+std::vector<RectTransform*> RectTransform::TakeLayoutDirty() {
+    std::vector<RectTransform*> marked;
+    marked.swap(LayoutDirtyList());
+    for (RectTransform* rt : marked) rt->layoutDirty_ = false;
+    return marked;
 }
 
 bool RectTransform::IsLayoutDirty() const {
@@ -40,22 +70,15 @@ bool RectTransform::IsLayoutDirty() const {
     return false;
 }
 
-void RectTransform::ClearLayoutDirty() {
-    for (Transform* t = this; t; t = t->parent()) {
-        auto* rt = ComponentCast<RectTransform>(t);
-        if (!rt) break;
-        rt->layoutDirty_ = false;
-    }
-}
-
 void RectTransform::PositionChanged() {
     if (g_layoutPassRunning) return;
-    Transform* p = parent();
-    if (p && p->GetComponent<LayoutGroup>()) MarkLayoutDirty();
+    auto* p = ComponentCast<RectTransform>(parent());
+    if (p && p->GetComponent<LayoutGroup>()) p->MarkChildrenLayoutDirty();
 }
 
 void RectTransform::OnChildrenChanged() {
-    MarkLayoutDirty();
+    // A child that comes marks itself (its parent changed); a layout group places them all again.
+    if (GetComponent<LayoutGroup>()) MarkChildrenLayoutDirty();
 }
 
 void RectTransform::OnActiveSelfChanged() {

@@ -6,6 +6,8 @@
 // may move either. Re-parenting without keeping the world position keeps the
 // anchored position, so an element lands where its anchors say in the new parent.
 #pragma once
+#include <vector>
+
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -49,16 +51,24 @@ public:
     // The parent's rect, or an empty rect when the parent is no RectTransform.
     Rect parentRect() const;
 
-    // Layout marking: a change that can move or resize other rects (a shape, the child list, an
-    // active flag, a layout group's setting, a move that a parent's layout group overrides)
-    // marks the top of the rect tree it is in; the layout pass rebuilds marked trees only.
+    // Layout marking. A change that can move or resize other rects marks the subtree that must
+    // be laid out again, and the layout pass lays out marked subtrees only:
+    // - this rect changed (its shape, its parent, its active flag, or a move that a layout group
+    //   above it overrides): its own subtree, or its parent's when a layout group there places it;
     void MarkLayoutDirty();
-    // This rect or one above it was marked since the last layout of its tree.
+    // - what places this rect's children changed (its layout group's settings, a child added,
+    //   removed or reordered under a layout group, a canvas shown): its own subtree.
+    void MarkChildrenLayoutDirty();
+    // The marked rects, oldest mark first.
+    static const std::vector<RectTransform*>& LayoutDirty();
+    // Takes the marked rects and clears their marks.
+    static std::vector<RectTransform*> TakeLayoutDirty();
+    // Whether this rect or a rect above it is marked.
     bool IsLayoutDirty() const;
-    // Clears the marks of this rect and of the rects above it (its tree has been laid out).
-    void ClearLayoutDirty();
     // While a layout pass runs, the changes it makes itself mark nothing.
     static void SetLayoutPassRunning(bool running);
+
+    ~RectTransform() override;
 
 protected:
     void OnTransformChanged() override;
@@ -81,7 +91,7 @@ private:
     Vector2 anchoredPosition_{};
     Vector2 sizeDelta_{100.f, 100.f};
     bool applying_ = false;
-    bool layoutDirty_ = true;  // a new rect has never been laid out
+    bool layoutDirty_ = false;  // in the list of marked rects
     mutable Rect cachedRect_{};
     mutable unsigned long long cachedGeneration_ = 0;
 };

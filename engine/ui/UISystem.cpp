@@ -58,6 +58,13 @@ void LayoutTreeNow(Transform& t) {
     }
 }
 
+// Whether a root canvas holds the rect (only canvases are laid out).
+bool UnderRootCanvas(const Transform& t) {
+    for (const Transform* p = &t; p; p = p->parent())
+        if (auto* c = p->GetComponent<Canvas>(); c && c->IsAlive()) return true;
+    return false;
+}
+
 // One pass over a tree; the changes the pass makes itself mark nothing.
 void LayoutTree(Transform& t) {
     RectTransform::SetLayoutPassRunning(true);
@@ -203,20 +210,34 @@ void UISystem::UpdateLayout() {
     for (LayoutGroup* group : LayoutGroup::All()) {
         if (!group->IsAlive() || !group->isActiveAndEnabled() || !group->SettingsChangedSinceArranged())
             continue;
-        if (auto* rt = ComponentCast<RectTransform>(&group->transform())) rt->MarkLayoutDirty();
+        if (auto* rt = ComponentCast<RectTransform>(&group->transform())) rt->MarkChildrenLayoutDirty();
     }
-    // Marks are cleared after every canvas had its look: two root canvases may share a marked rect above.
-    std::vector<RectTransform*> laidOut;
     for (Canvas* c : Canvas::All()) {
         if (!c->IsAlive() || !c->gameObject().activeInHierarchy() || !c->isRootCanvas()) continue;
+        // A root canvas without a RectTransform is not marked by anything: it is laid out every time.
+        if (!ComponentCast<RectTransform>(&c->transform())) {
+            c->FitToScreen();
+            LayoutTree(c->transform());
+            continue;
+        }
         c->FitToScreen();
-        auto* rt = ComponentCast<RectTransform>(&c->transform());
-        if (rt && !rt->IsLayoutDirty()) continue;
-        LayoutTree(c->transform());
-        if (rt) laidOut.push_back(rt);
+    }
+    // Which marked subtrees to lay out: those under an active root canvas, and not inside another
+    // marked subtree (that one's pass covers them). The marks are read before they are cleared.
+    std::vector<RectTransform*> marked;
+    for (RectTransform* rt : RectTransform::LayoutDirty()) {
+        if (!rt->IsAlive() || !rt->gameObject().activeInHierarchy()) continue;
+        auto* parent = ComponentCast<RectTransform>(rt->parent());
+        if (parent && parent->IsLayoutDirty()) continue;
+        if (!UnderRootCanvas(*rt)) continue;
+        marked.push_back(rt);
+    }
+    RectTransform::TakeLayoutDirty();
+    for (RectTransform* rt : marked) {
+        if (ComponentCast<RectTransform>(rt->parent())) rt->RefreshFromParent();
+        LayoutTree(*rt);
         ++g_layoutPasses;
     }
-    for (RectTransform* rt : laidOut) rt->ClearLayoutDirty();
 }
 
 long long UISystem::LayoutPassCount() {

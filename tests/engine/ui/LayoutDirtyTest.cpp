@@ -36,6 +36,7 @@ struct ColumnScreen {
     VerticalLayoutGroup* group = nullptr;
     std::vector<RectTransform*> rows;
     RectTransform* corner = nullptr;
+    RectTransform* panel = nullptr;
 
     explicit ColumnScreen(Harness& h) {
         UISystem::Install(h.engine());
@@ -56,6 +57,13 @@ struct ColumnScreen {
         corner = RectOf(badge);
         corner->SetAnchors({1, 1}, {1, 1});
         corner->SetSizeDelta({20, 20});
+        // A panel that fills its parent, with a tag in its top-right corner.
+        auto& p = CreateUIObject("Panel", root);
+        panel = RectOf(p);
+        panel->StretchToParent(10, 10, 10, 10);
+        auto& tag = CreateUIObject("Tag", panel);
+        RectOf(tag)->SetAnchors({1, 1}, {1, 1});
+        RectOf(tag)->SetSizeDelta({30, 30});
         h.Step();
     }
 
@@ -122,6 +130,24 @@ TEST(LayoutDirty, EveryKindOfChangeIsLaidOutByTheNextFrame) {
              s.rows[2]->SetPivot({0, 1});
          }},
         {"a row destroyed", [](ColumnScreen& s) { Destroy(s.rows[1]->gameObject()); }},
+        {"a badge resized",
+         [](ColumnScreen& s) {
+             s.corner->SetSizeDelta({40, 10});
+         }},
+        {"a stretched panel moved into a row", [](ColumnScreen& s) { s.panel->SetParent(s.rows[3], false); }},
+        {"a stretched panel's parent hidden and shown after a resize",
+         [](ColumnScreen& s) {
+             s.panel->gameObject().SetActive(false);
+             s.panel->SetParent(s.rows[1], false);
+             s.rows[1]->SetSizeDelta({280, 160});
+             s.panel->gameObject().SetActive(true);
+         }},
+        {"a plain field of a hidden group set before it is shown",
+         [](ColumnScreen& s) {
+             s.column->gameObject().SetActive(false);
+             s.group->spacing = 55;
+             s.column->gameObject().SetActive(true);
+         }},
         {"the group disabled after a move",
          [](ColumnScreen& s) {
              s.rows[0]->SetAnchoredPosition({0, 0});
