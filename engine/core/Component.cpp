@@ -7,7 +7,9 @@
 
 namespace engine {
 
-Component::Component() = default;
+Component::Component() {
+    SetKind(Kind::Component);
+}
 Component::~Component() = default;
 
 Transform& Component::transform() const {

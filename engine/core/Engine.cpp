@@ -263,10 +263,12 @@ void Engine::ReconcileTree(GameObject& root, bool becameInactive) {
 }
 
 void Engine::QueueDestroy(Object& object) {
-    if (auto* go = dynamic_cast<GameObject*>(&object)) {
+    if (object.kind() == Object::Kind::GameObject) {
+        auto* go = static_cast<GameObject*>(&object);
         if (go->destroyQueued_) return;
         go->destroyQueued_ = true;
-    } else if (auto* c = dynamic_cast<Component*>(&object)) {
+    } else if (object.kind() == Object::Kind::Component) {
+        auto* c = static_cast<Component*>(&object);
         if (c->destroyQueued_) return;
         if (ComponentCast<Transform>(c)) {
             Log::Error("Cannot destroy the Transform of '" + c->name() + "'; destroy its GameObject instead");
@@ -284,10 +286,10 @@ void Engine::ProcessDestroys() {
         for (auto& ref : batch) {
             Object* o = ref.Get();
             if (!o) continue;
-            if (auto* go = dynamic_cast<GameObject*>(o)) {
-                DestroyNow(*go);
-            } else if (auto* c = dynamic_cast<Component*>(o)) {
-                DestroyComponentNow(*c);
+            if (o->kind() == Object::Kind::GameObject) {
+                DestroyNow(*static_cast<GameObject*>(o));
+            } else if (o->kind() == Object::Kind::Component) {
+                DestroyComponentNow(*static_cast<Component*>(o));
             }
         }
     }

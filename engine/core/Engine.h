@@ -82,6 +82,12 @@ public:
     size_t objectCount() const;
     // Every live object, in creation order (including pending destroys).
     std::vector<GameObject*> AllObjects() const;
+    // Calls f on each of them, without making the list (f must not make or destroy objects).
+    template <class F>
+    void ForEachLiveObject(F&& f) const {
+        for (auto& go : objects_)
+            if (go && go->IsAlive()) f(*go);
+    }
 
     // Engine plumbing used by GameObject, Component and Transform.
     GameObject& NewObject(std::string name, std::unique_ptr<Transform> transform, Transform* parent);

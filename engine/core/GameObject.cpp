@@ -7,7 +7,9 @@
 
 namespace engine {
 
-GameObject::GameObject(std::string name) : Object(std::move(name)) {}
+GameObject::GameObject(std::string name) : Object(std::move(name)) {
+    SetKind(Kind::GameObject);
+}
 
 GameObject::~GameObject() {
     // Components go first, while the object they point at still exists.
@@ -129,9 +131,8 @@ void Destroy(Object* object, float delay) {
 
 void DontDestroyOnLoad(Object* object) {
     if (!object) return;
-    GameObject* go = dynamic_cast<GameObject*>(object);
-    if (!go)
-        if (auto* c = dynamic_cast<Component*>(object)) go = &c->gameObject();
+    GameObject* go = object->kind() == Object::Kind::GameObject ? static_cast<GameObject*>(object) : nullptr;
+    if (object->kind() == Object::Kind::Component) go = &static_cast<Component*>(object)->gameObject();
     if (!go) return;
     Engine::Instance().MarkDontDestroyOnLoad(*go);
 }
@@ -146,13 +147,13 @@ GameObject& Instantiate(const Prefab& prefab, Transform* parent) {
 
 std::vector<Component*> FindComponents(bool (*match)(const Component*), bool includeInactive) {
     std::vector<Component*> out;
-    for (GameObject* go : Engine::Instance().AllObjects()) {
-        if (!go->IsAlive() || (!includeInactive && !go->activeInHierarchy())) continue;
-        for (size_t i = 0; i < go->componentCount(); ++i) {
-            Component* c = go->GetComponentAt(i);
+    Engine::Instance().ForEachLiveObject([&](GameObject& go) {
+        if (!includeInactive && !go.activeInHierarchy()) return;
+        for (size_t i = 0; i < go.componentCount(); ++i) {
+            Component* c = go.GetComponentAt(i);
             if (c->IsAlive() && match(c)) out.push_back(c);
         }
-    }
+    });
     return out;
 }
 

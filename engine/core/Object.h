@@ -42,8 +42,12 @@ public:
     // False from the moment the engine destroys the object.
     bool IsAlive() const { return control_->alive; }
     const std::shared_ptr<ObjectControl>& Control() const { return control_; }
+    // What the object is, for the engine's own dispatch without RTTI.
+    enum class Kind { Other, GameObject, Component };
+    Kind kind() const { return kind_; }
 
 protected:
+    void SetKind(Kind kind) { kind_ = kind; }
     // Called by the engine when the object leaves the world; every Ref to it reads as none from here on.
     void MarkDestroyed() {
         control_->alive = false;
@@ -53,6 +57,7 @@ protected:
 private:
     friend class Engine;
     std::shared_ptr<ObjectControl> control_;
+    Kind kind_ = Kind::Other;
 };
 
 }  // namespace engine
