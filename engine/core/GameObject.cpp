@@ -17,7 +17,7 @@ GameObject::~GameObject() {
 }
 
 GameObject& GameObject::Create(std::string name, Transform* parent) {
-    return CreateWithTransform(std::move(name), std::make_unique<Transform>(), parent);
+    return CreateWith<Transform>(std::move(name), parent);
 }
 
 GameObject& GameObject::CreateWithTransform(std::string name, std::unique_ptr<Transform> transform,

@@ -132,4 +132,14 @@ TEST_F(ComponentLookupTest, TypeNameIsTheConcreteTypesShortName) {
     EXPECT_EQ(go.transform().TypeName(), "Transform");
 }
 
+// Every way of making a component records its concrete type, so no lookup falls back to RTTI.
+TEST_F(ComponentLookupTest, EveryComponentKnowsItsConcreteType) {
+    auto& plain = GameObject::Create("Plain");
+    auto& box = plain.AddComponent<Box>();
+    ASSERT_NE(plain.transform().componentType(), nullptr);
+    EXPECT_EQ(plain.transform().componentType()->id(), TypeIdOf<Transform>());
+    ASSERT_NE(box.componentType(), nullptr);
+    EXPECT_EQ(box.componentType()->id(), TypeIdOf<Box>());
+}
+
 }  // namespace
