@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
@@ -185,7 +186,8 @@ int AppHost::Run(Engine& engine, const AppConfig& config, const std::function<vo
     };
     while (running) {
         // Wait for the next frame: the rest of the display's frame, or while quiet until an event
-        // or the next timer. Events that come meanwhile are handled at once.
+        // or the next timer. Events that come meanwhile are handed over after the wait.
+        std::vector<SDL_Event> events;
         bool wokenByEvent = false;
         while (frame > 0) {  // the first frame comes at once
             double since = std::chrono::duration<double>(Clock::now() - last).count();
@@ -193,7 +195,7 @@ int AppHost::Run(Engine& engine, const AppConfig& config, const std::function<vo
             if (wait <= 0.0) break;
             SDL_Event ev;
             if (SDL_WaitEventTimeout(&ev, std::max(1, static_cast<int>(std::ceil(wait * 1000.0))))) {
-                handle(ev);
+                events.push_back(ev);
                 if (pacer.quiet()) {
                     wokenByEvent = true;
                     break;
@@ -203,11 +205,13 @@ int AppHost::Run(Engine& engine, const AppConfig& config, const std::function<vo
             }
         }
         SDL_Event ev;
-        while (SDL_PollEvent(&ev)) handle(ev);
+        while (SDL_PollEvent(&ev)) events.push_back(ev);
         auto now = Clock::now();
-        float dt = pacer.StepFor(std::chrono::duration<double>(now - last).count(), wokenByEvent);
+        const double elapsed = std::chrono::duration<double>(now - last).count();
         last = now;
-        engine.Step(dt);
+        if (float catchUp = pacer.CatchUpFor(elapsed, wokenByEvent); catchUp > 0.f) engine.Step(catchUp);
+        for (const SDL_Event& e : events) handle(e);
+        engine.Step(pacer.StepFor(elapsed, wokenByEvent));
         pacer.FrameDone(engine, UISystem::LastFrameDrew(), mouseDown || finger != -1);
         if (onFrame) onFrame();
         ++frame;

@@ -18,6 +18,11 @@ double FramePacer::WaitSeconds(const Engine& engine, double sinceFrameStart) con
     return std::clamp(engine.SecondsUntilNextWork(), 0.0, quietPoll_);
 }
 
+float FramePacer::CatchUpFor(double elapsed, bool wokenByEvent) const {
+    if (!quiet_ || !wokenByEvent || elapsed <= frameInterval_) return 0.f;
+    return static_cast<float>(std::min(elapsed - frameInterval_, quietPoll_ + 0.1));
+}
+
 float FramePacer::StepFor(double elapsed, bool wokenByEvent) const {
     elapsed = std::max(0.0, elapsed);
     if (quiet_ && !wokenByEvent) return static_cast<float>(std::min(elapsed, quietPoll_ + 0.1));

@@ -4,7 +4,8 @@
 //
 // After each frame the host calls FrameDone; before the next it waits up to
 // WaitSeconds (ending early on an event only when quiet), then steps the
-// engine by StepFor. A quiet wait is bounded by `quietPoll` as well, so that
+// engine by CatchUpFor (when not zero) before it hands over the events that
+// came, and by StepFor after. A quiet wait is bounded by `quietPoll` as well, so that
 // Update callbacks (a countdown on screen, a queue of answers from another
 // thread) still run a few times a second.
 #pragma once
@@ -33,6 +34,10 @@ public:
     // after one that an event cut short (a tween it starts begins from its start), and at most
     // a tenth of a second otherwise (a long stall must not jump the game ahead).
     float StepFor(double elapsed, bool wokenByEvent) const;
+    // The step to run before the input that cut a quiet sleep short: the time slept less the
+    // input's own frame, so that game time keeps up with real time while what the input starts
+    // begins from its start. Zero otherwise.
+    float CatchUpFor(double elapsed, bool wokenByEvent) const;
 
     double frameInterval() const { return frameInterval_; }
     double quietPoll() const { return quietPoll_; }

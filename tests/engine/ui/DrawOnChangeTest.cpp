@@ -85,13 +85,21 @@ TEST_F(DrawOnChangeTest, AStillScreenDrawsNothingAndSleepsAsLongAsItMay) {
 
 TEST_F(DrawOnChangeTest, ATweenStartedWhileQuietIsDrawnFromItsFirstFrameToItsLast) {
     ASSERT_TRUE(pacer.quiet());
+    // The loop slept 0.2 s when a tap ended the sleep: game time first catches up, without the tap.
+    const double slept = 0.2;
+    const double before = Time::timeAsDouble();
+    float catchUp = pacer.CatchUpFor(slept, true);
+    EXPECT_FLOAT_EQ(catchUp, static_cast<float>(slept - kFrame));
+    EXPECT_FALSE(Frame(catchUp));
+    // Then the tap's own frame starts a tween, which is drawn from its start.
     Tween::MoveLocal(&image->transform(), {50, 0, 0}, 0.5f);
-    // The loop was asleep; the event that started the tween ends the sleep after 3 s.
-    float dt = pacer.StepFor(3.0, true);
+    float dt = pacer.StepFor(slept, true);
     EXPECT_FLOAT_EQ(dt, static_cast<float>(kFrame));
     EXPECT_TRUE(Frame(dt));
+    EXPECT_NEAR(Time::timeAsDouble() - before, slept, 1e-6);  // game time kept up with the sleep
     EXPECT_LT(image->transform().localPosition().x, 50.f * 0.1f);  // begun from its start, not 3 s in
     int frames = 1;
+    EXPECT_FLOAT_EQ(pacer.CatchUpFor(0.5, true), 0.f);  // busy: no sleep to catch up on
     while (TweenManager::Instance().ActiveCount() > 0 && frames < 100) {
         EXPECT_FALSE(pacer.quiet());
         EXPECT_DOUBLE_EQ(pacer.WaitSeconds(h.engine(), kFrame / 4),
