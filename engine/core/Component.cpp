@@ -10,7 +10,10 @@ namespace engine {
 Component::Component() {
     SetKind(Kind::Component);
 }
-Component::~Component() = default;
+Component::~Component() {
+    if (type_ && typeSlot_ >= 0)
+        if (Component* moved = type_->RemoveInstance(typeSlot_)) moved->typeSlot_ = typeSlot_;
+}
 
 Transform& Component::transform() const {
     return gameObject_->transform();

@@ -56,6 +56,8 @@ public:
     std::string TypeName() const;
     // What the component's concrete type is; set when it is attached.
     const ComponentType* componentType() const { return type_; }
+    // Increases with every component attached anywhere.
+    std::uint64_t attachOrder() const { return attachOrder_; }
 
     // Receives the scene's (or factory's) bindings; runs before Awake.
     virtual void Inject(DiContainer& container) { (void)container; }
@@ -83,6 +85,8 @@ private:
     friend class Transform;
     GameObject* gameObject_ = nullptr;
     const ComponentType* type_ = nullptr;
+    int typeSlot_ = -1;            // place in type_->instances()
+    std::uint64_t attachOrder_ = 0;  // orders the components of one object
     bool live_ = false;           // lifecycle callbacks may run (false while its scene is being built)
     bool awoken_ = false;         // Awake has run
     bool enabledCalled_ = false;  // OnEnable ran last (rather than OnDisable)
@@ -143,11 +147,20 @@ constexpr bool HasOwnLateUpdate() {
 }
 }  // namespace detail
 
-// The description of the concrete component type T, made once.
+namespace detail {
+// The one RTTI cast a pair of types ever needs, to learn the answer.
+template <class T>
+void* RttiCast(Component* c) {
+    return const_cast<std::remove_cv_t<T>*>(dynamic_cast<T*>(c));
+}
+}  // namespace detail
+
+// The description of the concrete component type T, made once (and never freed: components
+// may be freed after other statics at exit).
 template <class T>
 const ComponentType& ComponentTypeOf() {
-    static const ComponentType type(TypeIdOf<T>(), typeid(T), detail::HasOwnUpdate<T>(),
-                                    detail::HasOwnLateUpdate<T>());
+    static const ComponentType& type = *new ComponentType(TypeIdOf<T>(), typeid(T), detail::HasOwnUpdate<T>(),
+                                                          detail::HasOwnLateUpdate<T>());
     return type;
 }
 
@@ -162,10 +175,7 @@ T* ComponentCast(Component* c) {
     if constexpr (std::is_base_of_v<Component, T>)
         if (type->id() == asked) return static_cast<T*>(c);
     std::int32_t offset = type->OffsetTo(asked);
-    if (offset == ComponentType::kUnknown)
-        offset = type->Learn(asked, c, [](Component* x) -> void* {
-            return const_cast<std::remove_cv_t<T>*>(dynamic_cast<T*>(x));
-        });
+    if (offset == ComponentType::kUnknown) offset = type->Learn(asked, c, &detail::RttiCast<T>);
     if (offset == ComponentType::kNotA) return nullptr;
     if constexpr (std::is_base_of_v<Component, T>)
         return static_cast<T*>(c);

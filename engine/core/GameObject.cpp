@@ -1,5 +1,6 @@
 #include "engine/core/GameObject.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/base/Log.h"
@@ -40,6 +41,9 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.gameObject_ = this;
     c.SetName(name());
+    static std::uint64_t attached = 0;
+    c.attachOrder_ = ++attached;
+    if (c.type_) c.typeSlot_ = c.type_->AddInstance(&c);
     components_.push_back(std::move(component));
     ObjectTreeChanged();
     Engine::Instance().OnComponentAttached(c);
@@ -143,6 +147,31 @@ GameObject& Instantiate(const Prefab& prefab, Transform* parent) {
         throw std::invalid_argument("Instantiate: empty template");
     }
     return Engine::Instance().BuildObject([&]() -> GameObject& { return prefab(parent); }, nullptr);
+}
+
+std::vector<Component*> FindComponentsOfType(TypeId asked, void* (*cast)(Component*), bool includeInactive) {
+    Engine::Instance();  // a search with no engine is refused, as a walk over its objects would be
+    std::vector<Component*> out;
+    for (const ComponentType* type : ComponentType::WithInstances()) {
+        const auto& all = type->instances();
+        if (all.empty()) continue;
+        std::int32_t offset = type->id() == asked ? 0 : type->OffsetTo(asked);
+        if (offset == ComponentType::kUnknown) offset = type->Learn(asked, all.front(), cast);
+        if (offset == ComponentType::kNotA) continue;
+        for (Component* c : all) {
+            if (!c->IsAlive()) continue;
+            const GameObject& go = c->gameObject();
+            if (!go.IsAlive() || (!includeInactive && !go.activeInHierarchy())) continue;
+            out.push_back(c);
+        }
+    }
+    // Creation order: objects by their ids (handed out as they are made), then each object's
+    // components in the order they were attached.
+    std::sort(out.begin(), out.end(), [](const Component* a, const Component* b) {
+        const int ia = a->gameObject().GetInstanceID(), ib = b->gameObject().GetInstanceID();
+        return ia != ib ? ia < ib : a->attachOrder() < b->attachOrder();
+    });
+    return out;
 }
 
 std::vector<Component*> FindComponents(bool (*match)(const Component*), bool includeInactive) {

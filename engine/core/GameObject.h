@@ -168,6 +168,9 @@ T* Instantiate(const Prefab& prefab, Transform* parent = nullptr) {
 
 // Every live component that `match` accepts, in creation order; inactive ones only with includeInactive.
 std::vector<Component*> FindComponents(bool (*match)(const Component*), bool includeInactive);
+// The same for the components that are an `asked` (`cast` tells, once per concrete type), found
+// through the lists each concrete type keeps of its components rather than a walk over every object.
+std::vector<Component*> FindComponentsOfType(TypeId asked, void* (*cast)(Component*), bool includeInactive);
 
 namespace detail {
 // The last answer of FindObjectsOfType<T>, kept while the object tree stays as it was.
@@ -182,8 +185,7 @@ const std::vector<T*>& FindObjectsOfTypeCached(bool includeInactive) {
     FoundOfType<T>& entry = cache[includeInactive ? 1 : 0];
     const std::uint64_t version = ObjectTreeVersion();
     if (entry.version != version) {
-        auto found = FindComponents([](const Component* c) { return ComponentCast<T>(c) != nullptr; },
-                                    includeInactive);
+        auto found = FindComponentsOfType(TypeIdOf<T>(), &RttiCast<T>, includeInactive);
         entry.found.clear();
         entry.found.reserve(found.size());
         for (auto* c : found) entry.found.push_back(ComponentCast<T>(c));

@@ -25,4 +25,33 @@ std::int32_t ComponentType::Learn(TypeId asked, Component* sample, void* (*cast)
     return offset;
 }
 
+namespace {
+// Never freed: components may be freed after other statics at exit.
+std::vector<const ComponentType*>& Listed() {
+    static auto* listed = new std::vector<const ComponentType*>();
+    return *listed;
+}
+}  // namespace
+
+const std::vector<const ComponentType*>& ComponentType::WithInstances() {
+    return Listed();
+}
+
+int ComponentType::AddInstance(Component* c) const {
+    if (!listed_) {
+        listed_ = true;
+        Listed().push_back(this);
+    }
+    instances_.push_back(c);
+    return static_cast<int>(instances_.size()) - 1;
+}
+
+Component* ComponentType::RemoveInstance(int slot) const {
+    if (slot < 0 || static_cast<size_t>(slot) >= instances_.size()) return nullptr;
+    Component* moved = instances_.back();
+    instances_[static_cast<size_t>(slot)] = moved;
+    instances_.pop_back();
+    return static_cast<size_t>(slot) < instances_.size() ? moved : nullptr;
+}
+
 }  // namespace engine

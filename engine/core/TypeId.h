@@ -63,6 +63,15 @@ public:
     // Records the answer `cast` gives for `sample` (a component of this type) and returns it.
     std::int32_t Learn(TypeId asked, Component* sample, void* (*cast)(Component*)) const;
 
+    // The components of this type that exist (dead ones too, until they are freed), in no order.
+    const std::vector<Component*>& instances() const { return instances_; }
+    // Engine plumbing: a component of this type was attached (returns its slot) or freed.
+    int AddInstance(Component* c) const;
+    // Frees the slot; returns the component moved into it (nullptr when none).
+    Component* RemoveInstance(int slot) const;
+    // Every type that has had a component, in the order they first had one.
+    static const std::vector<const ComponentType*>& WithInstances();
+
 private:
     TypeId id_;
     const std::type_info* info_;
@@ -70,6 +79,8 @@ private:
     bool lateUpdates_;
     mutable std::string shortName_;
     mutable std::vector<std::int32_t> offsets_;
+    mutable std::vector<Component*> instances_;
+    mutable bool listed_ = false;
 };
 
 }  // namespace engine

@@ -125,6 +125,30 @@ TEST_F(ComponentLookupTest, FindObjectsOfTypeFollowsEveryChangeOfTheTree) {
     EXPECT_TRUE(FindObjectsOfType<Shape>(true).empty());
 }
 
+// Creation order is the objects' order, then each object's components in the order they came,
+// whatever their concrete types.
+TEST_F(ComponentLookupTest, FindObjectsOfTypeAnswersInCreationOrderAcrossTypes) {
+    auto& a = GameObject::Create("A");
+    auto& b = GameObject::Create("B");
+    auto& c = GameObject::Create("C");
+    auto& glassC = c.AddComponent<GlassBox>();
+    auto& boxB = b.AddComponent<Box>();
+    auto& clickA = a.AddComponent<ClickBox>();
+    auto& glassA = a.AddComponent<GlassBox>();
+    auto& boxC = c.AddComponent<Box>();
+    std::vector<Box*> expected = {&clickA, &glassA, &boxB, &glassC, &boxC};
+    EXPECT_EQ(FindObjectsOfType<Box>(), expected);
+    std::vector<Shape*> shapes = FindObjectsOfType<Shape>();
+    EXPECT_EQ(std::vector<Shape*>(shapes.begin(), shapes.end()),
+              (std::vector<Shape*>{&clickA, &glassA, &boxB, &glassC, &boxC}));
+    EXPECT_EQ(FindObjectOfType<IClickable>(), static_cast<IClickable*>(&clickA));
+    Destroy(glassA);
+    harness.Step();
+    expected = {&clickA, &boxB, &glassC, &boxC};
+    EXPECT_EQ(FindObjectsOfType<Box>(), expected);
+    EXPECT_EQ(FindObjectsOfType<GlassBox>(), (std::vector<GlassBox*>{&glassC}));
+}
+
 TEST_F(ComponentLookupTest, TypeNameIsTheConcreteTypesShortName) {
     auto& go = GameObject::Create("Thing");
     Shape& shape = go.AddComponent<GlassBox>();
