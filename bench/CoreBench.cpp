@@ -1,5 +1,5 @@
 // Speed of the engine core's frame: waiting routines, per-frame updates, weak
-// handle reads, and making and destroying objects.
+// handle reads, making and destroying objects, and finding components by type.
 #include <benchmark/benchmark.h>
 
 #include "engine/core/Harness.h"
@@ -63,5 +63,29 @@ void BM_CreateDestroyObject(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CreateDestroyObject);
+
+struct Marker : Behaviour {};
+struct SpecialTicker : Ticker {};
+
+// A search by type over 1,000 objects whose tree does not change between searches.
+void BM_FindObjectOfType(benchmark::State& state) {
+    Harness harness;
+    for (int i = 0; i < 1000; ++i) GameObject::Create("T").AddComponent<Ticker>();
+    GameObject::Create("M").AddComponent<Marker>();
+    harness.Step();
+    for (auto _ : state) benchmark::DoNotOptimize(FindObjectOfType<Marker>());
+}
+BENCHMARK(BM_FindObjectOfType);
+
+// GetComponent by a base class on an object with a few components.
+void BM_GetComponentByBase(benchmark::State& state) {
+    Harness harness;
+    auto& go = GameObject::Create("T");
+    go.AddComponent<Marker>();
+    go.AddComponent<Marker>();
+    go.AddComponent<SpecialTicker>();
+    for (auto _ : state) benchmark::DoNotOptimize(go.GetComponent<Ticker>());
+}
+BENCHMARK(BM_GetComponentByBase);
 
 }  // namespace

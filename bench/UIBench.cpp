@@ -1,5 +1,7 @@
 // The UI over a tree of about 300 elements: one frame drawn with the software
-// backend, and one layout pass with a hit test.
+// backend, a frame's layout check with a hit test (nothing marked: no pass), a
+// full rebuild of the layout, and the look-up a still window makes to decide
+// whether to draw.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -7,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Harness.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/UISystem.h"
@@ -69,3 +72,16 @@ static void BM_LayoutHitTest(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LayoutHitTest)->Unit(benchmark::kMicrosecond);
+
+static void BM_LayoutFullRebuild(benchmark::State& state) {
+    Fixture f;
+    Canvas* canvas = Canvas::All().front();
+    for (auto _ : state) LayoutRebuilder::ForceRebuildLayoutImmediate(canvas->transform());
+}
+BENCHMARK(BM_LayoutFullRebuild)->Unit(benchmark::kMicrosecond);
+
+static void BM_ScreenSignature(benchmark::State& state) {
+    Fixture f;
+    for (auto _ : state) benchmark::DoNotOptimize(UISystem::ScreenSignature());
+}
+BENCHMARK(BM_ScreenSignature)->Unit(benchmark::kMicrosecond);

@@ -2,12 +2,18 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
+#include "engine/core/ScreenDirty.h"
 #include "engine/core/TypeName.h"
 
 namespace engine {
 
-Component::Component() = default;
-Component::~Component() = default;
+Component::Component() {
+    SetKind(Kind::Component);
+}
+Component::~Component() {
+    if (type_ && typeSlot_ >= 0)
+        if (Component* moved = type_->RemoveInstance(typeSlot_)) moved->typeSlot_ = typeSlot_;
+}
 
 Transform& Component::transform() const {
     return gameObject_->transform();
@@ -26,12 +32,13 @@ bool Component::isActiveAndEnabled() const {
 }
 
 std::string Component::TypeName() const {
-    return ShortTypeName(typeid(*this));
+    return type_ ? type_->ShortName() : ShortTypeName(typeid(*this));
 }
 
 void Behaviour::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    ScreenDirty::Mark();
     if (live_) Engine::Instance().Reconcile(*this);
 }
 

@@ -20,6 +20,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/TypeId.h"
 
 namespace engine {
 
@@ -53,6 +54,10 @@ public:
     bool isActiveAndEnabled() const;
     // The concrete type's short name, as log lines show it.
     std::string TypeName() const;
+    // What the component's concrete type is; set when it is attached.
+    const ComponentType* componentType() const { return type_; }
+    // Increases with every component attached anywhere.
+    std::uint64_t attachOrder() const { return attachOrder_; }
 
     // Receives the scene's (or factory's) bindings; runs before Awake.
     virtual void Inject(DiContainer& container) { (void)container; }
@@ -79,6 +84,9 @@ private:
     friend class Behaviour;
     friend class Transform;
     GameObject* gameObject_ = nullptr;
+    const ComponentType* type_ = nullptr;
+    int typeSlot_ = -1;            // place in type_->instances()
+    std::uint64_t attachOrder_ = 0;  // orders the components of one object
     bool live_ = false;           // lifecycle callbacks may run (false while its scene is being built)
     bool awoken_ = false;         // Awake has run
     bool enabledCalled_ = false;  // OnEnable ran last (rather than OnDisable)
@@ -119,6 +127,65 @@ public:
 private:
     RoutineHandle StartRoutineKeeping(Routine routine, std::string name, std::shared_ptr<void> keepAlive);
 };
+
+namespace detail {
+// True unless T is known to keep Component's empty Update (or LateUpdate): a type whose member
+// cannot be named from here (overloaded, not public) counts as having its own.
+template <class T>
+constexpr bool HasOwnUpdate() {
+    if constexpr (requires { &T::Update; })
+        return !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+    else
+        return true;
+}
+template <class T>
+constexpr bool HasOwnLateUpdate() {
+    if constexpr (requires { &T::LateUpdate; })
+        return !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+    else
+        return true;
+}
+}  // namespace detail
+
+namespace detail {
+// The one RTTI cast a pair of types ever needs, to learn the answer.
+template <class T>
+void* RttiCast(Component* c) {
+    return const_cast<std::remove_cv_t<T>*>(dynamic_cast<T*>(c));
+}
+}  // namespace detail
+
+// The description of the concrete component type T, made once (and never freed: components
+// may be freed after other statics at exit).
+template <class T>
+const ComponentType& ComponentTypeOf() {
+    static const ComponentType& type = *new ComponentType(TypeIdOf<T>(), typeid(T), detail::HasOwnUpdate<T>(),
+                                                          detail::HasOwnLateUpdate<T>());
+    return type;
+}
+
+// The component as a T (nullptr when it is none), found by type id: the
+// concrete type's own id, else its table of the types it has been asked about.
+template <class T>
+T* ComponentCast(Component* c) {
+    if (!c) return nullptr;
+    const ComponentType* type = c->componentType();
+    if (!type) return dynamic_cast<T*>(c);
+    const TypeId asked = TypeIdOf<T>();
+    if constexpr (std::is_base_of_v<Component, T>)
+        if (type->id() == asked) return static_cast<T*>(c);
+    std::int32_t offset = type->OffsetTo(asked);
+    if (offset == ComponentType::kUnknown) offset = type->Learn(asked, c, &detail::RttiCast<T>);
+    if (offset == ComponentType::kNotA) return nullptr;
+    if constexpr (std::is_base_of_v<Component, T>)
+        return static_cast<T*>(c);
+    else
+        return reinterpret_cast<T*>(reinterpret_cast<char*>(c) + offset);
+}
+template <class T>
+const T* ComponentCast(const Component* c) {
+    return ComponentCast<const T>(const_cast<Component*>(c));
+}
 
 }  // namespace engine
 

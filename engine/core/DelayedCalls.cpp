@@ -1,9 +1,12 @@
 #include "engine/core/DelayedCalls.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <exception>
 
 #include "engine/base/Log.h"
+#include "engine/core/ScreenDirty.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -99,6 +102,7 @@ void DelayedCalls::Tick() {
         auto call = std::move(e.call);
         Release(e);
         if (!run) continue;
+        ScreenDirty::Mark();  // whatever it does may show
         try {
             call();
         } catch (const std::exception& ex) {
@@ -110,6 +114,15 @@ void DelayedCalls::Tick() {
         }
     }
     running_.clear();
+}
+
+double DelayedCalls::SecondsUntilNextDue() const {
+    double soonest = std::numeric_limits<double>::infinity();
+    for (auto& e : entries_) {
+        if (!e.status->pending) continue;
+        soonest = std::min(soonest, Time::RealSecondsUntil(e.realtime, e.due));
+    }
+    return soonest;
 }
 
 size_t DelayedCalls::Count() const {

@@ -38,6 +38,8 @@ public:
     // Runs the calls that are due, in the order they were made.
     void Tick();
     size_t Count() const;
+    // Real seconds until the next call is due (0 when one is due now), infinity when none waits.
+    double SecondsUntilNextDue() const;
 
 private:
     struct Entry {

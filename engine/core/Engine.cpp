@@ -1,5 +1,6 @@
 #include "engine/core/Engine.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -152,6 +153,7 @@ void Engine::RunUpdates(bool late) {
     for (size_t i = 0; i < n; ++i) {
         Component* c = updatables_[i];
         if (!c || !c->started_ || !c->enabledCalled_) continue;
+        if (c->type_ && !(late ? c->type_->lateUpdates() : c->type_->updates())) continue;
         if (late) {
             SafeCall(*c, "LateUpdate", [c] { c->LateUpdate(); });
         } else {
@@ -160,9 +162,13 @@ void Engine::RunUpdates(bool late) {
     }
 }
 
-void Engine::CompactLists() {
+void Engine::CompactLists(bool always) {
     if (!listsDirty_) return;
+    // The lists skip their holes; closing them costs a walk over everything, so it waits until a
+    // quarter of the entries are holes (or a scene load clears the way).
+    if (!always && holes_ * 4 < objects_.size() + updatables_.size()) return;
     listsDirty_ = false;
+    holes_ = 0;
     size_t keep = 0;
     for (size_t i = 0; i < objects_.size(); ++i) {
         if (!objects_[i]) continue;
@@ -184,6 +190,11 @@ void Engine::CompactLists() {
 
 // ---- Objects and lifecycle ----------------------------------------------------
 
+double Engine::SecondsUntilNextWork() const {
+    if (!pendingStart_.empty() || !pendingDestroy_.empty() || !pendingScene_.empty()) return 0.0;
+    return std::min(routines_.SecondsUntilNextWake(), delayedCalls_.SecondsUntilNextDue());
+}
+
 GameObject& Engine::NewObject(std::string name, std::unique_ptr<Transform> transform, Transform* parent) {
     std::unique_ptr<GameObject> owned(new GameObject(std::move(name)));
     GameObject& go = *owned;
@@ -198,7 +209,9 @@ GameObject& Engine::NewObject(std::string name, std::unique_ptr<Transform> trans
 }
 
 void Engine::OnComponentAttached(Component& c) {
-    if (dynamic_cast<Transform*>(&c)) c.updates_ = false;
+    // Only types with an Update or LateUpdate of their own take part in the frame's update passes.
+    if (ComponentCast<Transform>(&c) || (c.type_ && !c.type_->updates() && !c.type_->lateUpdates()))
+        c.updates_ = false;
     if (c.updates_) {
         c.updateIndex_ = static_cast<int>(updatables_.size());
         updatables_.push_back(&c);
@@ -250,12 +263,14 @@ void Engine::ReconcileTree(GameObject& root, bool becameInactive) {
 }
 
 void Engine::QueueDestroy(Object& object) {
-    if (auto* go = dynamic_cast<GameObject*>(&object)) {
+    if (object.kind() == Object::Kind::GameObject) {
+        auto* go = static_cast<GameObject*>(&object);
         if (go->destroyQueued_) return;
         go->destroyQueued_ = true;
-    } else if (auto* c = dynamic_cast<Component*>(&object)) {
+    } else if (object.kind() == Object::Kind::Component) {
+        auto* c = static_cast<Component*>(&object);
         if (c->destroyQueued_) return;
-        if (dynamic_cast<Transform*>(c)) {
+        if (ComponentCast<Transform>(c)) {
             Log::Error("Cannot destroy the Transform of '" + c->name() + "'; destroy its GameObject instead");
             return;
         }
@@ -271,10 +286,10 @@ void Engine::ProcessDestroys() {
         for (auto& ref : batch) {
             Object* o = ref.Get();
             if (!o) continue;
-            if (auto* go = dynamic_cast<GameObject*>(o)) {
-                DestroyNow(*go);
-            } else if (auto* c = dynamic_cast<Component*>(o)) {
-                DestroyComponentNow(*c);
+            if (o->kind() == Object::Kind::GameObject) {
+                DestroyNow(*static_cast<GameObject*>(o));
+            } else if (o->kind() == Object::Kind::Component) {
+                DestroyComponentNow(*static_cast<Component*>(o));
             }
         }
     }
@@ -328,12 +343,14 @@ void Engine::DestroyNow(GameObject& root) {
             if (c->updateIndex_ >= 0) {
                 updatables_[static_cast<size_t>(c->updateIndex_)] = nullptr;
                 c->updateIndex_ = -1;
+                ++holes_;
             }
         }
         go->MarkDestroyed();
         if (go->index_ >= 0) {
             graveyard_.push_back(std::move(objects_[static_cast<size_t>(go->index_)]));
             go->index_ = -1;
+            ++holes_;
         }
     }
     listsDirty_ = true;
@@ -356,6 +373,7 @@ void Engine::DestroyComponentNow(Component& c) {
     if (c.updateIndex_ >= 0) {
         updatables_[static_cast<size_t>(c.updateIndex_)] = nullptr;
         c.updateIndex_ = -1;
+        ++holes_;
         listsDirty_ = true;
     }
     auto& list = c.gameObject_->components_;
@@ -392,7 +410,7 @@ GameObject& Engine::BuildObject(const std::function<GameObject&()>& builder, DiC
 void Engine::FinishScope(InitScope& scope, DiContainer* container, bool runInstallers) {
     if (runInstallers && container) {
         for (auto& ref : scope.components) {
-            if (auto* installer = dynamic_cast<Installer*>(ref.Get())) {
+            if (auto* installer = ComponentCast<Installer>(ref.Get())) {
                 SafeCall(*installer, "InstallBindings", [&] { installer->InstallBindings(*container); });
             }
         }
@@ -507,7 +525,7 @@ void Engine::LoadPendingScene() {
     routines_.Sweep();
     graveyard_.clear();
     componentGraveyard_.clear();
-    CompactLists();
+    CompactLists(true);
 
     EnsureProjectContext();
     activeScene_ = std::make_unique<Scene>(

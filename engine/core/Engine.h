@@ -73,9 +73,21 @@ public:
     // until it is complete, injecting it first when `container` is given.
     GameObject& BuildObject(const std::function<GameObject&()>& builder, DiContainer* container);
 
+    // Real seconds until a frame has work of the engine's own to do: 0 when the next one does
+    // (Starts to run, destroys or a scene load pending, a routine tested every frame), else the
+    // time until the next timed wait or delayed call ends; infinity when nothing is scheduled.
+    // Update callbacks are not counted: a host that sleeps longer than a frame bounds its sleep.
+    double SecondsUntilNextWork() const;
+
     size_t objectCount() const;
     // Every live object, in creation order (including pending destroys).
     std::vector<GameObject*> AllObjects() const;
+    // Calls f on each of them, without making the list (f must not make or destroy objects).
+    template <class F>
+    void ForEachLiveObject(F&& f) const {
+        for (auto& go : objects_)
+            if (go && go->IsAlive()) f(*go);
+    }
 
     // Engine plumbing used by GameObject, Component and Transform.
     GameObject& NewObject(std::string name, std::unique_ptr<Transform> transform, Transform* parent);
@@ -101,7 +113,7 @@ private:
     void LoadPendingScene();
     void EnsureProjectContext();
     void FinishScope(InitScope& scope, DiContainer* container, bool runInstallers);
-    void CompactLists();
+    void CompactLists(bool always = false);
     void LogCallbackFailure(Component& component, const char* callback, const char* what);
 
     std::vector<std::unique_ptr<GameObject>> objects_;
@@ -112,6 +124,7 @@ private:
     std::vector<std::unique_ptr<Component>> componentGraveyard_;
     std::vector<InitScope*> scopes_;
     bool listsDirty_ = false;
+    size_t holes_ = 0;  // null entries left in objects_ and updatables_ by destroys
 
     RoutineScheduler routines_;
     DelayedCalls delayedCalls_;

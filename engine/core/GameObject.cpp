@@ -1,5 +1,6 @@
 #include "engine/core/GameObject.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/base/Log.h"
@@ -7,7 +8,9 @@
 
 namespace engine {
 
-GameObject::GameObject(std::string name) : Object(std::move(name)) {}
+GameObject::GameObject(std::string name) : Object(std::move(name)) {
+    SetKind(Kind::GameObject);
+}
 
 GameObject::~GameObject() {
     // Components go first, while the object they point at still exists.
@@ -15,7 +18,7 @@ GameObject::~GameObject() {
 }
 
 GameObject& GameObject::Create(std::string name, Transform* parent) {
-    return CreateWithTransform(std::move(name), std::make_unique<Transform>(), parent);
+    return CreateWith<Transform>(std::move(name), parent);
 }
 
 GameObject& GameObject::CreateWithTransform(std::string name, std::unique_ptr<Transform> transform,
@@ -38,7 +41,11 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.gameObject_ = this;
     c.SetName(name());
+    static std::uint64_t attached = 0;
+    c.attachOrder_ = ++attached;
+    if (c.type_) c.typeSlot_ = c.type_->AddInstance(&c);
     components_.push_back(std::move(component));
+    ObjectTreeChanged();
     Engine::Instance().OnComponentAttached(c);
 }
 
@@ -46,6 +53,7 @@ void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
     RefreshActive();
+    transform_->OnActiveSelfChanged();
 }
 
 void GameObject::RefreshActive() {
@@ -61,6 +69,7 @@ void GameObject::RefreshActive() {
         }
     };
     Walk::Apply(*this, parentActive);
+    ObjectTreeChanged();
     if (Engine* engine = Engine::Current()) engine->ReconcileTree(*this, !now);
 }
 
@@ -126,9 +135,8 @@ void Destroy(Object* object, float delay) {
 
 void DontDestroyOnLoad(Object* object) {
     if (!object) return;
-    GameObject* go = dynamic_cast<GameObject*>(object);
-    if (!go)
-        if (auto* c = dynamic_cast<Component*>(object)) go = &c->gameObject();
+    GameObject* go = object->kind() == Object::Kind::GameObject ? static_cast<GameObject*>(object) : nullptr;
+    if (object->kind() == Object::Kind::Component) go = &static_cast<Component*>(object)->gameObject();
     if (!go) return;
     Engine::Instance().MarkDontDestroyOnLoad(*go);
 }
@@ -141,15 +149,40 @@ GameObject& Instantiate(const Prefab& prefab, Transform* parent) {
     return Engine::Instance().BuildObject([&]() -> GameObject& { return prefab(parent); }, nullptr);
 }
 
-std::vector<Component*> FindComponents(bool (*match)(const Component*), bool includeInactive) {
+std::vector<Component*> FindComponentsOfType(TypeId asked, void* (*cast)(Component*), bool includeInactive) {
+    Engine::Instance();  // a search with no engine is refused, as a walk over its objects would be
     std::vector<Component*> out;
-    for (GameObject* go : Engine::Instance().AllObjects()) {
-        if (!go->IsAlive() || (!includeInactive && !go->activeInHierarchy())) continue;
-        for (size_t i = 0; i < go->componentCount(); ++i) {
-            Component* c = go->GetComponentAt(i);
-            if (c->IsAlive() && match(c)) out.push_back(c);
+    for (const ComponentType* type : ComponentType::WithInstances()) {
+        const auto& all = type->instances();
+        if (all.empty()) continue;
+        std::int32_t offset = type->id() == asked ? 0 : type->OffsetTo(asked);
+        if (offset == ComponentType::kUnknown) offset = type->Learn(asked, all.front(), cast);
+        if (offset == ComponentType::kNotA) continue;
+        for (Component* c : all) {
+            if (!c->IsAlive()) continue;
+            const GameObject& go = c->gameObject();
+            if (!go.IsAlive() || (!includeInactive && !go.activeInHierarchy())) continue;
+            out.push_back(c);
         }
     }
+    // Creation order: objects by their ids (handed out as they are made), then each object's
+    // components in the order they were attached.
+    std::sort(out.begin(), out.end(), [](const Component* a, const Component* b) {
+        const int ia = a->gameObject().GetInstanceID(), ib = b->gameObject().GetInstanceID();
+        return ia != ib ? ia < ib : a->attachOrder() < b->attachOrder();
+    });
+    return out;
+}
+
+std::vector<Component*> FindComponents(bool (*match)(const Component*), bool includeInactive) {
+    std::vector<Component*> out;
+    Engine::Instance().ForEachLiveObject([&](GameObject& go) {
+        if (!includeInactive && !go.activeInHierarchy()) return;
+        for (size_t i = 0; i < go.componentCount(); ++i) {
+            Component* c = go.GetComponentAt(i);
+            if (c->IsAlive() && match(c)) out.push_back(c);
+        }
+    });
     return out;
 }
 

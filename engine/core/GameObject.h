@@ -6,6 +6,7 @@
 // fresh object tree (Prefab below). Instantiate runs one so that every Awake
 // of the new tree comes after the whole tree exists, as a copy would behave.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -31,7 +32,9 @@ public:
     template <class TTransform>
     static GameObject& CreateWith(std::string name, Transform* parent = nullptr) {
         static_assert(std::is_base_of_v<Transform, TTransform>);
-        return CreateWithTransform(std::move(name), std::make_unique<TTransform>(), parent);
+        auto transform = std::make_unique<TTransform>();
+        transform->type_ = &ComponentTypeOf<TTransform>();
+        return CreateWithTransform(std::move(name), std::move(transform), parent);
     }
     // The first active object with this name (or path "Root/Child"), in any loaded scene.
     static GameObject* FindWithName(std::string_view nameOrPath);
@@ -60,27 +63,29 @@ public:
         static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component type");
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *component;
+        component->type_ = &ComponentTypeOf<T>();
         Attach(std::move(component));
         return ref;
     }
 
+    // Lookups compare type ids (see TypeId.h); a base class or an interface finds its derived types.
     template <class T>
     T* GetComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = ComponentCast<T>(c.get())) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = ComponentCast<T>(c.get())) out.push_back(t);
         return out;
     }
     // This object first, then its descendants depth first; inactive ones only with includeInactive.
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {
-        return dynamic_cast<T*>(FindInTree(&Matches<T>, includeInactive));
+        return ComponentCast<T>(FindInTree(&Matches<T>, includeInactive));
     }
     template <class T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
@@ -88,13 +93,13 @@ public:
         CollectInTree(&Matches<T>, includeInactive, found);
         std::vector<T*> out;
         out.reserve(found.size());
-        for (auto* c : found) out.push_back(dynamic_cast<T*>(c));
+        for (auto* c : found) out.push_back(ComponentCast<T>(c));
         return out;
     }
     // This object first, then its ancestors.
     template <class T>
     T* GetComponentInParent(bool includeInactive = false) const {
-        return dynamic_cast<T*>(FindInParents(&Matches<T>, includeInactive));
+        return ComponentCast<T>(FindInParents(&Matches<T>, includeInactive));
     }
     size_t componentCount() const { return components_.size(); }
     Component* GetComponentAt(size_t index) const {
@@ -115,7 +120,7 @@ private:
 
     template <class T>
     static bool Matches(const Component* c) {
-        return dynamic_cast<const T*>(c) != nullptr;
+        return ComponentCast<T>(c) != nullptr;
     }
     using MatchFn = bool (*)(const Component*);
     Component* FindInTree(MatchFn match, bool includeInactive) const;
@@ -161,20 +166,43 @@ T* Instantiate(const Prefab& prefab, Transform* parent = nullptr) {
     return Instantiate(prefab, parent).template GetComponent<T>();
 }
 
-// Every live component of type T, in creation order; inactive ones only with includeInactive.
+// Every live component that `match` accepts, in creation order; inactive ones only with includeInactive.
 std::vector<Component*> FindComponents(bool (*match)(const Component*), bool includeInactive);
+// The same for the components that are an `asked` (`cast` tells, once per concrete type), found
+// through the lists each concrete type keeps of its components rather than a walk over every object.
+std::vector<Component*> FindComponentsOfType(TypeId asked, void* (*cast)(Component*), bool includeInactive);
+
+namespace detail {
+// The last answer of FindObjectsOfType<T>, kept while the object tree stays as it was.
+template <class T>
+struct FoundOfType {
+    std::uint64_t version = 0;
+    std::vector<T*> found;
+};
+template <class T>
+const std::vector<T*>& FindObjectsOfTypeCached(bool includeInactive) {
+    static FoundOfType<T> cache[2];
+    FoundOfType<T>& entry = cache[includeInactive ? 1 : 0];
+    const std::uint64_t version = ObjectTreeVersion();
+    if (entry.version != version) {
+        auto found = FindComponentsOfType(TypeIdOf<T>(), &RttiCast<T>, includeInactive);
+        entry.found.clear();
+        entry.found.reserve(found.size());
+        for (auto* c : found) entry.found.push_back(ComponentCast<T>(c));
+        entry.version = version;
+    }
+    return entry.found;
+}
+}  // namespace detail
+
+// Every live component of type T, in creation order; inactive ones only with includeInactive.
 template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
-    auto found = FindComponents([](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; },
-                                includeInactive);
-    std::vector<T*> out;
-    out.reserve(found.size());
-    for (auto* c : found) out.push_back(dynamic_cast<T*>(c));
-    return out;
+    return detail::FindObjectsOfTypeCached<T>(includeInactive);
 }
 template <class T>
 T* FindObjectOfType(bool includeInactive = false) {
-    auto all = FindObjectsOfType<T>(includeInactive);
+    const auto& all = detail::FindObjectsOfTypeCached<T>(includeInactive);
     return all.empty() ? nullptr : all.front();
 }
 

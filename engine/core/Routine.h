@@ -133,6 +133,15 @@ public:
     // Called when the waiting routine is stopped; a wait that started routines of its own stops them.
     virtual void OnStopped() {}
 
+    // When the wait can end by itself, for a host that sleeps between frames: a wait on a clock
+    // names its end (in game time or in real time); any other wait is tested every frame.
+    struct Wake {
+        bool everyFrame = true;
+        bool realtime = false;
+        double at = 0.0;  // Time::timeAsDouble() or Time::unscaledTimeAsDouble(), as `realtime` says
+    };
+    virtual Wake NextWake() const { return {}; }
+
     // Engine plumbing: Ready() threw; the routine sees the exception when it resumes.
     void Fail(std::exception_ptr error) { error_ = std::move(error); }
 
@@ -152,6 +161,7 @@ public:
         RoutineWaiter::await_suspend(h);
     }
     bool Ready() override { return Time::timeAsDouble() + kWaitTimeEpsilon >= until_; }
+    Wake NextWake() const override { return {false, false, until_}; }
 
 private:
     double seconds_;
@@ -167,6 +177,7 @@ public:
         RoutineWaiter::await_suspend(h);
     }
     bool Ready() override { return Time::unscaledTimeAsDouble() + kWaitTimeEpsilon >= until_; }
+    Wake NextWake() const override { return {false, true, until_}; }
 
 private:
     double seconds_;

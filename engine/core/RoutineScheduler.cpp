@@ -1,5 +1,7 @@
 #include "engine/core/RoutineScheduler.h"
 
+#include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 #include "engine/base/Log.h"
@@ -226,6 +228,18 @@ void RoutineScheduler::Sweep() {
         // Destroying a frame runs its locals' destructors, which may stop other routines (WhenAll).
         for (auto& task : ended) task->root.destroy();
     }
+}
+
+double RoutineScheduler::SecondsUntilNextWake() const {
+    double soonest = std::numeric_limits<double>::infinity();
+    for (auto& task : tasks_) {
+        if (task->stopped) continue;
+        if (!task->waiter || task->waitsForEndOfFrame) return 0.0;
+        const RoutineWaiter::Wake wake = task->waiter->NextWake();
+        if (wake.everyFrame) return 0.0;
+        soonest = std::min(soonest, Time::RealSecondsUntil(wake.realtime, wake.at));
+    }
+    return soonest;
 }
 
 size_t RoutineScheduler::Count() const {

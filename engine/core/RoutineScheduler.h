@@ -50,6 +50,9 @@ public:
     void Sweep();
 
     size_t Count() const;
+    // Real seconds until some routine may resume: 0 when one is tested every frame (or resumes at
+    // the end of this frame), infinity when none is waiting on anything that ends by itself.
+    double SecondsUntilNextWake() const;
     // The routine being resumed right now, or nullptr.
     RoutineTask* Current() const { return current_; }
     uint64_t Pass() const { return pass_; }

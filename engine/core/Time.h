@@ -1,6 +1,7 @@
 // The frame clock. Engine::Step advances it; tests drive it by hand through
 // the harness, so no wall clock is ever read here.
 #pragma once
+#include <limits>
 
 namespace engine {
 
@@ -20,6 +21,14 @@ public:
     static double unscaledTimeAsDouble() { return unscaledTime_; }
     // 0 before the first frame, then 1, 2, ...
     static int frameCount() { return frameCount_; }
+
+    // Real seconds from this frame until the clock reaches `at` (game time, or real time with
+    // `realtime`): 0 when it already has, infinity while game time stands still.
+    static double RealSecondsUntil(bool realtime, double at) {
+        if (realtime) return at > unscaledTime_ ? at - unscaledTime_ : 0.0;
+        if (!(timeScale_ > 0.f)) return std::numeric_limits<double>::infinity();
+        return at > time_ ? (at - time_) / timeScale_ : 0.0;
+    }
 
     // Engine plumbing: starts a new frame of `unscaledDelta` seconds.
     static void BeginFrame(float unscaledDelta);

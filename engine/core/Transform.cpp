@@ -4,6 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ScreenDirty.h"
 
 namespace engine {
 
@@ -49,11 +50,13 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     parent_ = newParent;
     if (parent_) {
         parent_->children_.push_back(this);
+        parent_->OnChildrenChanged();
     } else {
         // A detached object stays in the scene it was in.
         go.scene_ = scene;
     }
     MarkDirty();
+    ScreenDirty::Mark();
     OnParentChanged();
     if (worldPositionStays) {
         SetRotation(worldRot);
@@ -71,7 +74,9 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
 
 void Transform::RemoveChild(Transform* child) {
     auto it = std::find(children_.begin(), children_.end(), child);
-    if (it != children_.end()) children_.erase(it);
+    if (it == children_.end()) return;
+    children_.erase(it);
+    OnChildrenChanged();
 }
 
 Transform* Transform::GetChild(int index) const {
@@ -98,6 +103,8 @@ void Transform::SetSiblingIndex(int index) {
     sib.erase(sib.begin() + from);
     sib.insert(sib.begin() + to, this);
     hasChanged = true;
+    ScreenDirty::Mark();
+    parent_->OnChildrenChanged();
     NotifyChildrenChanged(parent_);
 }
 
@@ -143,18 +150,21 @@ void Transform::DetachChildren() {
 }
 
 void Transform::SetLocalPosition(const Vector3& p) {
+    if (p != localPosition_) ScreenDirty::Mark();
     localPosition_ = p;
     MarkDirty();
     OnTransformChanged();
 }
 
 void Transform::SetLocalScale(const Vector3& s) {
+    if (s != localScale_) ScreenDirty::Mark();
     localScale_ = s;
     MarkDirty();
     OnTransformChanged();
 }
 
 void Transform::SetLocalRotation(float degrees) {
+    if (degrees != localRotation_) ScreenDirty::Mark();
     localRotation_ = degrees;
     MarkDirty();
     OnTransformChanged();

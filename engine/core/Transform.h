@@ -81,6 +81,10 @@ protected:
     virtual void OnParentChanged() {}
     // Called after a local value changed.
     virtual void OnTransformChanged() {}
+    // Called after a child was added, removed or moved to another place among the children.
+    virtual void OnChildrenChanged() {}
+    // Called after the object's own active flag changed.
+    virtual void OnActiveSelfChanged() {}
 
     Vector3 localPosition_;
     Vector3 localScale_{1.f, 1.f, 1.f};

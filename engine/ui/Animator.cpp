@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ScreenDirty.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -45,6 +46,9 @@ void Animator::OnEnable() {
 void Animator::Update() {
     time_ += Time::deltaTime();
     auto it = states_.find(current_);
+    // A state in motion keeps a window that draws only on changes drawing.
+    if (it != states_.end() && it->second.length > 0.f && (it->second.loop || time_ < it->second.length))
+        ScreenDirty::Mark();
     if (it != states_.end() && it->second.loop && it->second.length > 0.f && time_ >= it->second.length) {
         time_ = 0.f;
         if (it->second.onEnter) it->second.onEnter(*this);

@@ -46,9 +46,13 @@ std::vector<Canvas*> Canvas::DrawOrder() {
     return out;
 }
 
+void Canvas::OnEnable() {
+    if (auto* rt = ComponentCast<RectTransform>(&transform())) rt->MarkChildrenLayoutDirty();
+}
+
 void Canvas::FitToScreen() {
     if (!isRootCanvas()) return;
-    auto* rt = dynamic_cast<RectTransform*>(&transform());
+    auto* rt = ComponentCast<RectTransform>(&transform());
     if (!rt) return;
     Vector2 ref{1080.f, 1920.f};
     if (auto* scaler = GetComponent<CanvasScaler>()) ref = scaler->referenceResolution;

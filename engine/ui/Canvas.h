@@ -34,6 +34,9 @@ public:
     // Sizes and places a root canvas for the current screen.
     void FitToScreen();
 
+    // A canvas that (re)appears is laid out before it is drawn.
+    void OnEnable() override;
+
 private:
     float scaleFactor_ = 1.f;
     int creationIndex_ = 0;

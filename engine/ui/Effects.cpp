@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ScreenDirty.h"
 #include "engine/core/Time.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/RectTransform.h"
@@ -33,6 +34,7 @@ void ParticleSystem::OnEnable() {
 }
 
 void ParticleSystem::Update() {
+    if (!particles_.empty()) ScreenDirty::Mark();
     float dt = Time::deltaTime();
     for (auto& p : particles_) {
         p.age += dt;
@@ -88,6 +90,7 @@ void VideoPlayer::Update() {
         return;
     }
     if (!playing_ || clip.length <= 0.f) return;
+    ScreenDirty::Mark();
     time_ += Time::deltaTime();
     if (time_ >= clip.length) {
         if (isLooping) {

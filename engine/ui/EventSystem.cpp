@@ -15,7 +15,7 @@ GameObject* HandlerObject(GameObject* go) {
         GameObject& obj = t->gameObject();
         for (size_t i = 0; i < obj.componentCount(); ++i) {
             Component* c = obj.GetComponentAt(i);
-            if (dynamic_cast<H*>(c) && c->isActiveAndEnabled()) return &obj;
+            if (ComponentCast<H>(c) && c->isActiveAndEnabled()) return &obj;
         }
     }
     return nullptr;
@@ -28,12 +28,12 @@ void Send(GameObject* go, F&& f) {
     std::vector<Ref<Component>> targets;
     for (size_t i = 0; i < go->componentCount(); ++i) {
         Component* c = go->GetComponentAt(i);
-        if (dynamic_cast<H*>(c)) targets.emplace_back(c);
+        if (ComponentCast<H>(c)) targets.emplace_back(c);
     }
     for (auto& ref : targets) {
         Component* c = ref.Get();
         if (!c || !c->isActiveAndEnabled()) continue;
-        f(*dynamic_cast<H*>(c));
+        f(*ComponentCast<H>(c));
     }
 }
 

@@ -1,6 +1,9 @@
 // Graphic: a UI element that draws itself inside its RectTransform and can be
 // the target of pointer raycasts. Image and Text derive from it.
 #pragma once
+#include <cstdint>
+#include <cstring>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/render/RenderTypes.h"
@@ -36,6 +39,18 @@ public:
     void CrossFadeAlpha(float alpha) { color.a = alpha; }
 
     virtual void Draw(UIDrawContext& ctx) = 0;
+    // A number that changes whenever what the graphic draws inside its rect changes (its sprite,
+    // its words, its fill): a window with nothing moving draws again only when a key changed.
+    virtual std::uint64_t ContentKey() const { return 0; }
+    // Folds a value into a key.
+    static std::uint64_t MixKey(std::uint64_t key, std::uint64_t value) {
+        return (key ^ value) * 0x100000001b3ull + 0x9e3779b97f4a7c15ull;
+    }
+    static std::uint64_t FloatBits(float f) {
+        std::uint32_t bits;
+        std::memcpy(&bits, &f, sizeof bits);
+        return bits;
+    }
 
     // Placement of a RectTransform on the output.
     static ScreenPlacement Place(const RectTransform& rt);

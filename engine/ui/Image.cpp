@@ -6,6 +6,15 @@
 
 namespace engine {
 
+std::uint64_t Image::ContentKey() const {
+    std::uint64_t k = MixKey(0, sprite_ ? std::hash<std::string>{}(sprite_->name) : 1);
+    k = MixKey(k, reinterpret_cast<std::uintptr_t>(sprite_ ? sprite_->texture.get() : nullptr));
+    k = MixKey(k, static_cast<std::uint64_t>(type) | static_cast<std::uint64_t>(fillMethod) << 8 |
+                      static_cast<std::uint64_t>(fillOrigin) << 16 | std::uint64_t{fillClockwise} << 24 |
+                      std::uint64_t{preserveAspect} << 25);
+    return MixKey(k, FloatBits(fillAmount));
+}
+
 void Image::SetSprite(const std::string& atlasName) { sprite_ = UISystem::Sprites().Get(atlasName); }
 
 void Image::SetNativeSize() {

@@ -32,6 +32,7 @@ public:
     void SetNativeSize();
 
     void Draw(UIDrawContext& ctx) override;
+    std::uint64_t ContentKey() const override;
 
 private:
     std::optional<Sprite> sprite_;

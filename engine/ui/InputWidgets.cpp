@@ -37,7 +37,7 @@ void Dropdown::Show() {
     if (isExpanded() || options.empty()) return;
     auto& list = CreateUIObject("Dropdown List", &transform());
     list_ = list;
-    auto* self = dynamic_cast<RectTransform*>(&transform());
+    auto* self = ComponentCast<RectTransform>(&transform());
     float w = self ? self->size().x : 300.f, h = self ? self->size().y : 80.f;
     RectOf(list)->SetAnchors({0.5f, 0.f}, {0.5f, 0.f});
     RectOf(list)->SetPivot({0.5f, 1.f});

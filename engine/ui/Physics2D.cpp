@@ -23,7 +23,7 @@ const std::vector<BoxCollider2D*>& BoxCollider2D::All() { return Registry(); }
 
 bool BoxCollider2D::OverlapPoint(Vector2 world) const {
     if (size.x == 0.f && size.y == 0.f) {
-        if (auto* rt = dynamic_cast<const RectTransform*>(&transform())) return rt->ContainsWorldPoint(world - offset);
+        if (auto* rt = ComponentCast<RectTransform>(&transform())) return rt->ContainsWorldPoint(world - offset);
     }
     Vector3 p = transform().position();
     Vector2 c{p.x + offset.x, p.y + offset.y};

@@ -1,18 +1,92 @@
 #include "engine/ui/RectTransform.h"
 
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/LayoutGroup.h"
+
 namespace engine {
 namespace {
 // Bumped by every change that could alter some rect; caches older than it are stale.
 unsigned long long g_shapeGeneration = 1;
+bool g_layoutPassRunning = false;
 }  // namespace
 
 void RectTransform::ShapeChanged() {
     ++g_shapeGeneration;
+    MarkLayoutDirty();
     ApplyPosition();
 }
 
+void RectTransform::SetLayoutPassRunning(bool running) {
+    g_layoutPassRunning = running;
+}
+
+namespace {
+std::vector<RectTransform*>& LayoutDirtyList() {
+    static std::vector<RectTransform*> marked;
+    return marked;
+}
+}  // namespace
+
+RectTransform::~RectTransform() {
+    if (!layoutDirty_) return;
+    auto& marked = LayoutDirtyList();
+    marked.erase(std::remove(marked.begin(), marked.end(), this), marked.end());
+}
+
+void RectTransform::MarkChildrenLayoutDirty() {
+    if (g_layoutPassRunning || layoutDirty_) return;
+    layoutDirty_ = true;
+    LayoutDirtyList().push_back(this);
+}
+
+void RectTransform::MarkLayoutDirty() {
+    if (g_layoutPassRunning) return;
+    auto* p = ComponentCast<RectTransform>(parent());
+    if (p && p->GetComponent<LayoutGroup>())
+        p->MarkChildrenLayoutDirty();  // the group places this rect and its siblings
+    else
+        MarkChildrenLayoutDirty();
+}
+
+const std::vector<RectTransform*>& RectTransform::LayoutDirty() {
+    return LayoutDirtyList();
+}
+
+std::vector<RectTransform*> RectTransform::TakeLayoutDirty() {
+    std::vector<RectTransform*> marked;
+    marked.swap(LayoutDirtyList());
+    for (RectTransform* rt : marked) rt->layoutDirty_ = false;
+    return marked;
+}
+
+bool RectTransform::IsLayoutDirty() const {
+    for (const Transform* t = this; t; t = t->parent()) {
+        auto* rt = ComponentCast<RectTransform>(t);
+        if (!rt) break;
+        if (rt->layoutDirty_) return true;
+    }
+    return false;
+}
+
+void RectTransform::PositionChanged() {
+    if (g_layoutPassRunning) return;
+    auto* p = ComponentCast<RectTransform>(parent());
+    if (p && p->GetComponent<LayoutGroup>()) p->MarkChildrenLayoutDirty();
+}
+
+void RectTransform::OnChildrenChanged() {
+    // A child that comes marks itself (its parent changed); a layout group places them all again.
+    if (GetComponent<LayoutGroup>()) MarkChildrenLayoutDirty();
+}
+
+void RectTransform::OnActiveSelfChanged() {
+    MarkLayoutDirty();
+}
+
 Rect RectTransform::parentRect() const {
-    if (auto* p = dynamic_cast<RectTransform*>(parent())) return p->rect();
+    if (auto* p = ComponentCast<RectTransform>(parent())) return p->rect();
     return Rect{};
 }
 
@@ -52,7 +126,10 @@ void RectTransform::OnTransformChanged() {
     // Someone moved localPosition directly: keep anchoredPosition in step.
     Vector2 ref = AnchorReference(parentRect());
     Vector3 lp = localPosition();
-    anchoredPosition_ = {lp.x - ref.x, lp.y - ref.y};
+    Vector2 now{lp.x - ref.x, lp.y - ref.y};
+    if (now == anchoredPosition_) return;
+    anchoredPosition_ = now;
+    PositionChanged();
 }
 
 // The anchored position is the element's own placement, so it survives the
@@ -85,7 +162,10 @@ void RectTransform::SetPivot(Vector2 v) {
     ShapeChanged();
 }
 void RectTransform::SetAnchoredPosition(Vector2 v) {
-    anchoredPosition_ = v;
+    if (anchoredPosition_ != v) {
+        anchoredPosition_ = v;
+        PositionChanged();
+    }
     ApplyPosition();
 }
 void RectTransform::SetSizeDelta(Vector2 v) {

@@ -6,6 +6,8 @@
 // may move either. Re-parenting without keeping the world position keeps the
 // anchored position, so an element lands where its anchors say in the new parent.
 #pragma once
+#include <vector>
+
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -44,14 +46,35 @@ public:
     bool ContainsWorldPoint(Vector2 world) const;
 
     // Recomputes the local position from the anchors and the parent's rect;
-    // the layout pass calls it top-down every frame.
+    // the layout pass calls it top-down on a tree that was marked for layout.
     void RefreshFromParent();
     // The parent's rect, or an empty rect when the parent is no RectTransform.
     Rect parentRect() const;
 
+    // Layout marking. A change that can move or resize other rects marks the subtree that must
+    // be laid out again, and the layout pass lays out marked subtrees only:
+    // - this rect changed (its shape, its parent, its active flag, or a move that a layout group
+    //   above it overrides): its own subtree, or its parent's when a layout group there places it;
+    void MarkLayoutDirty();
+    // - what places this rect's children changed (its layout group's settings, a child added,
+    //   removed or reordered under a layout group, a canvas shown): its own subtree.
+    void MarkChildrenLayoutDirty();
+    // The marked rects, oldest mark first.
+    static const std::vector<RectTransform*>& LayoutDirty();
+    // Takes the marked rects and clears their marks.
+    static std::vector<RectTransform*> TakeLayoutDirty();
+    // Whether this rect or a rect above it is marked.
+    bool IsLayoutDirty() const;
+    // While a layout pass runs, the changes it makes itself mark nothing.
+    static void SetLayoutPassRunning(bool running);
+
+    ~RectTransform() override;
+
 protected:
     void OnTransformChanged() override;
     void OnParentChanged() override;
+    void OnChildrenChanged() override;
+    void OnActiveSelfChanged() override;
 
 private:
     Vector2 AnchorReference(const Rect& parent) const;
@@ -59,6 +82,8 @@ private:
     void ApplyPosition();
     // Called whenever something that shapes a rect changes (anchors, pivot, size, parent).
     void ShapeChanged();
+    // Called when the anchored position changed: a layout group above puts it back.
+    void PositionChanged();
 
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};
@@ -66,6 +91,7 @@ private:
     Vector2 anchoredPosition_{};
     Vector2 sizeDelta_{100.f, 100.f};
     bool applying_ = false;
+    bool layoutDirty_ = false;  // in the list of marked rects
     mutable Rect cachedRect_{};
     mutable unsigned long long cachedGeneration_ = 0;
 };

@@ -11,7 +11,7 @@ namespace engine {
 
 void Selectable::Awake() {
     if (targetGraphic.IsEmpty()) targetGraphic = GetComponent<Graphic>();
-    if (auto* img = dynamic_cast<Image*>(targetGraphic.Get())) normalSprite_ = img->spriteName();
+    if (auto* img = ComponentCast<Image>(targetGraphic.Get())) normalSprite_ = img->spriteName();
 }
 
 void Selectable::SetInteractable(bool on) {
@@ -59,7 +59,7 @@ void Selectable::RefreshState() {
         Color c = !usable ? colors.disabledColor : pressed_ ? colors.pressedColor : colors.normalColor;
         targetGraphic->color = c * colors.colorMultiplier;
     } else if (transition == Transition::SpriteSwap) {
-        auto* img = dynamic_cast<Image*>(targetGraphic.Get());
+        auto* img = ComponentCast<Image>(targetGraphic.Get());
         if (!img) return;
         const std::string& name = !usable && !disabledSprite.empty()   ? disabledSprite
                                   : pressed_ && !pressedSprite.empty() ? pressedSprite

@@ -6,6 +6,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ScreenDirty.h"
 #include "engine/core/Time.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/RectTransform.h"
@@ -46,6 +47,7 @@ void SkeletonGraphic::Update() {
     float dt = Time::deltaTime();
     for (auto& [id, t] : tracks_) {
         if (t.done) continue;
+        ScreenDirty::Mark();
         t.time += dt;
         float len = animations[t.name];
         if (len > 0.f && t.time >= len) {

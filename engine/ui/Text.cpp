@@ -1,5 +1,7 @@
 #include "engine/ui/Text.h"
 
+#include <functional>
+
 #include "engine/render/Renderer.h"
 #include "engine/ui/RectTransform.h"
 
@@ -43,6 +45,15 @@ void Text::Draw(UIDrawContext& ctx) {
         ctx.renderer.DrawText(StyleAt(place.pixelsPerUnit, tint), text, place.rect,
                               OptionsAt(place.pixelsPerUnit));
     });
+}
+
+std::uint64_t Text::ContentKey() const {
+    std::uint64_t k = MixKey(0, std::hash<std::string>{}(text));
+    k = MixKey(k, FloatBits(fontSize));
+    k = MixKey(k, static_cast<std::uint64_t>(fontStyle) | static_cast<std::uint64_t>(alignment) << 8 |
+                      std::uint64_t{wrap} << 16 | std::uint64_t{resizeTextForBestFit} << 17);
+    k = MixKey(k, FloatBits(resizeTextMinSize));
+    return MixKey(k, FloatBits(lineSpacing));
 }
 
 }  // namespace engine

@@ -46,6 +46,7 @@ public:
     TextBlock Fitted(TextLayout& layout) const;
 
     void Draw(UIDrawContext& ctx) override;
+    std::uint64_t ContentKey() const override;
 
 private:
     TextStyle StyleAt(float pixelsPerUnit, ColorF tint) const;

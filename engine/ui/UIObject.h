@@ -13,7 +13,7 @@ inline GameObject& CreateUIObject(std::string name, Transform* parent = nullptr)
 }
 
 // The RectTransform of a UI object (nullptr for a plain object).
-inline RectTransform* RectOf(GameObject& go) { return dynamic_cast<RectTransform*>(&go.transform()); }
-inline RectTransform* RectOf(Component& c) { return dynamic_cast<RectTransform*>(&c.transform()); }
+inline RectTransform* RectOf(GameObject& go) { return ComponentCast<RectTransform>(&go.transform()); }
+inline RectTransform* RectOf(Component& c) { return ComponentCast<RectTransform>(&c.transform()); }
 
 }  // namespace engine

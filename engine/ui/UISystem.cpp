@@ -4,14 +4,18 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
+#include "engine/core/ScreenDirty.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteFactory.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Outline.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -21,18 +25,56 @@ Engine* g_installed = nullptr;
 // Lives as long as the hooks of the engine we installed into: a new engine at
 // the same address is told apart by this expiring.
 std::weak_ptr<int> g_hookToken;
+long long g_layoutPasses = 0;
+bool g_drawOnlyWhenChanged = false;
+bool g_lastFrameDrew = false;
+bool g_signatureKnown = false;
+std::uint64_t g_lastSignature = 0;
 
-void LayoutTree(Transform& t) {
-    auto* rt = dynamic_cast<RectTransform*>(&t);
+// Whether this frame must be drawn; with the policy off, always.
+bool FrameNeedsDrawing() {
+    if (!g_drawOnlyWhenChanged) return true;
+    if (ScreenDirty::IsMarked() || TweenManager::Instance().ActiveCount() > 0) {
+        g_signatureKnown = false;  // worked out again on the next quiet frame
+        return true;
+    }
+    std::uint64_t signature = UISystem::ScreenSignature();
+    if (g_signatureKnown && signature == g_lastSignature) return false;
+    g_lastSignature = signature;
+    g_signatureKnown = true;
+    return true;
+}
+
+void LayoutTreeNow(Transform& t) {
+    auto* rt = ComponentCast<RectTransform>(&t);
     if (rt) {
         for (auto* group : t.GetComponents<LayoutGroup>())
             if (group->isActiveAndEnabled()) group->Arrange(*rt);
     }
     for (Transform* child : t.children()) {
         if (!child->gameObject().activeSelf()) continue;
-        if (auto* crt = dynamic_cast<RectTransform*>(child)) crt->RefreshFromParent();
-        LayoutTree(*child);
+        if (auto* crt = ComponentCast<RectTransform>(child)) crt->RefreshFromParent();
+        LayoutTreeNow(*child);
     }
+}
+
+// Whether a root canvas holds the rect (only canvases are laid out).
+bool UnderRootCanvas(const Transform& t) {
+    for (const Transform* p = &t; p; p = p->parent())
+        if (auto* c = p->GetComponent<Canvas>(); c && c->IsAlive()) return true;
+    return false;
+}
+
+// One pass over a tree; the changes the pass makes itself mark nothing.
+void LayoutTree(Transform& t) {
+    RectTransform::SetLayoutPassRunning(true);
+    try {
+        LayoutTreeNow(t);
+    } catch (...) {
+        RectTransform::SetLayoutPassRunning(false);
+        throw;
+    }
+    RectTransform::SetLayoutPassRunning(false);
 }
 
 struct WalkState {
@@ -78,9 +120,9 @@ void Walk(Transform& t, WalkState state, bool isRoot, OnGraphic&& onGraphic, OnM
     if (auto* group = go.GetComponent<CanvasGroup>(); group && group->isActiveAndEnabled())
         ApplyGroup(*group, state);
     Mask* mask = go.GetComponent<Mask>();
-    bool masking = mask && mask->isActiveAndEnabled() && dynamic_cast<RectTransform*>(&t);
+    bool masking = mask && mask->isActiveAndEnabled() && ComponentCast<RectTransform>(&t);
     for (size_t i = 0; i < go.componentCount(); ++i) {
-        auto* g = dynamic_cast<Graphic*>(go.GetComponentAt(i));
+        auto* g = ComponentCast<Graphic>(go.GetComponentAt(i));
         if (!g || !g->isActiveAndEnabled()) continue;
         onGraphic(*g, state, !(masking && !mask->showMaskGraphic));
     }
@@ -101,7 +143,11 @@ void UISystem::Install(Engine& engine) {
         EventSystem::current().Process();
     });
     engine.onRender.Subscribe([token] {
-        if (g_renderer) RenderFrame(*g_renderer);
+        if (!g_renderer) return;
+        g_lastFrameDrew = FrameNeedsDrawing();
+        if (!g_lastFrameDrew) return;
+        RenderFrame(*g_renderer);
+        ScreenDirty::Clear();  // what the layout moved while drawing is drawn too
     });
 }
 
@@ -112,6 +158,47 @@ Renderer* UISystem::renderer() {
     return g_renderer;
 }
 
+void UISystem::SetDrawOnlyWhenChanged(bool on) {
+    g_drawOnlyWhenChanged = on;
+    g_signatureKnown = false;
+}
+
+bool UISystem::LastFrameDrew() {
+    return g_lastFrameDrew;
+}
+
+std::uint64_t UISystem::ScreenSignature() {
+    std::uint64_t key = Graphic::MixKey(0, static_cast<std::uint64_t>(Screen::width()) << 32 |
+                                               static_cast<std::uint32_t>(Screen::height()));
+    Color bg = Camera::main().backgroundColor;
+    for (float f : {bg.r, bg.g, bg.b}) key = Graphic::MixKey(key, Graphic::FloatBits(f));
+    for (Canvas* canvas : Canvas::DrawOrder()) {
+        key = Graphic::MixKey(key, reinterpret_cast<std::uintptr_t>(canvas));
+        Walk(
+            canvas->transform(), InheritedState(*canvas), true,
+            [&](Graphic& g, const WalkState& s, bool shown) {
+                key = Graphic::MixKey(key, reinterpret_cast<std::uintptr_t>(&g) | (shown ? 1u : 0u));
+                if (!shown) return;
+                ScreenPlacement place = Graphic::Place(g.rectTransform());
+                for (float f : {s.alpha, g.color.r, g.color.g, g.color.b, g.color.a, place.rect.x, place.rect.y,
+                                place.rect.w, place.rect.h, place.rotation})
+                    key = Graphic::MixKey(key, Graphic::FloatBits(f));
+                if (auto* outline = g.GetComponent<Outline>(); outline && outline->isActiveAndEnabled())
+                    for (float f : {outline->effectColor.r, outline->effectColor.g, outline->effectColor.b,
+                                    outline->effectColor.a, outline->effectDistance.x, outline->effectDistance.y})
+                        key = Graphic::MixKey(key, Graphic::FloatBits(f));
+                key = Graphic::MixKey(key, g.ContentKey());
+            },
+            [&](RectTransform& rt) {
+                ScreenPlacement clip = Graphic::Place(rt);
+                for (float f : {clip.rect.x, clip.rect.y, clip.rect.w, clip.rect.h})
+                    key = Graphic::MixKey(key, Graphic::FloatBits(f));
+            },
+            [&] { key = Graphic::MixKey(key, 0x5eed); });
+    }
+    return key;
+}
+
 SpriteAtlas& UISystem::Sprites() {
     static std::unique_ptr<SpriteAtlas> atlas;
     if (!atlas) atlas = std::make_unique<SpriteAtlas>(SpriteFactory::CreateAtlas());
@@ -119,11 +206,42 @@ SpriteAtlas& UISystem::Sprites() {
 }
 
 void UISystem::UpdateLayout() {
+    // Layout groups whose plain-field settings were changed since they last arranged.
+    for (LayoutGroup* group : LayoutGroup::All()) {
+        if (!group->IsAlive() || !group->isActiveAndEnabled() || !group->SettingsChangedSinceArranged())
+            continue;
+        if (auto* rt = ComponentCast<RectTransform>(&group->transform())) rt->MarkChildrenLayoutDirty();
+    }
     for (Canvas* c : Canvas::All()) {
         if (!c->IsAlive() || !c->gameObject().activeInHierarchy() || !c->isRootCanvas()) continue;
+        // A root canvas without a RectTransform is not marked by anything: it is laid out every time.
+        if (!ComponentCast<RectTransform>(&c->transform())) {
+            c->FitToScreen();
+            LayoutTree(c->transform());
+            continue;
+        }
         c->FitToScreen();
-        LayoutTree(c->transform());
     }
+    // Which marked subtrees to lay out: those under an active root canvas, and not inside another
+    // marked subtree (that one's pass covers them). The marks are read before they are cleared.
+    std::vector<RectTransform*> marked;
+    for (RectTransform* rt : RectTransform::LayoutDirty()) {
+        if (!rt->IsAlive() || !rt->gameObject().activeInHierarchy()) continue;
+        auto* parent = ComponentCast<RectTransform>(rt->parent());
+        if (parent && parent->IsLayoutDirty()) continue;
+        if (!UnderRootCanvas(*rt)) continue;
+        marked.push_back(rt);
+    }
+    RectTransform::TakeLayoutDirty();
+    for (RectTransform* rt : marked) {
+        if (ComponentCast<RectTransform>(rt->parent())) rt->RefreshFromParent();
+        LayoutTree(*rt);
+        ++g_layoutPasses;
+    }
+}
+
+long long UISystem::LayoutPassCount() {
+    return g_layoutPasses;
 }
 
 void UISystem::DrawCanvases(Renderer& renderer) {
@@ -166,7 +284,7 @@ std::vector<GameObject*> UISystem::RaycastTargets(Vector2 world) {
 }
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(Transform& root) {
-    if (auto* rt = dynamic_cast<RectTransform*>(&root)) rt->RefreshFromParent();
+    if (auto* rt = ComponentCast<RectTransform>(&root)) rt->RefreshFromParent();
     LayoutTree(root);
 }
 
