@@ -4,7 +4,9 @@
 // The game's 10 x 10 board (kFastSize) is packed into two 64-bit words, eleven bits a row: ten
 // cells and a guard bit that always reads empty. A piece is a mask shifted to its place, so a fit
 // is an AND, and adding one to every row start carries into the guard bit of exactly the rows
-// that are full. Other sizes keep one 16-bit word a row and loop over rows.
+// that are full. The board is those two words and nothing else (16 bytes, four to a cache
+// line): its size sits in the top byte of the second word, above the bits any row uses. Other
+// sizes keep one 16-bit word a row in a block of their own on the heap and loop over rows.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -63,8 +65,13 @@ public:
     // size defaults to GameConst::boardSize; a size outside 1..16 is logged and clamped.
     BoardBits();
     explicit BoardBits(int size);
+    BoardBits(const BoardBits& other);
+    BoardBits(BoardBits&& other) noexcept;
+    BoardBits& operator=(const BoardBits& other);
+    BoardBits& operator=(BoardBits&& other) noexcept;
+    ~BoardBits();
 
-    int Size() const { return size_; }
+    int Size() const { return static_cast<int>(words_[1] >> kSizeShift); }
 
     // Cells outside the board read as filled, so nothing ever fits there.
     bool Get(int row, int col) const;
@@ -73,8 +80,8 @@ public:
     void ClearAll();
     void FillAll();
     int FreeCount() const;
-    int FilledCount() const { return size_ * size_ - FreeCount(); }
-    bool IsEmpty() const { return FreeCount() == size_ * size_; }
+    int FilledCount() const { return Size() * Size() - FreeCount(); }
+    bool IsEmpty() const { return FreeCount() == Size() * Size(); }
 
     // Bit c set = column c of that row is filled.
     uint16_t RowBits(int row) const;
@@ -127,7 +134,13 @@ public:
     bool operator==(const BoardBits& other) const;
 
 private:
-    bool Packed() const { return size_ == kFastSize; }
+    // The size's place in words_[1]: above the 55 bits of the packed board's lower rows.
+    static constexpr int kSizeShift = 56;
+    static constexpr uint64_t kSizeBits = ~uint64_t{0} << kSizeShift;
+    static constexpr uint64_t kPackedTag = static_cast<uint64_t>(kFastSize) << kSizeShift;
+    bool Packed() const { return (words_[1] & kSizeBits) == kPackedTag; }
+    // The rows of a board of another size: four words, row r in the 16-bit lane r % 4 of word r / 4.
+    uint64_t* Wide() const { return reinterpret_cast<uint64_t*>(static_cast<uintptr_t>(words_[0])); }
     // The row-by-row versions, for every size but kFastSize.
     bool FitsGeneral(const PieceMask& piece, int anchorRow, int anchorCol) const;
     bool FitsAnywhereGeneral(const PieceMask& piece) const;
@@ -137,17 +150,16 @@ private:
     static LineSet PackedLines(const board_bits_packed::PackedMove& m) {
         return {board_bits_packed::GatherRows(m.rowGuardsTop, m.rowGuardsBottom), m.cols};
     }
-    uint16_t FullRowMask() const { return static_cast<uint16_t>((1u << size_) - 1u); }
-    // Filled bits of row r (0 <= r < size_).
+    uint16_t FullRowMask() const { return static_cast<uint16_t>((1u << Size()) - 1u); }
+    // Filled bits of row r (0 <= r < Size()).
     uint16_t Row(int r) const;
     void SetRow(int r, uint16_t bits);
 
     // Set = filled. Packed layout (size kFastSize): rows 0..4 in words_[0], rows 5..9 in
-    // words_[1], row r at bit 11 * (r % 5) with a guard bit after its ten cells. General layout:
-    // row r in the 16-bit lane r % 4 of words_[r / 4]. Unused bits are always 0, so boards
-    // compare word by word.
-    alignas(16) std::array<uint64_t, 4> words_{};
-    int size_ = 10;
+    // words_[1], row r at bit 11 * (r % 5) with a guard bit after its ten cells; unused bits are
+    // always 0, so packed boards compare word by word. Any other size: words_[0] points at the
+    // rows (see Wide()). Either way the size is the top byte of words_[1].
+    alignas(16) std::array<uint64_t, 2> words_{};
 };
 
 // The game's board takes the packed path inline: these run on every drag event and move.

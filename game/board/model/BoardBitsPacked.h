@@ -136,7 +136,8 @@ inline __m128i LiftedFits(uint64_t top, uint64_t bottom, const PieceMask& p) {
                                          static_cast<long long>(FreeLow(top, bottom)));
     const __m128i carry = _mm_slli_si128(cells, 8);
     __m128i acc = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p.fitOrigins.data()));
-    for (int b = 0; b < p.blockCount; ++b) {
+    // Always kFitBlocks steps (see PieceMask::fitCounts): the loop unrolls and never branches.
+    for (int b = 0; b < PieceMask::kFitBlocks; ++b) {
         const __m128i up = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&p.fitCounts[b][0]));
         const __m128i down = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&p.fitCounts[b][1]));
         acc = _mm_and_si128(acc, _mm_or_si128(_mm_sll_epi64(cells, up), _mm_srl_epi64(carry, down)));
@@ -153,7 +154,7 @@ inline U128 LiftedOriginFits(uint64_t top, uint64_t bottom, const PieceMask& p) 
 inline U128 LiftedOriginFits(uint64_t top, uint64_t bottom, const PieceMask& p) {
     const U128 free = static_cast<U128>(FreeLow(top, bottom)) | static_cast<U128>(FreeHigh(bottom)) << 64;
     U128 acc = static_cast<U128>(p.fitOrigins[0]) | static_cast<U128>(p.fitOrigins[1]) << 64;
-    for (int b = 0; b < p.blockCount; ++b) acc &= free << p.fitCounts[b][0];
+    for (int b = 0; b < PieceMask::kFitBlocks; ++b) acc &= free << p.fitCounts[b][0];
     return acc;
 }
 #endif
@@ -161,7 +162,8 @@ inline U128 LiftedOriginFits(uint64_t top, uint64_t bottom, const PieceMask& p) 
 // The same map for any piece. One whose blocks all lie less than 64 bits from its box origin
 // (every shipped one) takes the lifted scan, whose shifts stay within a word.
 inline U128 OriginFits(uint64_t top, uint64_t bottom, const PieceMask& p) {
-    return p.fitNarrow ? LiftedOriginFits(top, bottom, p) >> p.fitShift : OriginFitsWide(Join(top, bottom), p);
+    return p.fitNarrow ? LiftedOriginFits(top, bottom, p) >> p.fitShift
+                       : OriginFitsWide(Join(top, bottom), p);
 }
 
 // True when the piece fits somewhere (false for an empty piece).

@@ -48,11 +48,12 @@ bool PieceMask::FromCells(const BlockCell* cells, size_t count, PieceMask& out) 
     }
     int lift = 0;
     for (size_t i = 0; i < count; ++i) lift = std::max(lift, m.dx[i] * kPackedStride + m.dy[i]);
-    m.fitNarrow = lift < 64;
+    m.fitNarrow = lift < 64 && count <= static_cast<size_t>(kFitBlocks);
     if (m.fitNarrow) {
         m.fitShift = static_cast<uint8_t>(lift);
-        for (size_t i = 0; i < count; ++i) {
-            const auto up = static_cast<uint64_t>(lift - (m.dx[i] * kPackedStride + m.dy[i]));
+        for (size_t i = 0; i < static_cast<size_t>(kFitBlocks); ++i) {
+            const size_t b = i < count ? i : 0;  // the padding repeats the first block
+            const auto up = static_cast<uint64_t>(lift - (m.dx[b] * kPackedStride + m.dy[b]));
             m.fitCounts[i] = {up, 64 - up};
         }
         // The highest origin bit is 9 * 11 + 9 = 108 whatever the piece: the box stays on the board.
