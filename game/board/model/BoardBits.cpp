@@ -29,11 +29,14 @@ BoardBits::BoardBits(int size) {
     if (n != kFastSize) words_[0] = reinterpret_cast<uintptr_t>(new uint64_t[4]{});
 }
 
-BoardBits::BoardBits(const BoardBits& other) : words_(other.words_) {
-    if (Packed()) return;
+void BoardBits::CopyWide(const BoardBits& other) {
     uint64_t* rows = new uint64_t[4];
     std::copy_n(other.Wide(), 4, rows);
     words_[0] = reinterpret_cast<uintptr_t>(rows);
+}
+
+void BoardBits::FreeWide() {
+    delete[] Wide();
 }
 
 // A moved-from board of another size is left the empty board of the game's size: it owns no rows.
@@ -62,10 +65,6 @@ BoardBits& BoardBits::operator=(BoardBits&& other) noexcept {
     return *this;
 }
 
-BoardBits::~BoardBits() {
-    if (!Packed()) delete[] Wide();
-}
-
 void BoardBits::SetRow(int r, uint16_t bits) {
     if (Packed()) {
         const int shift = (r % kHalfRows) * kS;
@@ -79,7 +78,7 @@ void BoardBits::SetRow(int r, uint16_t bits) {
 }
 
 uint16_t BoardBits::Row(int r) const {
-    if (Packed()) return static_cast<uint16_t>((words_[r / kHalfRows] >> ((r % kHalfRows) * kS)) & kRow);
+    if (Packed()) return PackedRow(words_, r);
     return static_cast<uint16_t>(Wide()[r >> 2] >> ((r & 3) * 16));
 }
 
@@ -119,11 +118,6 @@ int BoardBits::FreeCount() const {
     int n = 0;
     for (int r = 0; r < size; ++r) n += size - CountBits16(Row(r));
     return n;
-}
-
-uint16_t BoardBits::RowBits(int row) const {
-    if (row < 0 || row >= Size()) return FullRowMask();
-    return Row(row);
 }
 
 void BoardBits::FreeCounts(std::array<uint8_t, kMaxSize>& rows, std::array<uint8_t, kMaxSize>& cols) const {
@@ -207,17 +201,21 @@ std::vector<BoardCell> BoardBits::AllFits(const PieceMask& piece) const {
 
 LineSet BoardBits::LinesCompletedByGeneral(const PieceMask& piece, int anchorRow, int anchorCol) const {
     if (!Fits(piece, anchorRow, anchorCol)) return {};
-    BoardBits copy = *this;
-    copy.Place(piece, anchorRow, anchorCol);
     const int r0 = anchorRow - piece.anchorRow;
     const int c0 = anchorCol - piece.anchorCol;
-    uint16_t touchedRows = 0;
-    for (int i = 0; i < piece.height; ++i) {
-        if (piece.rows[i]) touchedRows = static_cast<uint16_t>(touchedRows | (1u << (r0 + i)));
+    const uint16_t full = FullRowMask();
+    LineSet done;
+    uint16_t cols = full;
+    for (int r = 0; r < Size(); ++r) {
+        const int i = r - r0;
+        const auto blocks =
+            i >= 0 && i < piece.height ? static_cast<uint16_t>(piece.rows[i] << c0) : uint16_t{0};
+        const auto after = static_cast<uint16_t>(Row(r) | blocks);
+        cols = static_cast<uint16_t>(cols & after);
+        if (blocks && after == full) done.rows = static_cast<uint16_t>(done.rows | (1u << r));
     }
-    const LineSet full = copy.FullLines();
-    return {static_cast<uint16_t>(full.rows & touchedRows),
-            static_cast<uint16_t>(full.cols & (piece.cols << c0))};
+    done.cols = static_cast<uint16_t>(cols & (piece.cols << c0));
+    return done;
 }
 
 LineSet BoardBits::FullLines() const {
@@ -237,8 +235,11 @@ LineSet BoardBits::FullLines() const {
     return lines;
 }
 
-bool BoardBits::PlaceGeneral(const PieceMask& piece, int anchorRow, int anchorCol) {
+bool BoardBits::PlaceAndFindLinesGeneral(const PieceMask& piece, int anchorRow, int anchorCol,
+                                         LineSet& lines) {
+    lines = {};
     if (!Fits(piece, anchorRow, anchorCol)) return false;
+    lines = LinesCompletedByGeneral(piece, anchorRow, anchorCol);
     const int r0 = anchorRow - piece.anchorRow;
     const int c0 = anchorCol - piece.anchorCol;
     for (int i = 0; i < piece.height; ++i)
@@ -246,26 +247,11 @@ bool BoardBits::PlaceGeneral(const PieceMask& piece, int anchorRow, int anchorCo
     return true;
 }
 
-void BoardBits::ClearLines(LineSet lines) {
+void BoardBits::ClearLinesGeneral(LineSet lines) {
     const uint16_t full = FullRowMask();
-    if (Packed()) {
-        const uint64_t cols = kStarts * (lines.cols & kRow);
-        const uint64_t top = ScatterRows(lines.rows & 0x1Fu) << kN;
-        const uint64_t bottom = ScatterRows((lines.rows >> kHalfRows) & 0x1Fu) << kN;
-        words_[0] &= ~(RowCells(top) | cols);
-        words_[1] &= ~(RowCells(bottom) | cols);
-        return;
-    }
     const auto keep = static_cast<uint16_t>(~lines.cols & full);
     for (int r = 0; r < Size(); ++r)
         SetRow(r, ((lines.rows >> r) & 1u) ? uint16_t{0} : static_cast<uint16_t>(Row(r) & keep));
-}
-
-LineSet BoardBits::PlaceAndClearGeneral(const PieceMask& piece, int anchorRow, int anchorCol) {
-    const LineSet done = LinesCompletedBy(piece, anchorRow, anchorCol);
-    if (!Place(piece, anchorRow, anchorCol)) return {};
-    if (!done.Empty()) ClearLines(done);
-    return done;
 }
 
 bool BoardBits::AnyFits(const PieceMask* const* pieces, int count) const {

@@ -65,11 +65,16 @@ public:
     // size defaults to GameConst::boardSize; a size outside 1..16 is logged and clamped.
     BoardBits();
     explicit BoardBits(int size);
-    BoardBits(const BoardBits& other);
+    // A copy of the game's board is its two words; only other sizes copy their rows.
+    BoardBits(const BoardBits& other) : words_(other.words_) {
+        if (!Packed()) CopyWide(other);
+    }
     BoardBits(BoardBits&& other) noexcept;
     BoardBits& operator=(const BoardBits& other);
     BoardBits& operator=(BoardBits&& other) noexcept;
-    ~BoardBits();
+    ~BoardBits() {
+        if (!Packed()) FreeWide();
+    }
 
     int Size() const { return static_cast<int>(words_[1] >> kSizeShift); }
 
@@ -84,7 +89,11 @@ public:
     bool IsEmpty() const { return FreeCount() == Size() * Size(); }
 
     // Bit c set = column c of that row is filled.
-    uint16_t RowBits(int row) const;
+    uint16_t RowBits(int row) const {
+        if (row < 0 || row >= Size()) return FullRowMask();
+        if (Packed()) return board_bits_packed::PackedRow(words_, row);
+        return Row(row);
+    }
     // Number of empty cells of each row and each column (entries past Size() are 0).
     void FreeCounts(std::array<uint8_t, kMaxSize>& rows, std::array<uint8_t, kMaxSize>& cols) const;
 
@@ -114,8 +123,17 @@ public:
     // Every full row and column of the board as it stands.
     LineSet FullLines() const;
 
+    // The move's kernel, the one every placement below runs: fills the piece's cells and
+    // answers the rows and columns holding a block of it that are now full. They stay filled
+    // (the board's model clears them cell by cell, since a guarded gem survives its line).
+    // False (nothing changed, `lines` empty) when the piece does not fit.
+    bool PlaceAndFindLines(const PieceMask& piece, int anchorRow, int anchorCol, LineSet& lines);
+
     // Fills the piece's cells; false (board unchanged) when it does not fit.
-    bool Place(const PieceMask& piece, int anchorRow, int anchorCol);
+    bool Place(const PieceMask& piece, int anchorRow, int anchorCol) {
+        LineSet lines;
+        return PlaceAndFindLines(piece, anchorRow, anchorCol, lines);
+    }
     bool Place(const ShapeData& piece, int anchorRow, int anchorCol) {
         return Place(piece.mask, anchorRow, anchorCol);
     }
@@ -145,8 +163,10 @@ private:
     bool FitsGeneral(const PieceMask& piece, int anchorRow, int anchorCol) const;
     bool FitsAnywhereGeneral(const PieceMask& piece) const;
     LineSet LinesCompletedByGeneral(const PieceMask& piece, int anchorRow, int anchorCol) const;
-    bool PlaceGeneral(const PieceMask& piece, int anchorRow, int anchorCol);
-    LineSet PlaceAndClearGeneral(const PieceMask& piece, int anchorRow, int anchorCol);
+    bool PlaceAndFindLinesGeneral(const PieceMask& piece, int anchorRow, int anchorCol, LineSet& lines);
+    void ClearLinesGeneral(LineSet lines);
+    void CopyWide(const BoardBits& other);
+    void FreeWide();
     static LineSet PackedLines(const board_bits_packed::PackedMove& m) {
         return {board_bits_packed::GatherRows(m.rowGuardsTop, m.rowGuardsBottom), m.cols};
     }
@@ -182,17 +202,38 @@ inline LineSet BoardBits::LinesCompletedBy(const PieceMask& piece, int anchorRow
     return PackedLines(board_bits_packed::Move(words_[0], words_[1], piece, anchorRow, anchorCol));
 }
 
-inline bool BoardBits::Place(const PieceMask& piece, int anchorRow, int anchorCol) {
-    if (!Packed()) return PlaceGeneral(piece, anchorRow, anchorCol);
+inline bool BoardBits::PlaceAndFindLines(const PieceMask& piece, int anchorRow, int anchorCol,
+                                         LineSet& lines) {
+    if (!Packed()) return PlaceAndFindLinesGeneral(piece, anchorRow, anchorCol, lines);
     const auto m = board_bits_packed::Move(words_[0], words_[1], piece, anchorRow, anchorCol);
     words_[0] = m.top;
     words_[1] = m.bottom;
+    lines = PackedLines(m);
     return m.fits;
 }
 
-inline LineSet BoardBits::PlaceAndClear(const PieceMask& piece, int anchorRow, int anchorCol) {
-    if (!Packed()) return PlaceAndClearGeneral(piece, anchorRow, anchorCol);
-    LineSet done;
-    board_bits_packed::PlaceAndClear(words_[0], words_[1], piece, anchorRow, anchorCol, done.rows, done.cols);
-    return done;
+inline void BoardBits::ClearLines(LineSet lines) {
+    if (!Packed()) return ClearLinesGeneral(lines);
+    using namespace board_bits_packed;
+    board_bits_packed::ClearLines(words_[0], words_[1], ScatterRows(lines.rows) << kN,
+                                  ScatterRows(lines.rows >> kHalfRows) << kN, lines.cols);
 }
+
+inline LineSet BoardBits::PlaceAndClear(const PieceMask& piece, int anchorRow, int anchorCol) {
+    if (!Packed()) {
+        LineSet lines;
+        if (PlaceAndFindLinesGeneral(piece, anchorRow, anchorCol, lines) && !lines.Empty())
+            ClearLinesGeneral(lines);
+        return lines;
+    }
+    // The same kernel as PlaceAndFindLines; the lines are emptied straight from its guard bits.
+    const auto m = board_bits_packed::Move(words_[0], words_[1], piece, anchorRow, anchorCol);
+    words_[0] = m.top;
+    words_[1] = m.bottom;
+    if ((m.rowGuardsTop | m.rowGuardsBottom | m.cols) == 0) return {};
+    board_bits_packed::ClearLines(words_[0], words_[1], m.rowGuardsTop, m.rowGuardsBottom, m.cols);
+    return PackedLines(m);
+}
+
+// Two words and no more (see words_).
+static_assert(sizeof(BoardBits) == 16);

@@ -65,11 +65,19 @@ inline uint16_t GatherRows(uint64_t topGuards, uint64_t bottomGuards) {
     return static_cast<uint16_t>(((topGuards | bottomGuards << kHalfRows) * kMagic) >> 54);
 }
 
-// Bit r (r < 5) set = row r of the half is scattered to bit 11 * r; see GatherRows.
+// Bit r (r < 5) set = row r of the half is scattered to bit 11 * r; see GatherRows. Bit r times
+// 2^(10 * k) lands on bit r + 10 * k, which is a row start (11 * r') only for k = r: no two
+// products share a bit, so nothing carries.
 inline uint64_t ScatterRows(uint32_t rows) {
-    uint64_t out = 0;
-    for (int r = 0; r < kHalfRows; ++r) out |= static_cast<uint64_t>((rows >> r) & 1u) << (r * kS);
-    return out;
+    constexpr uint64_t kSpread =
+        1 | uint64_t{1} << 10 | uint64_t{1} << 20 | uint64_t{1} << 30 | uint64_t{1} << 40;
+    return ((rows & 0x1Fu) * kSpread) & kStarts;
+}
+
+// The ten cells of row r (0 <= r < 10) of the two halves.
+inline uint16_t PackedRow(const std::array<uint64_t, 2>& halves, int r) {
+    return static_cast<uint16_t>((halves[static_cast<size_t>(r / kHalfRows)] >> ((r % kHalfRows) * kS)) &
+                                 kRow);
 }
 
 // Every full row of a half, as guard bits.
@@ -216,39 +224,12 @@ inline PackedMove Move(uint64_t top, uint64_t bottom, const PieceMask& p, int an
     return m;
 }
 
-// Places the piece on the halves and empties the lines it completes, which go to rows and cols
-// (none, with the halves unchanged, when the piece does not fit).
-inline void PlaceAndClear(uint64_t& top, uint64_t& bottom, const PieceMask& p, int anchorRow, int anchorCol,
-                          uint16_t& rows, uint16_t& cols) {
-    rows = cols = 0;
-    // Unsigned and widened, so an anchor left of or above the box's own offset lands far past the
-    // far edge.
-    const uint64_t r0 = static_cast<uint32_t>(static_cast<uint32_t>(anchorRow) - p.anchorRow);
-    const uint64_t c0 = static_cast<uint32_t>(static_cast<uint32_t>(anchorCol) - p.anchorCol);
-    if (p.blockCount == 0 || r0 + p.height > kN || c0 + p.width > kN) return;
-    const uint64_t maskTop = p.packedAtRow[r0][0] << c0;
-    const uint64_t maskBottom = p.packedAtRow[r0][1] << c0;
-    if ((top & maskTop) | (bottom & maskBottom)) return;
-    const uint64_t t = top | maskTop;
-    const uint64_t b = bottom | maskBottom;
-    const uint64_t rowsTop = CompletedRows(t, maskTop);
-    const uint64_t rowsBottom = CompletedRows(b, maskBottom);
-    // The piece's columns lie on the board, so they need no row mask.
-    const uint64_t both = t & b;
-    const uint64_t two = both & (both >> kS);
-    const uint64_t full = two & (two >> (2 * kS)) & (both >> (4 * kS)) & (uint64_t{p.cols} << c0);
-    // Most moves complete nothing: one test skips the clear for them.
-    if ((rowsTop | rowsBottom | full) == 0) {
-        top = t;
-        bottom = b;
-        return;
-    }
-    // Every cell of a full line is filled, so emptying the lines flips their cells.
-    const uint64_t colCells = kStarts * full;
-    top = t ^ (RowCells(rowsTop) | colCells);
-    bottom = b ^ (RowCells(rowsBottom) | colCells);
-    rows = GatherRows(rowsTop, rowsBottom);
-    cols = static_cast<uint16_t>(full);
+// Empties the given rows (as guard bits of each half) and columns (bit c = column c).
+inline void ClearLines(uint64_t& top, uint64_t& bottom, uint64_t rowGuardsTop, uint64_t rowGuardsBottom,
+                       uint64_t cols) {
+    const uint64_t colCells = kStarts * (cols & kRow);
+    top &= ~(RowCells(rowGuardsTop) | colCells);
+    bottom &= ~(RowCells(rowGuardsBottom) | colCells);
 }
 
 }  // namespace board_bits_packed

@@ -32,6 +32,13 @@ bool PieceMask::FromCells(const BlockCell* cells, size_t count, PieceMask& out) 
         m.packed[at >> 6] |= uint64_t{1} << (at & 63);
         m.dx[i] = static_cast<uint8_t>(dx);
         m.dy[i] = static_cast<uint8_t>(dy);
+        m.lastInRow[dx] = static_cast<uint8_t>(i);
+        m.lastInCol[dy] = static_cast<uint8_t>(i);
+    }
+    // The move's padded block loop (see kFitBlocks) reads block 0 again past the last block.
+    for (size_t i = count; i < static_cast<size_t>(kFitBlocks); ++i) {
+        m.dx[i] = m.dx[0];
+        m.dy[i] = m.dy[0];
     }
     m.height = static_cast<uint8_t>(maxX - minX + 1);
     m.width = static_cast<uint8_t>(maxY - minY + 1);

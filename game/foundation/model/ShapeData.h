@@ -66,7 +66,13 @@ struct alignas(16) PieceMask {
     std::array<uint64_t, 2> packed{};
     std::array<uint16_t, kMaxExtent> rows{};  // bit dy of rows[dx] = block at (dx, dy)
     uint16_t cols = 0;                        // bit dy = some block lies in column dy of the box
-    std::array<uint8_t, kMaxBlocks> dx{};     // per block, in list order
+    // The last block (in list order) of each row and each column of the box: the block whose
+    // placing completes that line, so the move lists completed lines in the order it meets them.
+    std::array<uint8_t, kMaxExtent> lastInRow{};
+    std::array<uint8_t, kMaxExtent> lastInCol{};
+    // Per block, in list order; a piece of fewer than kFitBlocks blocks repeats block 0 up to
+    // there, so a loop of kFitBlocks steps needs no test of the block count.
+    std::array<uint8_t, kMaxBlocks> dx{};
     std::array<uint8_t, kMaxBlocks> dy{};
 
     bool Empty() const { return blockCount == 0; }
