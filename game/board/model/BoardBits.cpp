@@ -78,7 +78,7 @@ void BoardBits::SetRow(int r, uint16_t bits) {
 }
 
 uint16_t BoardBits::Row(int r) const {
-    if (Packed()) return PackedRow(words_, r);
+    if (Packed()) return PackedRow(words_[0], words_[1], r);
     return static_cast<uint16_t>(Wide()[r >> 2] >> ((r & 3) * 16));
 }
 

@@ -90,8 +90,10 @@ public:
 
     // Bit c set = column c of that row is filled.
     uint16_t RowBits(int row) const {
-        if (row < 0 || row >= Size()) return FullRowMask();
-        if (Packed()) return board_bits_packed::PackedRow(words_, row);
+        uint64_t first, second;
+        Load(first, second);
+        if (row < 0 || row >= static_cast<int>(second >> kSizeShift)) return FullRowMask();
+        if (PackedTag(second)) return board_bits_packed::PackedRow(first, second, row);
         return Row(row);
     }
     // Number of empty cells of each row and each column (entries past Size() are 0).
@@ -157,8 +159,35 @@ private:
     static constexpr uint64_t kSizeBits = ~uint64_t{0} << kSizeShift;
     static constexpr uint64_t kPackedTag = static_cast<uint64_t>(kFastSize) << kSizeShift;
     bool Packed() const { return (words_[1] & kSizeBits) == kPackedTag; }
+    static bool PackedTag(uint64_t second) { return (second & kSizeBits) == kPackedTag; }
+    // Both words in one load, for the move and its clearing. A board is written whole (a copy,
+    // or the move's two words stored together as one 16-byte store); reading its second word
+    // alone right after waits for that store to reach the cache. The fit scans read boards that
+    // have long been written and take two plain loads.
+    void Load(uint64_t& first, uint64_t& second) const {
+#if defined(__SSE2__)
+        const __m128i both = _mm_load_si128(reinterpret_cast<const __m128i*>(words_.data()));
+        first = static_cast<uint64_t>(_mm_cvtsi128_si64(both));
+        second = static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(both, both)));
+#else
+        first = words_[0];
+        second = words_[1];
+#endif
+    }
+    // Both words in one store, so that Load() after it reads what one store wrote.
+    void StoreWords(uint64_t first, uint64_t second) {
+#if defined(__SSE2__)
+        _mm_store_si128(reinterpret_cast<__m128i*>(words_.data()),
+                        _mm_set_epi64x(static_cast<long long>(second), static_cast<long long>(first)));
+#else
+        words_[0] = first;
+        words_[1] = second;
+#endif
+    }
     // The rows of a board of another size: four words, row r in the 16-bit lane r % 4 of word r / 4.
-    uint64_t* Wide() const { return reinterpret_cast<uint64_t*>(static_cast<uintptr_t>(words_[0])); }
+    uint64_t* Wide() const {
+        return reinterpret_cast<uint64_t*>(static_cast<uintptr_t>(words_[0]));
+    }
     // The row-by-row versions, for every size but kFastSize.
     bool FitsGeneral(const PieceMask& piece, int anchorRow, int anchorCol) const;
     bool FitsAnywhereGeneral(const PieceMask& piece) const;
@@ -170,7 +199,9 @@ private:
     static LineSet PackedLines(const board_bits_packed::PackedMove& m) {
         return {board_bits_packed::GatherRows(m.rowGuardsTop, m.rowGuardsBottom), m.cols};
     }
-    uint16_t FullRowMask() const { return static_cast<uint16_t>((1u << Size()) - 1u); }
+    uint16_t FullRowMask() const {
+        return static_cast<uint16_t>((1u << Size()) - 1u);
+    }
     // Filled bits of row r (0 <= r < Size()).
     uint16_t Row(int r) const;
     void SetRow(int r, uint16_t bits);
@@ -198,25 +229,31 @@ inline bool BoardBits::FitsAnywhere(const PieceMask& piece) const {
 }
 
 inline LineSet BoardBits::LinesCompletedBy(const PieceMask& piece, int anchorRow, int anchorCol) const {
-    if (!Packed()) return LinesCompletedByGeneral(piece, anchorRow, anchorCol);
-    return PackedLines(board_bits_packed::Move(words_[0], words_[1], piece, anchorRow, anchorCol));
+    uint64_t first, second;
+    Load(first, second);
+    if (!PackedTag(second)) return LinesCompletedByGeneral(piece, anchorRow, anchorCol);
+    return PackedLines(board_bits_packed::Move(first, second, piece, anchorRow, anchorCol));
 }
 
 inline bool BoardBits::PlaceAndFindLines(const PieceMask& piece, int anchorRow, int anchorCol,
                                          LineSet& lines) {
-    if (!Packed()) return PlaceAndFindLinesGeneral(piece, anchorRow, anchorCol, lines);
-    const auto m = board_bits_packed::Move(words_[0], words_[1], piece, anchorRow, anchorCol);
-    words_[0] = m.top;
-    words_[1] = m.bottom;
+    uint64_t first, second;
+    Load(first, second);
+    if (!PackedTag(second)) return PlaceAndFindLinesGeneral(piece, anchorRow, anchorCol, lines);
+    const auto m = board_bits_packed::Move(first, second, piece, anchorRow, anchorCol);
+    StoreWords(m.top, m.bottom);
     lines = PackedLines(m);
     return m.fits;
 }
 
 inline void BoardBits::ClearLines(LineSet lines) {
-    if (!Packed()) return ClearLinesGeneral(lines);
+    uint64_t first, second;
+    Load(first, second);
+    if (!PackedTag(second)) return ClearLinesGeneral(lines);
     using namespace board_bits_packed;
-    board_bits_packed::ClearLines(words_[0], words_[1], ScatterRows(lines.rows) << kN,
+    board_bits_packed::ClearLines(first, second, ScatterRows(lines.rows) << kN,
                                   ScatterRows(lines.rows >> kHalfRows) << kN, lines.cols);
+    StoreWords(first, second);
 }
 
 inline LineSet BoardBits::PlaceAndClear(const PieceMask& piece, int anchorRow, int anchorCol) {
@@ -227,11 +264,12 @@ inline LineSet BoardBits::PlaceAndClear(const PieceMask& piece, int anchorRow, i
         return lines;
     }
     // The same kernel as PlaceAndFindLines; the lines are emptied straight from its guard bits.
-    const auto m = board_bits_packed::Move(words_[0], words_[1], piece, anchorRow, anchorCol);
-    words_[0] = m.top;
-    words_[1] = m.bottom;
-    if ((m.rowGuardsTop | m.rowGuardsBottom | m.cols) == 0) return {};
-    board_bits_packed::ClearLines(words_[0], words_[1], m.rowGuardsTop, m.rowGuardsBottom, m.cols);
+    uint64_t first, second;
+    Load(first, second);
+    auto m = board_bits_packed::Move(first, second, piece, anchorRow, anchorCol);
+    if ((m.rowGuardsTop | m.rowGuardsBottom | m.cols) != 0)
+        board_bits_packed::ClearLines(m.top, m.bottom, m.rowGuardsTop, m.rowGuardsBottom, m.cols);
+    StoreWords(m.top, m.bottom);
     return PackedLines(m);
 }
 

@@ -75,9 +75,12 @@ inline uint64_t ScatterRows(uint32_t rows) {
 }
 
 // The ten cells of row r (0 <= r < 10) of the two halves.
-inline uint16_t PackedRow(const std::array<uint64_t, 2>& halves, int r) {
-    return static_cast<uint16_t>((halves[static_cast<size_t>(r / kHalfRows)] >> ((r % kHalfRows) * kS)) &
-                                 kRow);
+inline uint16_t PackedRow(uint64_t top, uint64_t bottom, int r) {
+    // Without a branch: which half a row lies in is as random as the row.
+    const auto inBottom = static_cast<uint64_t>(r >= kHalfRows);
+    const uint64_t half = top ^ ((top ^ bottom) & (0 - inBottom));
+    const int shift = (r - kHalfRows * static_cast<int>(inBottom)) * kS;
+    return static_cast<uint16_t>((half >> shift) & kRow);
 }
 
 // Every full row of a half, as guard bits.

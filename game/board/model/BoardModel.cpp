@@ -114,10 +114,10 @@ void PlainRowVisits(int r, int n, unsigned fills, SlotClear* out) {
 }  // namespace
 
 // The blocks of a piece of at most kFitBlocks blocks without gems, with its box origin on
-// (r0, c0): their cells into `targets`, plain block contents into `blocks` (both lists with room
-// for kFitBlocks + 3 items) and the block mark into the stored cells (kMaxSize a row).
-void BoardModel::PlainBlocks(const PieceMask& mask, int r0, int c0, BoardCell* targets, CellContent* blocks,
-                             Stored* cells) {
+// (r0, c0): their cells into `targets` and plain block contents into `blocks` (both lists with
+// room for kFitBlocks + 3 items). The cells themselves need nothing: the move's kernel has set
+// their fill bits, and their gem bits are clear, as on every empty cell.
+void BoardModel::PlainBlocks(const PieceMask& mask, int r0, int c0, BoardCell* targets, CellContent* blocks) {
 #if defined(__SSE2__)
     static_assert(sizeof(BoardCell) == 8 && sizeof(CellContent) == 12 &&
                   offsetof(CellContent, gemType) == 4 && offsetof(CellContent, gemLayer) == 8);
@@ -152,27 +152,12 @@ void BoardModel::PlainBlocks(const PieceMask& mask, int r0, int c0, BoardCell* t
     _mm_storeu_si128(room + 4, b);
     _mm_storeu_si128(room + 5, c);
     _mm_storeu_si128(room + 6, a);
-    // Each block's stored cell: (r0 + dx) * 16 + c0 + dy, as 16-bit lanes.
-    const __m128i base = _mm_set1_epi16(static_cast<short>(r0 * BoardBits::kMaxSize + c0));
-    const __m128i atLow = _mm_add_epi16(_mm_add_epi16(_mm_slli_epi16(dxLow, 4), dyLow), base);
-    const __m128i atHigh = _mm_add_epi16(_mm_add_epi16(_mm_slli_epi16(dxHigh, 4), dyHigh), base);
-    cells[_mm_extract_epi16(atLow, 0)] = kStoredBlock;
-    cells[_mm_extract_epi16(atLow, 1)] = kStoredBlock;
-    cells[_mm_extract_epi16(atLow, 2)] = kStoredBlock;
-    cells[_mm_extract_epi16(atLow, 3)] = kStoredBlock;
-    cells[_mm_extract_epi16(atLow, 4)] = kStoredBlock;
-    cells[_mm_extract_epi16(atLow, 5)] = kStoredBlock;
-    cells[_mm_extract_epi16(atLow, 6)] = kStoredBlock;
-    cells[_mm_extract_epi16(atLow, 7)] = kStoredBlock;
-    cells[_mm_extract_epi16(atHigh, 0)] = kStoredBlock;
-    static_assert(PieceMask::kFitBlocks == 9, "one cell write per padded block");
 #else
     for (int i = 0; i < PieceMask::kFitBlocks; ++i) {
         const int row = r0 + mask.dx[static_cast<size_t>(i)];
         const int col = c0 + mask.dy[static_cast<size_t>(i)];
         ::new (static_cast<void*>(targets + i)) BoardCell{row, col};
         ::new (static_cast<void*>(blocks + i)) CellContent{true, false, GemType::NONE, 0};
-        cells[row * BoardBits::kMaxSize + col] = kStoredBlock;
     }
 #endif
 }
@@ -213,6 +198,7 @@ CellContent BoardModel::Unpack(Stored cell) {
 
 CellContent BoardModel::At(int row, int col) const {
     if (!Inside(row, col)) return CellContent{};
+    if (!HasGem(row, col)) return {bits_.Get(row, col), false, GemType::NONE, 0};
     return Unpack(Cell(row, col));
 }
 
@@ -302,13 +288,12 @@ void BoardModel::PlacePiece(const ShapeData& piece, int anchorRow, int anchorCol
         const int col = c0 + mask.dy[static_cast<size_t>(i)];
         ::new (static_cast<void*>(targets + i)) BoardCell{row, col};
         ::new (static_cast<void*>(blocks + i)) CellContent{true, false, GemType::NONE, 0};
-        Cell(row, col) = kStoredBlock;
     };
     if (gems.empty() && count <= PieceMask::kFitBlocks) {
         // Every shipped piece: always kFitBlocks blocks, the ones past the last block writing
-        // block 0 again into the lists' spare room and onto its own cell, so nothing here
-        // depends on the block count and nothing mispredicts whatever piece comes.
-        PlainBlocks(mask, r0, c0, targets, blocks, cells_.data());
+        // block 0 again into the lists' spare room, so nothing here depends on the block count
+        // and nothing mispredicts whatever piece comes.
+        PlainBlocks(mask, r0, c0, targets, blocks);
     } else if (gems.empty()) {
         for (int i = 0; i < count; ++i) plainBlock(i);
     } else {
@@ -359,7 +344,7 @@ SlotClear BoardModel::ClearSlot(int row, int col) {
         outside.cell = {row, col};
         return outside;
     }
-    CellContent cell = Unpack(Cell(row, col));
+    CellContent cell = At(row, col);
     const SlotClear visit = ClearVisit({row, col}, cell);
     Store(row, col, Pack(cell));
     bits_.Set(row, col, cell.isFill);
@@ -401,16 +386,16 @@ void BoardModel::WalkLines(const LineList& rowList, const LineList& colList, Lin
     if (!visits) return;
     int k = 0;
     bool stripped = false;
-    auto visit = [&](int r, int c) {
-        Stored& stored = Cell(r, c);
+    // `filled`: whether the cell is filled if it holds no gem (the fill bits are brought up to
+    // date only after the walk).
+    auto visit = [&](int r, int c, bool filled) {
         void* room = visits + k++;
-        if ((stored & 0x40) == 0) {
-            // No gem: the common case needs no unpacking.
-            ::new (room) SlotClear{{r, c}, GemType::NONE, ClearOutcome::Plain, (stored & 0x80) != 0, 0};
-            stored = 0;
+        if (!HasGem(r, c)) {
+            // No gem: the common case reads nothing but the bits.
+            ::new (room) SlotClear{{r, c}, GemType::NONE, ClearOutcome::Plain, filled, 0};
             return;
         }
-        CellContent cell = Unpack(stored);
+        CellContent cell = Unpack(Cell(r, c));
         const SlotClear& v = *::new (room) SlotClear(ClearVisit({r, c}, cell));
         Store(r, c, Pack(cell));
         if (v.outcome == ClearOutcome::LayerStripped) stripped = true;
@@ -421,24 +406,26 @@ void BoardModel::WalkLines(const LineList& rowList, const LineList& colList, Lin
         }
     };
     for (int r : rowList) {
+        const unsigned fills = bits_.RowBits(r);
         if (gemBits_[static_cast<size_t>(r)] != 0) {
-            for (int c = 0; c < n; ++c) visit(r, c);
+            for (int c = 0; c < n; ++c) visit(r, c, (fills >> c) & 1u);
             continue;
         }
-        PlainRowVisits(r, n, bits_.RowBits(r), visits + k);
-        std::memset(&Cell(r, 0), 0, static_cast<size_t>(n));
+        PlainRowVisits(r, n, fills, visits + k);
         k += n;
     }
     if (!colList.empty()) {
         for (int r = 0; r < n; ++r) {
-            for (int c : colList) visit(r, c);
+            // A plain cell of a row cleared above is empty by now.
+            const unsigned fills = lines.HasRow(r) ? 0u : bits_.RowBits(r);
+            for (int c : colList) visit(r, c, (fills >> c) & 1u);
         }
     }
     // Every cell of the lines is empty now but for the gems that only lost a layer.
     bits_.ClearLines(lines);
     if (stripped) {
         for (const SlotClear& v : out.visits) {
-            if (v.outcome == ClearOutcome::LayerStripped && (Cell(v.cell.row, v.cell.col) & 0x80) != 0)
+            if (v.outcome == ClearOutcome::LayerStripped && HasGem(v.cell.row, v.cell.col))
                 bits_.Set(v.cell.row, v.cell.col, true);
         }
     }

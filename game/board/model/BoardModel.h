@@ -175,15 +175,18 @@ private:
     const Stored& Cell(int row, int col) const {
         return cells_[static_cast<size_t>(row * BoardBits::kMaxSize + col)];
     }
-    static void PlainBlocks(const PieceMask& mask, int r0, int c0, BoardCell* targets, CellContent* blocks,
-                            Stored* cells);
+    static void PlainBlocks(const PieceMask& mask, int r0, int c0, BoardCell* targets, CellContent* blocks);
+    bool HasGem(int row, int col) const { return (gemBits_[static_cast<size_t>(row)] >> col) & 1u; }
     // The walk itself over lines already checked: inside the board, each listed once.
     void WalkLines(const LineList& rows, const LineList& cols, LineSet lines, ClearResult& out);
     bool Inside(int row, int col) const { return row >= 0 && col >= 0 && row < Size() && col < Size(); }
 
     BoardBits bits_;
-    // Bit c of gemBits_[r] = cell (r, c) holds a gem (only a filled cell can). The clearing walk
-    // tells a row without gems by it, without reading the cells the move has just written.
+    // What each cell holds, in three parts: bits_ says which cells are filled, gemBits_ (bit c
+    // of gemBits_[r]) which of those hold a gem, and cells_ the gem's colour and guard layers.
+    // A cell's stored byte is exact wherever there is a gem; elsewhere it may be stale (a plain
+    // block placed or cleared by a move writes no byte), so only gem cells read it. The move
+    // then touches nothing but bits for plain blocks.
     std::array<uint16_t, BoardBits::kMaxSize> gemBits_{};
     std::array<Stored, BoardBits::kMaxSize * BoardBits::kMaxSize> cells_{};
 };
