@@ -264,12 +264,15 @@ inline LineSet BoardBits::PlaceAndClear(const PieceMask& piece, int anchorRow, i
         return lines;
     }
     // The same kernel as PlaceAndFindLines; the lines are emptied straight from its guard bits.
-    uint64_t first, second;
-    Load(first, second);
-    auto m = board_bits_packed::Move(first, second, piece, anchorRow, anchorCol);
-    if ((m.rowGuardsTop | m.rowGuardsBottom | m.cols) != 0)
-        board_bits_packed::ClearLines(m.top, m.bottom, m.rowGuardsTop, m.rowGuardsBottom, m.cols);
-    StoreWords(m.top, m.bottom);
+    auto m = board_bits_packed::Move(words_[0], words_[1], piece, anchorRow, anchorCol);
+    if ((m.rowGuardsTop | m.rowGuardsBottom | m.cols) == 0) {
+        words_[0] = m.top;
+        words_[1] = m.bottom;
+        return {};
+    }
+    board_bits_packed::ClearLines(m.top, m.bottom, m.rowGuardsTop, m.rowGuardsBottom, m.cols);
+    words_[0] = m.top;
+    words_[1] = m.bottom;
     return PackedLines(m);
 }
 
