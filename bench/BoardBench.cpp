@@ -1,5 +1,6 @@
-// Speed of the board's bit tests on mid-game boards: the fit test, one move with its clears and
-// the tray recheck that follows every move.
+// Speed of the board's bit tests on mid-game boards: the fit test (the scan that greys out tray
+// pieces and finds the end of the game), one move with its clears and the tray recheck that
+// follows every move.
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -28,36 +29,81 @@ std::vector<BoardBits> MidGameBoards(int count, unsigned seed) {
 
 constexpr size_t kCases = 64;  // a power of two: the loops pick cases with a mask, not a division
 
-// Every shipped rotation, repeated to fill kCases entries (shuffled so neighbours differ).
-std::vector<const ShapeData*> AllRotations() {
+// Every shipped rotation once.
+std::vector<const ShapeData*> Shipped() {
     std::vector<const ShapeData*> all;
     for (const ScriptableShapeData& s : ShapeLibrary::Shipped().Shapes()) {
         for (const ShapeData& r : s.lstShapeData) all.push_back(&r);
     }
+    return all;
+}
+
+// Every shipped rotation, repeated to fill kCases entries (shuffled so neighbours differ).
+std::vector<const ShapeData*> AllRotations() {
+    const auto all = Shipped();
     std::vector<const ShapeData*> out;
     for (size_t i = 0; out.size() < kCases; ++i) out.push_back(all[(i * 37) % all.size()]);
     return out;
 }
 
+// The fit scans' cases: more mid-game boards than the last-level cache holds (2^22 of them, 64 MB
+// at 16 bytes a board), each with a piece drawn at random from the shipped rotations, so neither
+// the board nor the piece of one call tells anything about the next. Built once for all scans.
+struct ColdCases {
+    static constexpr size_t kCount = size_t{1} << 22;
+    std::vector<BoardBits> boards;
+    std::vector<const PieceMask*> pieces;  // one per board
+
+    static const ColdCases& Get() {
+        static const ColdCases cases = [] {
+            ColdCases c;
+            std::mt19937_64 rng(7);
+            const auto all = Shipped();
+            c.boards.reserve(kCount);
+            c.pieces.reserve(kCount);
+            for (size_t i = 0; i < kCount; ++i) {
+                // 40 to 60 % full: each cell is filled when a byte of chance falls below the fill.
+                const uint64_t fill = 102 + rng() % 52;
+                BoardBits b(10);
+                for (int r = 0; r < 10; ++r) {
+                    uint64_t bytes = rng();
+                    for (int col = 0; col < 10; ++col) {
+                        if (col == 8) bytes = rng();
+                        b.Set(r, col, (bytes & 0xFF) < fill);
+                        bytes >>= 8;
+                    }
+                }
+                c.boards.push_back(b);
+                c.pieces.push_back(&all[rng() % all.size()]->mask);
+            }
+            return c;
+        }();
+        return cases;
+    }
+};
+
 void BM_FitAnywhere(benchmark::State& state) {
-    const auto boards = MidGameBoards(static_cast<int>(kCases), 7);
-    const auto pieces = AllRotations();
+    const ColdCases& cases = ColdCases::Get();
     size_t i = 0;
+    int fits = 0;
     for (auto _ : state) {
-        const BoardBits& b = boards[i & (kCases - 1)];
-        const ShapeData& p = *pieces[(i >> 6) & (kCases - 1)];
-        benchmark::DoNotOptimize(b.FitsAnywhere(p.mask));
+        const size_t k = i & (ColdCases::kCount - 1);
+        const bool fit = cases.boards[k].FitsAnywhere(*cases.pieces[k]);
+        benchmark::DoNotOptimize(fit);
+        fits += fit;
         ++i;
     }
+    state.counters["fits"] = benchmark::Counter(fits, benchmark::Counter::kAvgIterations);
+    state.counters["board_bytes"] = sizeof(BoardBits);
 }
 BENCHMARK(BM_FitAnywhere);
 
 void BM_FirstFit(benchmark::State& state) {
-    const auto boards = MidGameBoards(static_cast<int>(kCases), 7);
-    const auto pieces = AllRotations();
+    const ColdCases& cases = ColdCases::Get();
     size_t i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(boards[i & (kCases - 1)].FirstFit(pieces[(i >> 6) & (kCases - 1)]->mask));
+        const size_t k = i & (ColdCases::kCount - 1);
+        benchmark::DoNotOptimize(cases.boards[k].FirstFit(*cases.pieces[k]));
         ++i;
     }
 }
@@ -124,17 +170,17 @@ void BM_PlaceClear(benchmark::State& state, bool alwaysClears) {
 BENCHMARK_CAPTURE(BM_PlaceClear, random, false);
 BENCHMARK_CAPTURE(BM_PlaceClear, clearing, true);
 
-// After a move every tray piece is tested again (greyed out when it fits nowhere).
+// After a move every tray piece is tested again (greyed out when it fits nowhere): three
+// random pieces on one board.
 void BM_Recheck(benchmark::State& state) {
-    const auto boards = MidGameBoards(static_cast<int>(kCases), 5);
-    const auto pieces = AllRotations();
+    const ColdCases& cases = ColdCases::Get();
     size_t i = 0;
     for (auto _ : state) {
-        const BoardBits& b = boards[i & (kCases - 1)];
-        const size_t k = (i >> 6) * 3;
-        const bool a = b.FitsAnywhere(pieces[k & (kCases - 1)]->mask);
-        const bool c = b.FitsAnywhere(pieces[(k + 1) & (kCases - 1)]->mask);
-        const bool d = b.FitsAnywhere(pieces[(k + 2) & (kCases - 1)]->mask);
+        const size_t k = i & (ColdCases::kCount - 1);
+        const BoardBits& b = cases.boards[k];
+        const bool a = b.FitsAnywhere(*cases.pieces[k]);
+        const bool c = b.FitsAnywhere(*cases.pieces[(k + 1) & (ColdCases::kCount - 1)]);
+        const bool d = b.FitsAnywhere(*cases.pieces[(k + 2) & (ColdCases::kCount - 1)]);
         benchmark::DoNotOptimize(a);
         benchmark::DoNotOptimize(c);
         benchmark::DoNotOptimize(d);

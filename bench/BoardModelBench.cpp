@@ -1,5 +1,6 @@
 // Speed of the board's whole move on its plain model: the piece placed with its gems, the lines
-// it completes listed in order, and the clearing walk over them (the rule the game's move runs).
+// it completes listed in order, and the clearing walk over them. BoardModel::Place is the two
+// calls the board component makes for a move, PlacePiece then ClearLines, on the same kernels.
 #include <benchmark/benchmark.h>
 
 #include <random>

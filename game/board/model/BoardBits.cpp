@@ -1,5 +1,6 @@
 #include "game/board/model/BoardBits.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/base/Log.h"
@@ -22,7 +23,47 @@ using namespace board_bits_packed;
 
 BoardBits::BoardBits() : BoardBits(GameConst::boardSize) {}
 
-BoardBits::BoardBits(int size) : size_(ClampSize(size)) {}
+BoardBits::BoardBits(int size) {
+    const int n = ClampSize(size);
+    words_[1] = static_cast<uint64_t>(n) << kSizeShift;
+    if (n != kFastSize) words_[0] = reinterpret_cast<uintptr_t>(new uint64_t[4]{});
+}
+
+void BoardBits::CopyWide(const BoardBits& other) {
+    uint64_t* rows = new uint64_t[4];
+    std::copy_n(other.Wide(), 4, rows);
+    words_[0] = reinterpret_cast<uintptr_t>(rows);
+}
+
+void BoardBits::FreeWide() {
+    delete[] Wide();
+}
+
+// A moved-from board of another size is left the empty board of the game's size: it owns no rows.
+BoardBits::BoardBits(BoardBits&& other) noexcept : words_(other.words_) {
+    other.words_ = {0, kPackedTag};
+}
+
+BoardBits& BoardBits::operator=(const BoardBits& other) {
+    if (this == &other) return *this;
+    if (other.Packed()) {
+        if (!Packed()) delete[] Wide();
+        words_ = other.words_;
+        return *this;
+    }
+    if (Packed()) words_[0] = reinterpret_cast<uintptr_t>(new uint64_t[4]);
+    std::copy_n(other.Wide(), 4, Wide());
+    words_[1] = other.words_[1];
+    return *this;
+}
+
+BoardBits& BoardBits::operator=(BoardBits&& other) noexcept {
+    if (this == &other) return *this;
+    if (!Packed()) delete[] Wide();
+    words_ = other.words_;
+    other.words_ = {0, kPackedTag};
+    return *this;
+}
 
 void BoardBits::SetRow(int r, uint16_t bits) {
     if (Packed()) {
@@ -31,33 +72,40 @@ void BoardBits::SetRow(int r, uint16_t bits) {
         half = (half & ~(uint64_t{kRow} << shift)) | (static_cast<uint64_t>(bits & kRow) << shift);
         return;
     }
+    uint64_t* rows = Wide();
     const int shift = (r & 3) * 16;
-    words_[r >> 2] = (words_[r >> 2] & ~(uint64_t{0xFFFF} << shift)) | (static_cast<uint64_t>(bits) << shift);
+    rows[r >> 2] = (rows[r >> 2] & ~(uint64_t{0xFFFF} << shift)) | (static_cast<uint64_t>(bits) << shift);
 }
 
 uint16_t BoardBits::Row(int r) const {
-    if (Packed()) return static_cast<uint16_t>((words_[r / kHalfRows] >> ((r % kHalfRows) * kS)) & kRow);
-    return static_cast<uint16_t>(words_[r >> 2] >> ((r & 3) * 16));
+    if (Packed()) return PackedRow(words_[0], words_[1], r);
+    return static_cast<uint16_t>(Wide()[r >> 2] >> ((r & 3) * 16));
 }
 
 bool BoardBits::Get(int row, int col) const {
-    if (row < 0 || col < 0 || row >= size_ || col >= size_) return true;
+    const int n = Size();
+    if (row < 0 || col < 0 || row >= n || col >= n) return true;
     return (Row(row) >> col) & 1u;
 }
 
 void BoardBits::Set(int row, int col, bool filled) {
-    if (row < 0 || col < 0 || row >= size_ || col >= size_) return;
+    const int n = Size();
+    if (row < 0 || col < 0 || row >= n || col >= n) return;
     const uint16_t bit = static_cast<uint16_t>(1u << col);
     SetRow(row, filled ? static_cast<uint16_t>(Row(row) | bit) : static_cast<uint16_t>(Row(row) & ~bit));
 }
 
 void BoardBits::ClearAll() {
-    words_.fill(0);
+    if (Packed()) {
+        words_ = {0, kPackedTag};
+        return;
+    }
+    std::fill_n(Wide(), 4, 0);
 }
 
 void BoardBits::FillAll() {
-    words_.fill(0);
-    for (int r = 0; r < size_; ++r) SetRow(r, FullRowMask());
+    ClearAll();
+    for (int r = 0; r < Size(); ++r) SetRow(r, FullRowMask());
 }
 
 int BoardBits::FreeCount() const {
@@ -66,20 +114,16 @@ int BoardBits::FreeCount() const {
         for (int r = 0; r < kN; ++r) n += CountBits16(~Row(r) & kRow);
         return n;
     }
+    const int size = Size();
     int n = 0;
-    for (int r = 0; r < size_; ++r) n += size_ - CountBits16(Row(r));
+    for (int r = 0; r < size; ++r) n += size - CountBits16(Row(r));
     return n;
-}
-
-uint16_t BoardBits::RowBits(int row) const {
-    if (row < 0 || row >= size_) return FullRowMask();
-    return Row(row);
 }
 
 void BoardBits::FreeCounts(std::array<uint8_t, kMaxSize>& rows, std::array<uint8_t, kMaxSize>& cols) const {
     rows.fill(0);
     cols.fill(0);
-    for (int r = 0; r < size_; ++r) {
+    for (int r = 0; r < Size(); ++r) {
         const uint16_t free = static_cast<uint16_t>(~Row(r) & FullRowMask());
         rows[r] = static_cast<uint8_t>(CountBits16(free));
         for (uint32_t bits = free; bits; bits &= bits - 1) ++cols[__builtin_ctz(bits)];
@@ -90,7 +134,7 @@ bool BoardBits::FitsGeneral(const PieceMask& piece, int anchorRow, int anchorCol
     if (piece.Empty()) return false;
     const long r0 = static_cast<long>(anchorRow) - piece.anchorRow;
     const long c0 = static_cast<long>(anchorCol) - piece.anchorCol;
-    if (r0 < 0 || c0 < 0 || r0 > size_ - piece.height || c0 > size_ - piece.width) return false;
+    if (r0 < 0 || c0 < 0 || r0 > Size() - piece.height || c0 > Size() - piece.width) return false;
     for (int i = 0; i < piece.height; ++i) {
         if (Row(static_cast<int>(r0) + i) & (piece.rows[i] << c0)) return false;
     }
@@ -99,7 +143,8 @@ bool BoardBits::FitsGeneral(const PieceMask& piece, int anchorRow, int anchorCol
 
 std::array<uint16_t, BoardBits::kMaxSize> BoardBits::FitMap(const PieceMask& piece) const {
     std::array<uint16_t, kMaxSize> map{};
-    if (piece.Empty() || piece.height > size_ || piece.width > size_) return map;
+    const int size = Size();
+    if (piece.Empty() || piece.height > size || piece.width > size) return map;
     if (Packed()) {
         U128 acc = OriginFits(words_[0], words_[1], piece);
         // Box origin (R, C) puts the anchor on (R + anchorRow, C + anchorCol); origins stop at
@@ -111,8 +156,8 @@ std::array<uint16_t, BoardBits::kMaxSize> BoardBits::FitMap(const PieceMask& pie
         return map;
     }
     const uint16_t full = FullRowMask();
-    const auto origins = static_cast<uint16_t>((1u << (size_ - piece.width + 1)) - 1u);
-    for (int r = 0; r + piece.height <= size_; ++r) {
+    const auto origins = static_cast<uint16_t>((1u << (size - piece.width + 1)) - 1u);
+    for (int r = 0; r + piece.height <= size; ++r) {
         uint16_t acc = origins;
         for (int b = 0; b < piece.blockCount && acc; ++b) {
             const auto free = static_cast<uint16_t>(~Row(r + piece.dx[b]) & full);
@@ -139,7 +184,7 @@ std::optional<BoardCell> BoardBits::FirstFit(const PieceMask& piece) const {
         return BoardCell{at / kS + piece.anchorRow, at % kS + piece.anchorCol};
     }
     const auto map = FitMap(piece);
-    for (int r = 0; r < size_; ++r) {
+    for (int r = 0; r < Size(); ++r) {
         if (map[r]) return BoardCell{r, __builtin_ctz(map[r])};
     }
     return std::nullopt;
@@ -148,7 +193,7 @@ std::optional<BoardCell> BoardBits::FirstFit(const PieceMask& piece) const {
 std::vector<BoardCell> BoardBits::AllFits(const PieceMask& piece) const {
     std::vector<BoardCell> out;
     const auto map = FitMap(piece);
-    for (int r = 0; r < size_; ++r) {
+    for (int r = 0; r < Size(); ++r) {
         for (uint32_t bits = map[r]; bits; bits &= bits - 1) out.push_back({r, __builtin_ctz(bits)});
     }
     return out;
@@ -156,17 +201,21 @@ std::vector<BoardCell> BoardBits::AllFits(const PieceMask& piece) const {
 
 LineSet BoardBits::LinesCompletedByGeneral(const PieceMask& piece, int anchorRow, int anchorCol) const {
     if (!Fits(piece, anchorRow, anchorCol)) return {};
-    BoardBits copy = *this;
-    copy.Place(piece, anchorRow, anchorCol);
     const int r0 = anchorRow - piece.anchorRow;
     const int c0 = anchorCol - piece.anchorCol;
-    uint16_t touchedRows = 0;
-    for (int i = 0; i < piece.height; ++i) {
-        if (piece.rows[i]) touchedRows = static_cast<uint16_t>(touchedRows | (1u << (r0 + i)));
+    const uint16_t full = FullRowMask();
+    LineSet done;
+    uint16_t cols = full;
+    for (int r = 0; r < Size(); ++r) {
+        const int i = r - r0;
+        const auto blocks =
+            i >= 0 && i < piece.height ? static_cast<uint16_t>(piece.rows[i] << c0) : uint16_t{0};
+        const auto after = static_cast<uint16_t>(Row(r) | blocks);
+        cols = static_cast<uint16_t>(cols & after);
+        if (blocks && after == full) done.rows = static_cast<uint16_t>(done.rows | (1u << r));
     }
-    const LineSet full = copy.FullLines();
-    return {static_cast<uint16_t>(full.rows & touchedRows),
-            static_cast<uint16_t>(full.cols & (piece.cols << c0))};
+    done.cols = static_cast<uint16_t>(cols & (piece.cols << c0));
+    return done;
 }
 
 LineSet BoardBits::FullLines() const {
@@ -177,7 +226,7 @@ LineSet BoardBits::FullLines() const {
     LineSet lines;
     const uint16_t full = FullRowMask();
     uint16_t cols = full;
-    for (int r = 0; r < size_; ++r) {
+    for (int r = 0; r < Size(); ++r) {
         const uint16_t row = Row(r);
         cols = static_cast<uint16_t>(cols & row);
         if (row == full) lines.rows = static_cast<uint16_t>(lines.rows | (1u << r));
@@ -186,8 +235,11 @@ LineSet BoardBits::FullLines() const {
     return lines;
 }
 
-bool BoardBits::PlaceGeneral(const PieceMask& piece, int anchorRow, int anchorCol) {
+bool BoardBits::PlaceAndFindLinesGeneral(const PieceMask& piece, int anchorRow, int anchorCol,
+                                         LineSet& lines) {
+    lines = {};
     if (!Fits(piece, anchorRow, anchorCol)) return false;
+    lines = LinesCompletedByGeneral(piece, anchorRow, anchorCol);
     const int r0 = anchorRow - piece.anchorRow;
     const int c0 = anchorCol - piece.anchorCol;
     for (int i = 0; i < piece.height; ++i)
@@ -195,26 +247,11 @@ bool BoardBits::PlaceGeneral(const PieceMask& piece, int anchorRow, int anchorCo
     return true;
 }
 
-void BoardBits::ClearLines(LineSet lines) {
+void BoardBits::ClearLinesGeneral(LineSet lines) {
     const uint16_t full = FullRowMask();
-    if (Packed()) {
-        const uint64_t cols = kStarts * (lines.cols & kRow);
-        const uint64_t top = ScatterRows(lines.rows & 0x1Fu) << kN;
-        const uint64_t bottom = ScatterRows((lines.rows >> kHalfRows) & 0x1Fu) << kN;
-        words_[0] &= ~(RowCells(top) | cols);
-        words_[1] &= ~(RowCells(bottom) | cols);
-        return;
-    }
     const auto keep = static_cast<uint16_t>(~lines.cols & full);
-    for (int r = 0; r < size_; ++r)
+    for (int r = 0; r < Size(); ++r)
         SetRow(r, ((lines.rows >> r) & 1u) ? uint16_t{0} : static_cast<uint16_t>(Row(r) & keep));
-}
-
-LineSet BoardBits::PlaceAndClearGeneral(const PieceMask& piece, int anchorRow, int anchorCol) {
-    const LineSet done = LinesCompletedBy(piece, anchorRow, anchorCol);
-    if (!Place(piece, anchorRow, anchorCol)) return {};
-    if (!done.Empty()) ClearLines(done);
-    return done;
 }
 
 bool BoardBits::AnyFits(const PieceMask* const* pieces, int count) const {
@@ -225,5 +262,7 @@ bool BoardBits::AnyFits(const PieceMask* const* pieces, int count) const {
 }
 
 bool BoardBits::operator==(const BoardBits& other) const {
-    return size_ == other.size_ && words_ == other.words_;
+    if (words_[1] >> kSizeShift != other.words_[1] >> kSizeShift) return false;
+    if (Packed()) return words_ == other.words_;
+    return std::equal(Wide(), Wide() + 4, other.Wide());
 }

@@ -4,7 +4,9 @@
 // The game's 10 x 10 board (kFastSize) is packed into two 64-bit words, eleven bits a row: ten
 // cells and a guard bit that always reads empty. A piece is a mask shifted to its place, so a fit
 // is an AND, and adding one to every row start carries into the guard bit of exactly the rows
-// that are full. Other sizes keep one 16-bit word a row and loop over rows.
+// that are full. The board is those two words and nothing else (16 bytes, four to a cache
+// line): its size sits in the top byte of the second word, above the bits any row uses. Other
+// sizes keep one 16-bit word a row in a block of their own on the heap and loop over rows.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -63,8 +65,18 @@ public:
     // size defaults to GameConst::boardSize; a size outside 1..16 is logged and clamped.
     BoardBits();
     explicit BoardBits(int size);
+    // A copy of the game's board is its two words; only other sizes copy their rows.
+    BoardBits(const BoardBits& other) : words_(other.words_) {
+        if (!Packed()) CopyWide(other);
+    }
+    BoardBits(BoardBits&& other) noexcept;
+    BoardBits& operator=(const BoardBits& other);
+    BoardBits& operator=(BoardBits&& other) noexcept;
+    ~BoardBits() {
+        if (!Packed()) FreeWide();
+    }
 
-    int Size() const { return size_; }
+    int Size() const { return static_cast<int>(words_[1] >> kSizeShift); }
 
     // Cells outside the board read as filled, so nothing ever fits there.
     bool Get(int row, int col) const;
@@ -73,11 +85,17 @@ public:
     void ClearAll();
     void FillAll();
     int FreeCount() const;
-    int FilledCount() const { return size_ * size_ - FreeCount(); }
-    bool IsEmpty() const { return FreeCount() == size_ * size_; }
+    int FilledCount() const { return Size() * Size() - FreeCount(); }
+    bool IsEmpty() const { return FreeCount() == Size() * Size(); }
 
     // Bit c set = column c of that row is filled.
-    uint16_t RowBits(int row) const;
+    uint16_t RowBits(int row) const {
+        uint64_t first, second;
+        Load(first, second);
+        if (row < 0 || row >= static_cast<int>(second >> kSizeShift)) return FullRowMask();
+        if (PackedTag(second)) return board_bits_packed::PackedRow(first, second, row);
+        return Row(row);
+    }
     // Number of empty cells of each row and each column (entries past Size() are 0).
     void FreeCounts(std::array<uint8_t, kMaxSize>& rows, std::array<uint8_t, kMaxSize>& cols) const;
 
@@ -107,8 +125,17 @@ public:
     // Every full row and column of the board as it stands.
     LineSet FullLines() const;
 
+    // The move's kernel, the one every placement below runs: fills the piece's cells and
+    // answers the rows and columns holding a block of it that are now full. They stay filled
+    // (the board's model clears them cell by cell, since a guarded gem survives its line).
+    // False (nothing changed, `lines` empty) when the piece does not fit.
+    bool PlaceAndFindLines(const PieceMask& piece, int anchorRow, int anchorCol, LineSet& lines);
+
     // Fills the piece's cells; false (board unchanged) when it does not fit.
-    bool Place(const PieceMask& piece, int anchorRow, int anchorCol);
+    bool Place(const PieceMask& piece, int anchorRow, int anchorCol) {
+        LineSet lines;
+        return PlaceAndFindLines(piece, anchorRow, anchorCol, lines);
+    }
     bool Place(const ShapeData& piece, int anchorRow, int anchorCol) {
         return Place(piece.mask, anchorRow, anchorCol);
     }
@@ -127,27 +154,63 @@ public:
     bool operator==(const BoardBits& other) const;
 
 private:
-    bool Packed() const { return size_ == kFastSize; }
+    // The size's place in words_[1]: above the 55 bits of the packed board's lower rows.
+    static constexpr int kSizeShift = 56;
+    static constexpr uint64_t kSizeBits = ~uint64_t{0} << kSizeShift;
+    static constexpr uint64_t kPackedTag = static_cast<uint64_t>(kFastSize) << kSizeShift;
+    bool Packed() const { return (words_[1] & kSizeBits) == kPackedTag; }
+    static bool PackedTag(uint64_t second) { return (second & kSizeBits) == kPackedTag; }
+    // Both words in one load, for the move and its clearing. A board is written whole (a copy,
+    // or the move's two words stored together as one 16-byte store); reading its second word
+    // alone right after waits for that store to reach the cache. The fit scans read boards that
+    // have long been written and take two plain loads.
+    void Load(uint64_t& first, uint64_t& second) const {
+#if defined(__SSE2__)
+        const __m128i both = _mm_load_si128(reinterpret_cast<const __m128i*>(words_.data()));
+        first = static_cast<uint64_t>(_mm_cvtsi128_si64(both));
+        second = static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(both, both)));
+#else
+        first = words_[0];
+        second = words_[1];
+#endif
+    }
+    // Both words in one store, so that Load() after it reads what one store wrote.
+    void StoreWords(uint64_t first, uint64_t second) {
+#if defined(__SSE2__)
+        _mm_store_si128(reinterpret_cast<__m128i*>(words_.data()),
+                        _mm_set_epi64x(static_cast<long long>(second), static_cast<long long>(first)));
+#else
+        words_[0] = first;
+        words_[1] = second;
+#endif
+    }
+    // The rows of a board of another size: four words, row r in the 16-bit lane r % 4 of word r / 4.
+    uint64_t* Wide() const {
+        return reinterpret_cast<uint64_t*>(static_cast<uintptr_t>(words_[0]));
+    }
     // The row-by-row versions, for every size but kFastSize.
     bool FitsGeneral(const PieceMask& piece, int anchorRow, int anchorCol) const;
     bool FitsAnywhereGeneral(const PieceMask& piece) const;
     LineSet LinesCompletedByGeneral(const PieceMask& piece, int anchorRow, int anchorCol) const;
-    bool PlaceGeneral(const PieceMask& piece, int anchorRow, int anchorCol);
-    LineSet PlaceAndClearGeneral(const PieceMask& piece, int anchorRow, int anchorCol);
+    bool PlaceAndFindLinesGeneral(const PieceMask& piece, int anchorRow, int anchorCol, LineSet& lines);
+    void ClearLinesGeneral(LineSet lines);
+    void CopyWide(const BoardBits& other);
+    void FreeWide();
     static LineSet PackedLines(const board_bits_packed::PackedMove& m) {
         return {board_bits_packed::GatherRows(m.rowGuardsTop, m.rowGuardsBottom), m.cols};
     }
-    uint16_t FullRowMask() const { return static_cast<uint16_t>((1u << size_) - 1u); }
-    // Filled bits of row r (0 <= r < size_).
+    uint16_t FullRowMask() const {
+        return static_cast<uint16_t>((1u << Size()) - 1u);
+    }
+    // Filled bits of row r (0 <= r < Size()).
     uint16_t Row(int r) const;
     void SetRow(int r, uint16_t bits);
 
     // Set = filled. Packed layout (size kFastSize): rows 0..4 in words_[0], rows 5..9 in
-    // words_[1], row r at bit 11 * (r % 5) with a guard bit after its ten cells. General layout:
-    // row r in the 16-bit lane r % 4 of words_[r / 4]. Unused bits are always 0, so boards
-    // compare word by word.
-    alignas(16) std::array<uint64_t, 4> words_{};
-    int size_ = 10;
+    // words_[1], row r at bit 11 * (r % 5) with a guard bit after its ten cells; unused bits are
+    // always 0, so packed boards compare word by word. Any other size: words_[0] points at the
+    // rows (see Wide()). Either way the size is the top byte of words_[1].
+    alignas(16) std::array<uint64_t, 2> words_{};
 };
 
 // The game's board takes the packed path inline: these run on every drag event and move.
@@ -166,21 +229,52 @@ inline bool BoardBits::FitsAnywhere(const PieceMask& piece) const {
 }
 
 inline LineSet BoardBits::LinesCompletedBy(const PieceMask& piece, int anchorRow, int anchorCol) const {
-    if (!Packed()) return LinesCompletedByGeneral(piece, anchorRow, anchorCol);
-    return PackedLines(board_bits_packed::Move(words_[0], words_[1], piece, anchorRow, anchorCol));
+    uint64_t first, second;
+    Load(first, second);
+    if (!PackedTag(second)) return LinesCompletedByGeneral(piece, anchorRow, anchorCol);
+    return PackedLines(board_bits_packed::Move(first, second, piece, anchorRow, anchorCol));
 }
 
-inline bool BoardBits::Place(const PieceMask& piece, int anchorRow, int anchorCol) {
-    if (!Packed()) return PlaceGeneral(piece, anchorRow, anchorCol);
-    const auto m = board_bits_packed::Move(words_[0], words_[1], piece, anchorRow, anchorCol);
-    words_[0] = m.top;
-    words_[1] = m.bottom;
+inline bool BoardBits::PlaceAndFindLines(const PieceMask& piece, int anchorRow, int anchorCol,
+                                         LineSet& lines) {
+    uint64_t first, second;
+    Load(first, second);
+    if (!PackedTag(second)) return PlaceAndFindLinesGeneral(piece, anchorRow, anchorCol, lines);
+    const auto m = board_bits_packed::Move(first, second, piece, anchorRow, anchorCol);
+    StoreWords(m.top, m.bottom);
+    lines = PackedLines(m);
     return m.fits;
 }
 
-inline LineSet BoardBits::PlaceAndClear(const PieceMask& piece, int anchorRow, int anchorCol) {
-    if (!Packed()) return PlaceAndClearGeneral(piece, anchorRow, anchorCol);
-    LineSet done;
-    board_bits_packed::PlaceAndClear(words_[0], words_[1], piece, anchorRow, anchorCol, done.rows, done.cols);
-    return done;
+inline void BoardBits::ClearLines(LineSet lines) {
+    uint64_t first, second;
+    Load(first, second);
+    if (!PackedTag(second)) return ClearLinesGeneral(lines);
+    using namespace board_bits_packed;
+    board_bits_packed::ClearLines(first, second, ScatterRows(lines.rows) << kN,
+                                  ScatterRows(lines.rows >> kHalfRows) << kN, lines.cols);
+    StoreWords(first, second);
 }
+
+inline LineSet BoardBits::PlaceAndClear(const PieceMask& piece, int anchorRow, int anchorCol) {
+    if (!Packed()) {
+        LineSet lines;
+        if (PlaceAndFindLinesGeneral(piece, anchorRow, anchorCol, lines) && !lines.Empty())
+            ClearLinesGeneral(lines);
+        return lines;
+    }
+    // The same kernel as PlaceAndFindLines; the lines are emptied straight from its guard bits.
+    auto m = board_bits_packed::Move(words_[0], words_[1], piece, anchorRow, anchorCol);
+    if ((m.rowGuardsTop | m.rowGuardsBottom | m.cols) == 0) {
+        words_[0] = m.top;
+        words_[1] = m.bottom;
+        return {};
+    }
+    board_bits_packed::ClearLines(m.top, m.bottom, m.rowGuardsTop, m.rowGuardsBottom, m.cols);
+    words_[0] = m.top;
+    words_[1] = m.bottom;
+    return PackedLines(m);
+}
+
+// Two words and no more (see words_).
+static_assert(sizeof(BoardBits) == 16);

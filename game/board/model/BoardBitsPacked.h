@@ -65,11 +65,22 @@ inline uint16_t GatherRows(uint64_t topGuards, uint64_t bottomGuards) {
     return static_cast<uint16_t>(((topGuards | bottomGuards << kHalfRows) * kMagic) >> 54);
 }
 
-// Bit r (r < 5) set = row r of the half is scattered to bit 11 * r; see GatherRows.
+// Bit r (r < 5) set = row r of the half is scattered to bit 11 * r; see GatherRows. Bit r times
+// 2^(10 * k) lands on bit r + 10 * k, which is a row start (11 * r') only for k = r: no two
+// products share a bit, so nothing carries.
 inline uint64_t ScatterRows(uint32_t rows) {
-    uint64_t out = 0;
-    for (int r = 0; r < kHalfRows; ++r) out |= static_cast<uint64_t>((rows >> r) & 1u) << (r * kS);
-    return out;
+    constexpr uint64_t kSpread =
+        1 | uint64_t{1} << 10 | uint64_t{1} << 20 | uint64_t{1} << 30 | uint64_t{1} << 40;
+    return ((rows & 0x1Fu) * kSpread) & kStarts;
+}
+
+// The ten cells of row r (0 <= r < 10) of the two halves.
+inline uint16_t PackedRow(uint64_t top, uint64_t bottom, int r) {
+    // Without a branch: which half a row lies in is as random as the row.
+    const auto inBottom = static_cast<uint64_t>(r >= kHalfRows);
+    const uint64_t half = top ^ ((top ^ bottom) & (0 - inBottom));
+    const int shift = (r - kHalfRows * static_cast<int>(inBottom)) * kS;
+    return static_cast<uint16_t>((half >> shift) & kRow);
 }
 
 // Every full row of a half, as guard bits.
@@ -136,7 +147,8 @@ inline __m128i LiftedFits(uint64_t top, uint64_t bottom, const PieceMask& p) {
                                          static_cast<long long>(FreeLow(top, bottom)));
     const __m128i carry = _mm_slli_si128(cells, 8);
     __m128i acc = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p.fitOrigins.data()));
-    for (int b = 0; b < p.blockCount; ++b) {
+    // Always kFitBlocks steps (see PieceMask::fitCounts): the loop unrolls and never branches.
+    for (int b = 0; b < PieceMask::kFitBlocks; ++b) {
         const __m128i up = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&p.fitCounts[b][0]));
         const __m128i down = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&p.fitCounts[b][1]));
         acc = _mm_and_si128(acc, _mm_or_si128(_mm_sll_epi64(cells, up), _mm_srl_epi64(carry, down)));
@@ -153,7 +165,7 @@ inline U128 LiftedOriginFits(uint64_t top, uint64_t bottom, const PieceMask& p) 
 inline U128 LiftedOriginFits(uint64_t top, uint64_t bottom, const PieceMask& p) {
     const U128 free = static_cast<U128>(FreeLow(top, bottom)) | static_cast<U128>(FreeHigh(bottom)) << 64;
     U128 acc = static_cast<U128>(p.fitOrigins[0]) | static_cast<U128>(p.fitOrigins[1]) << 64;
-    for (int b = 0; b < p.blockCount; ++b) acc &= free << p.fitCounts[b][0];
+    for (int b = 0; b < PieceMask::kFitBlocks; ++b) acc &= free << p.fitCounts[b][0];
     return acc;
 }
 #endif
@@ -161,7 +173,8 @@ inline U128 LiftedOriginFits(uint64_t top, uint64_t bottom, const PieceMask& p) 
 // The same map for any piece. One whose blocks all lie less than 64 bits from its box origin
 // (every shipped one) takes the lifted scan, whose shifts stay within a word.
 inline U128 OriginFits(uint64_t top, uint64_t bottom, const PieceMask& p) {
-    return p.fitNarrow ? LiftedOriginFits(top, bottom, p) >> p.fitShift : OriginFitsWide(Join(top, bottom), p);
+    return p.fitNarrow ? LiftedOriginFits(top, bottom, p) >> p.fitShift
+                       : OriginFitsWide(Join(top, bottom), p);
 }
 
 // True when the piece fits somewhere (false for an empty piece).
@@ -214,39 +227,12 @@ inline PackedMove Move(uint64_t top, uint64_t bottom, const PieceMask& p, int an
     return m;
 }
 
-// Places the piece on the halves and empties the lines it completes, which go to rows and cols
-// (none, with the halves unchanged, when the piece does not fit).
-inline void PlaceAndClear(uint64_t& top, uint64_t& bottom, const PieceMask& p, int anchorRow, int anchorCol,
-                          uint16_t& rows, uint16_t& cols) {
-    rows = cols = 0;
-    // Unsigned and widened, so an anchor left of or above the box's own offset lands far past the
-    // far edge.
-    const uint64_t r0 = static_cast<uint32_t>(static_cast<uint32_t>(anchorRow) - p.anchorRow);
-    const uint64_t c0 = static_cast<uint32_t>(static_cast<uint32_t>(anchorCol) - p.anchorCol);
-    if (p.blockCount == 0 || r0 + p.height > kN || c0 + p.width > kN) return;
-    const uint64_t maskTop = p.packedAtRow[r0][0] << c0;
-    const uint64_t maskBottom = p.packedAtRow[r0][1] << c0;
-    if ((top & maskTop) | (bottom & maskBottom)) return;
-    const uint64_t t = top | maskTop;
-    const uint64_t b = bottom | maskBottom;
-    const uint64_t rowsTop = CompletedRows(t, maskTop);
-    const uint64_t rowsBottom = CompletedRows(b, maskBottom);
-    // The piece's columns lie on the board, so they need no row mask.
-    const uint64_t both = t & b;
-    const uint64_t two = both & (both >> kS);
-    const uint64_t full = two & (two >> (2 * kS)) & (both >> (4 * kS)) & (uint64_t{p.cols} << c0);
-    // Most moves complete nothing: one test skips the clear for them.
-    if ((rowsTop | rowsBottom | full) == 0) {
-        top = t;
-        bottom = b;
-        return;
-    }
-    // Every cell of a full line is filled, so emptying the lines flips their cells.
-    const uint64_t colCells = kStarts * full;
-    top = t ^ (RowCells(rowsTop) | colCells);
-    bottom = b ^ (RowCells(rowsBottom) | colCells);
-    rows = GatherRows(rowsTop, rowsBottom);
-    cols = static_cast<uint16_t>(full);
+// Empties the given rows (as guard bits of each half) and columns (bit c = column c).
+inline void ClearLines(uint64_t& top, uint64_t& bottom, uint64_t rowGuardsTop, uint64_t rowGuardsBottom,
+                       uint64_t cols) {
+    const uint64_t colCells = kStarts * (cols & kRow);
+    top &= ~(RowCells(rowGuardsTop) | colCells);
+    bottom &= ~(RowCells(rowGuardsBottom) | colCells);
 }
 
 }  // namespace board_bits_packed

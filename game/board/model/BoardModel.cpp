@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstddef>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "game/foundation/model/GameConst.h"
 
@@ -38,10 +42,6 @@ void OrderLines(const Targets& targets, LineSet done, Lines& rows, Lines& cols) 
     }
 }
 
-LineSet Intersect(LineSet a, LineSet b) {
-    return {static_cast<uint16_t>(a.rows & b.rows), static_cast<uint16_t>(a.cols & b.cols)};
-}
-
 }  // namespace
 
 namespace {
@@ -57,6 +57,109 @@ void FillVisit(BoardCell at, CellContent& cell, SlotClear& visit) {
 }
 
 }  // namespace
+
+namespace {
+
+// The visits of row 0 when all of it is filled; 16-byte aligned for the loads below.
+struct alignas(16) AlignedVisit {
+    SlotClear visit;
+};
+const std::array<AlignedVisit, BoardBits::kMaxSize> kFullRowVisits = [] {
+    std::array<AlignedVisit, BoardBits::kMaxSize> t{};
+    for (int c = 0; c < BoardBits::kMaxSize; ++c)
+        t[static_cast<size_t>(c)].visit = SlotClear{{0, c}, GemType::NONE, ClearOutcome::Plain, true, 0};
+    return t;
+}();
+
+// The visits of a row without gems, as most cleared rows are: no cell needs unpacking, and the
+// row's fill bits (bit c = column c) tell wasFill.
+void PlainRowVisits(int r, int n, unsigned fills, SlotClear* out) {
+#if defined(__SSE2__)
+    static_assert(sizeof(SlotClear) == 16 && offsetof(SlotClear, cell) == 0 && sizeof(BoardCell) == 8 &&
+                  offsetof(SlotClear, gemType) == 8 && offsetof(SlotClear, outcome) == 12 &&
+                  offsetof(SlotClear, wasFill) == 13 && offsetof(SlotClear, layerLeft) == 14 &&
+                  static_cast<int>(ClearOutcome::Plain) == 0);
+    const __m128i rowLane = _mm_cvtsi32_si128(r);
+    if (fills == (1u << n) - 1u) {
+        // A full row, as every row a move completes: row 0's visits moved to row r.
+        auto copy = [&](int c) {
+            const __m128i v =
+                _mm_load_si128(reinterpret_cast<const __m128i*>(&kFullRowVisits[static_cast<size_t>(c)]));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + c), _mm_add_epi32(v, rowLane));
+        };
+        if (n == BoardBits::kFastSize) {
+            for (int c = 0; c < BoardBits::kFastSize; ++c) copy(c);
+        } else {
+            for (int c = 0; c < n; ++c) copy(c);
+        }
+        return;
+    }
+    // One visit is one 16-byte store: (row, column), no colour, a plain clear, and wasFill in
+    // byte 13 (bit 8 of the last lane).
+    __m128i visit = _mm_setr_epi32(r, 0, ToInt(GemType::NONE), 0);
+    const __m128i nextColumn = _mm_setr_epi32(0, 1, 0, 0);
+    for (int c = 0; c < n; ++c) {
+        const __m128i fill = _mm_setr_epi32(0, 0, 0, static_cast<int>(((fills >> c) & 1u) << 8));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + c), _mm_or_si128(visit, fill));
+        visit = _mm_add_epi32(visit, nextColumn);
+    }
+#else
+    for (int c = 0; c < n; ++c)
+        ::new (static_cast<void*>(out + c))
+            SlotClear{{r, c}, GemType::NONE, ClearOutcome::Plain, ((fills >> c) & 1u) != 0, 0};
+#endif
+}
+
+}  // namespace
+
+// The blocks of a piece of at most kFitBlocks blocks without gems, with its box origin on
+// (r0, c0): their cells into `targets` and plain block contents into `blocks` (both lists with
+// room for kFitBlocks + 3 items). The cells themselves need nothing: the move's kernel has set
+// their fill bits, and their gem bits are clear, as on every empty cell.
+void BoardModel::PlainBlocks(const PieceMask& mask, int r0, int c0, BoardCell* targets, CellContent* blocks) {
+#if defined(__SSE2__)
+    static_assert(sizeof(BoardCell) == 8 && sizeof(CellContent) == 12 &&
+                  offsetof(CellContent, gemType) == 4 && offsetof(CellContent, gemLayer) == 8);
+    static_assert(PieceMask::kFitBlocks <= 12 && PieceMask::kMaxBlocks >= 16 && BoardBits::kMaxSize == 16 &&
+                  PieceResult::kRoom >= 12);
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i dx = _mm_loadu_si128(reinterpret_cast<const __m128i*>(mask.dx.data()));
+    const __m128i dy = _mm_loadu_si128(reinterpret_cast<const __m128i*>(mask.dy.data()));
+    // Blocks 0..7 and 8..15 as 16-bit lanes.
+    const __m128i dxLow = _mm_unpacklo_epi8(dx, zero), dyLow = _mm_unpacklo_epi8(dy, zero);
+    const __m128i dxHigh = _mm_unpackhi_epi8(dx, zero), dyHigh = _mm_unpackhi_epi8(dy, zero);
+    // A target is (r0 + dx, c0 + dy) as two ints: two targets per store.
+    const __m128i origin = _mm_setr_epi32(r0, c0, r0, c0);
+    auto storeTargets = [&](int first, __m128i pairs) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(targets + first),
+                         _mm_add_epi32(_mm_unpacklo_epi16(pairs, zero), origin));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(targets + first + 2),
+                         _mm_add_epi32(_mm_unpackhi_epi16(pairs, zero), origin));
+    };
+    storeTargets(0, _mm_unpacklo_epi16(dxLow, dyLow));
+    storeTargets(4, _mm_unpackhi_epi16(dxLow, dyLow));
+    storeTargets(8, _mm_unpacklo_epi16(dxHigh, dyHigh));
+    // The contents repeat every four blocks (48 bytes): a filled plain block is the bytes
+    // 01 00 00 00, FF FF FF FF (no colour), 00 00 00 00.
+    const __m128i a = _mm_setr_epi32(1, -1, 0, 1), b = _mm_setr_epi32(-1, 0, 1, -1),
+                  c = _mm_setr_epi32(0, 1, -1, 0);
+    auto* room = reinterpret_cast<__m128i*>(blocks);
+    _mm_storeu_si128(room + 0, a);
+    _mm_storeu_si128(room + 1, b);
+    _mm_storeu_si128(room + 2, c);
+    _mm_storeu_si128(room + 3, a);
+    _mm_storeu_si128(room + 4, b);
+    _mm_storeu_si128(room + 5, c);
+    _mm_storeu_si128(room + 6, a);
+#else
+    for (int i = 0; i < PieceMask::kFitBlocks; ++i) {
+        const int row = r0 + mask.dx[static_cast<size_t>(i)];
+        const int col = c0 + mask.dy[static_cast<size_t>(i)];
+        ::new (static_cast<void*>(targets + i)) BoardCell{row, col};
+        ::new (static_cast<void*>(blocks + i)) CellContent{true, false, GemType::NONE, 0};
+    }
+#endif
+}
 
 SlotClear ClearVisit(BoardCell at, CellContent& cell) {
     SlotClear visit;
@@ -94,29 +197,31 @@ CellContent BoardModel::Unpack(Stored cell) {
 
 CellContent BoardModel::At(int row, int col) const {
     if (!Inside(row, col)) return CellContent{};
+    if (!HasGem(row, col)) return {bits_.Get(row, col), false, GemType::NONE, 0};
     return Unpack(Cell(row, col));
 }
 
 void BoardModel::SetEmpty(int row, int col) {
     if (!Inside(row, col)) return;
-    Cell(row, col) = Pack(CellContent{});
+    Store(row, col, Pack(CellContent{}));
     bits_.Set(row, col, false);
 }
 
 void BoardModel::SetBlock(int row, int col) {
     if (!Inside(row, col)) return;
-    Cell(row, col) = Pack(CellContent{true, false, GemType::NONE, 0});
+    Store(row, col, Pack(CellContent{true, false, GemType::NONE, 0}));
     bits_.Set(row, col, true);
 }
 
 void BoardModel::SetGem(int row, int col, GemType type, int layer) {
     if (!Inside(row, col)) return;
-    Cell(row, col) = Pack(CellContent{true, true, type, layer});
+    Store(row, col, Pack(CellContent{true, true, type, layer}));
     bits_.Set(row, col, true);
 }
 
 void BoardModel::ClearAll() {
     cells_.fill(Pack(CellContent{}));
+    gemBits_.fill(0);
     bits_.ClearAll();
 }
 
@@ -156,77 +261,80 @@ PlacementPreview BoardModel::Preview(const ShapeData& piece, int anchorRow, int 
     return preview;
 }
 
-PieceResult BoardModel::PlacePiece(const ShapeData& piece, int anchorRow, int anchorCol,
-                                   std::span<const GemOnCoor> gems, GemType gemType,
-                                   std::span<const int> blockLayers) {
-    PieceResult move;
-    PlacePiece(piece, anchorRow, anchorCol, gems, gemType, blockLayers, move);
-    return move;
-}
-
-void BoardModel::PlacePiece(const ShapeData& piece, int anchorRow, int anchorCol,
-                            std::span<const GemOnCoor> gems, GemType gemType,
-                            std::span<const int> blockLayers, PieceResult& move) {
+void BoardModel::PlacePiece(const ShapeData& piece, int anchorRow, int anchorCol, const PieceGems& carried,
+                            PieceResult& move) {
     move.placed = false;
     move.targets.clear();
     move.blocks.clear();
     move.fullRows.clear();
     move.fullCols.clear();
     move.lines = 0;
-    const int count = static_cast<int>(piece.cells.size());
-    if (count == 0 || count > PieceMask::kMaxBlocks || !bits_.Place(piece.mask, anchorRow, anchorCol)) return;
+    const PieceMask& mask = piece.mask;
+    const int count = mask.blockCount;
+    // The blocks are read off the mask, which Rebuild() makes from the cells; a piece whose cells
+    // changed without it is refused rather than placed by a stale mask.
+    if (count == 0 || count != static_cast<int>(piece.cells.size())) return;
+    LineSet done;
+    if (!bits_.PlaceAndFindLines(mask, anchorRow, anchorCol, done)) return;
+    move.placed = true;
     BoardCell* targets = move.targets.append_room(count);
     CellContent* blocks = move.blocks.append_room(count);
-    move.placed = true;
-    const BlockCell& a = piece.cells.front();
-    LineSet touched;
-    std::array<int8_t, BoardBits::kMaxSize> lastInRow{};
-    std::array<int8_t, BoardBits::kMaxSize> lastInCol{};
-    for (int i = 0; i < count; ++i) {
-        const BlockCell& b = piece.cells[static_cast<size_t>(i)];
-        const BoardCell t{anchorRow + b.x - a.x, anchorCol + b.y - a.y};
-        CellContent content{true, false, GemType::NONE, 0};
-        if (!gems.empty() && CarriesGem(piece, i, gems)) {
-            content.isGem = true;
-            content.gemType = gemType;
-            content.gemLayer =
-                i < static_cast<int>(blockLayers.size()) ? blockLayers[static_cast<size_t>(i)] : 0;
+    const int r0 = anchorRow - mask.anchorRow;
+    const int c0 = anchorCol - mask.anchorCol;
+    const std::span<const GemOnCoor> gems = carried.gems;
+    auto plainBlock = [&](int i) {
+        const int row = r0 + mask.dx[static_cast<size_t>(i)];
+        const int col = c0 + mask.dy[static_cast<size_t>(i)];
+        ::new (static_cast<void*>(targets + i)) BoardCell{row, col};
+        ::new (static_cast<void*>(blocks + i)) CellContent{true, false, GemType::NONE, 0};
+    };
+    if (gems.empty() && count <= PieceMask::kFitBlocks) {
+        // Every shipped piece: always kFitBlocks blocks, the ones past the last block writing
+        // block 0 again into the lists' spare room, so nothing here depends on the block count
+        // and nothing mispredicts whatever piece comes.
+        PlainBlocks(mask, r0, c0, targets, blocks);
+    } else if (gems.empty()) {
+        for (int i = 0; i < count; ++i) plainBlock(i);
+    } else {
+        for (int i = 0; i < count; ++i) {
+            CellContent content{true, false, GemType::NONE, 0};
+            if (CarriesGem(piece, i, gems)) {
+                content.isGem = true;
+                content.gemType = carried.gemType;
+                content.gemLayer = i < static_cast<int>(carried.blockLayers.size())
+                                       ? carried.blockLayers[static_cast<size_t>(i)]
+                                       : 0;
+            }
+            const int row = r0 + mask.dx[i];
+            const int col = c0 + mask.dy[i];
+            ::new (static_cast<void*>(targets + i)) BoardCell{row, col};
+            ::new (static_cast<void*>(blocks + i)) CellContent(content);
+            Store(row, col, content.isGem ? Pack(content) : kStoredBlock);
         }
-        ::new (static_cast<void*>(targets + i)) BoardCell(t);
-        ::new (static_cast<void*>(blocks + i)) CellContent(content);
-        if (!Inside(t.row, t.col)) continue;  // a mask out of step with its cells; never for shipped shapes
-        Cell(t.row, t.col) = content.isGem ? Pack(content) : kStoredBlock;
-        touched.rows = static_cast<uint16_t>(touched.rows | (1u << t.row));
-        touched.cols = static_cast<uint16_t>(touched.cols | (1u << t.col));
-        lastInRow[static_cast<size_t>(t.row)] = static_cast<int8_t>(i);
-        lastInCol[static_cast<size_t>(t.col)] = static_cast<int8_t>(i);
     }
-    // Only lines through the piece can have been completed by it: any other full line was full
-    // before, and the piece could not have fitted into a full line anyway.
-    const LineSet done = Intersect(bits_.FullLines(), touched);
     if (done.Empty()) return;
     // A line is found at the last block of the piece lying in it, the block whose placing fills
-    // it, the order the completion tests of the blocks meet them in.
-    for (int i = 0; i < count; ++i) {
-        const BoardCell& t = targets[i];
-        if (done.HasRow(t.row) && lastInRow[static_cast<size_t>(t.row)] == i) move.fullRows.push_back(t.row);
-        if (done.HasCol(t.col) && lastInCol[static_cast<size_t>(t.col)] == i) move.fullCols.push_back(t.col);
-    }
+    // it: the order the completion tests of the blocks meet them in. Bit i of each order = block
+    // i completes a line; a block lies in one row and one column, so no two lines share a bit.
+    uint32_t rowOrder = 0;
+    uint32_t colOrder = 0;
+    for (uint32_t bits = done.rows; bits; bits &= bits - 1)
+        rowOrder |= 1u << mask.lastInRow[static_cast<size_t>(__builtin_ctz(bits) - r0)];
+    for (uint32_t bits = done.cols; bits; bits &= bits - 1)
+        colOrder |= 1u << mask.lastInCol[static_cast<size_t>(__builtin_ctz(bits) - c0)];
+    for (; rowOrder; rowOrder &= rowOrder - 1) move.fullRows.push_back(targets[__builtin_ctz(rowOrder)].row);
+    for (; colOrder; colOrder &= colOrder - 1) move.fullCols.push_back(targets[__builtin_ctz(colOrder)].col);
     move.lines = move.fullRows.size() + move.fullCols.size();
 }
 
-MoveResult BoardModel::Place(const ShapeData& piece, int anchorRow, int anchorCol,
-                             std::span<const GemOnCoor> gems, GemType gemType,
-                             std::span<const int> blockLayers) {
-    MoveResult move;
-    PlacePiece(piece, anchorRow, anchorCol, gems, gemType, blockLayers, move);
-    if (move.lines > 0) {
-        LineSet lines;
-        for (int r : move.fullRows) lines.rows = static_cast<uint16_t>(lines.rows | (1u << r));
-        for (int c : move.fullCols) lines.cols = static_cast<uint16_t>(lines.cols | (1u << c));
-        WalkLines(move.fullRows, move.fullCols, lines, move.clear);
-    }
-    return move;
+// The game's move exactly: the piece, then the clearing of the lines it lists.
+void BoardModel::Place(const ShapeData& piece, int anchorRow, int anchorCol, const PieceGems& gems,
+                       MoveResult& move) {
+    PlacePiece(piece, anchorRow, anchorCol, gems, move);
+    move.clear.visits.clear();
+    move.clear.collectedByColour.fill(0);
+    move.clear.collected = 0;
+    if (move.lines > 0) ClearLines(move.fullRows, move.fullCols, move.clear);
 }
 
 SlotClear BoardModel::ClearSlot(int row, int col) {
@@ -235,9 +343,9 @@ SlotClear BoardModel::ClearSlot(int row, int col) {
         outside.cell = {row, col};
         return outside;
     }
-    CellContent cell = Unpack(Cell(row, col));
+    CellContent cell = At(row, col);
     const SlotClear visit = ClearVisit({row, col}, cell);
-    Cell(row, col) = Pack(cell);
+    Store(row, col, Pack(cell));
     bits_.Set(row, col, cell.isFill);
     return visit;
 }
@@ -277,18 +385,18 @@ void BoardModel::WalkLines(const LineList& rowList, const LineList& colList, Lin
     if (!visits) return;
     int k = 0;
     bool stripped = false;
-    auto visit = [&](int r, int c) {
-        Stored& stored = Cell(r, c);
+    // `filled`: whether the cell is filled if it holds no gem (the fill bits are brought up to
+    // date only after the walk).
+    auto visit = [&](int r, int c, bool filled) {
         void* room = visits + k++;
-        if ((stored & 0x40) == 0) {
-            // No gem: the common case needs no unpacking.
-            ::new (room) SlotClear{{r, c}, GemType::NONE, ClearOutcome::Plain, (stored & 0x80) != 0, 0};
-            stored = 0;
+        if (!HasGem(r, c)) {
+            // No gem: the common case reads nothing but the bits.
+            ::new (room) SlotClear{{r, c}, GemType::NONE, ClearOutcome::Plain, filled, 0};
             return;
         }
-        CellContent cell = Unpack(stored);
+        CellContent cell = Unpack(Cell(r, c));
         const SlotClear& v = *::new (room) SlotClear(ClearVisit({r, c}, cell));
-        stored = Pack(cell);
+        Store(r, c, Pack(cell));
         if (v.outcome == ClearOutcome::LayerStripped) stripped = true;
         if (v.outcome == ClearOutcome::Collected) {
             ++out.collected;
@@ -297,18 +405,26 @@ void BoardModel::WalkLines(const LineList& rowList, const LineList& colList, Lin
         }
     };
     for (int r : rowList) {
-        for (int c = 0; c < n; ++c) visit(r, c);
+        const unsigned fills = bits_.RowBits(r);
+        if (gemBits_[static_cast<size_t>(r)] != 0) {
+            for (int c = 0; c < n; ++c) visit(r, c, (fills >> c) & 1u);
+            continue;
+        }
+        PlainRowVisits(r, n, fills, visits + k);
+        k += n;
     }
     if (!colList.empty()) {
         for (int r = 0; r < n; ++r) {
-            for (int c : colList) visit(r, c);
+            // A plain cell of a row cleared above is empty by now.
+            const unsigned fills = lines.HasRow(r) ? 0u : bits_.RowBits(r);
+            for (int c : colList) visit(r, c, (fills >> c) & 1u);
         }
     }
     // Every cell of the lines is empty now but for the gems that only lost a layer.
     bits_.ClearLines(lines);
     if (stripped) {
         for (const SlotClear& v : out.visits) {
-            if (v.outcome == ClearOutcome::LayerStripped && (Cell(v.cell.row, v.cell.col) & 0x80) != 0)
+            if (v.outcome == ClearOutcome::LayerStripped && HasGem(v.cell.row, v.cell.col))
                 bits_.Set(v.cell.row, v.cell.col, true);
         }
     }

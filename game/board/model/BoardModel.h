@@ -10,8 +10,8 @@
 #include "game/board/model/BoardBits.h"
 #include "game/board/model/FixedList.h"
 #include "game/board/model/GemType.h"
-#include "game/foundation/model/ShapeData.h"
 #include "game/board/model/ShapeGrid.h"
+#include "game/foundation/model/ShapeData.h"
 
 // One cell. A gem's gemLayer 0 or 1 is a bare gem, 2 or 3 a guarded one.
 struct CellContent {
@@ -66,17 +66,29 @@ SlotClear ClearVisit(BoardCell at, CellContent& cell);
 
 // A piece put on the board, its lines not yet cleared.
 struct PieceResult {
-    bool placed = false;                                   // false: the piece did not fit
-    FixedList<BoardCell, PieceMask::kMaxBlocks> targets;   // the cell of each block, in block order
-    FixedList<CellContent, PieceMask::kMaxBlocks> blocks;  // what each block put there
-    LineList fullRows;                                     // in the order their last block completed them
-    LineList fullCols;                                     // likewise
-    int lines = 0;                                         // rows plus columns completed
+    // Room of the block lists: the largest piece, and at least twelve (the move writes whole
+    // 16-byte groups past a small piece's last block).
+    static constexpr int kRoom = PieceMask::kMaxBlocks > 12 ? PieceMask::kMaxBlocks : 12;
+
+    bool placed = false;                   // false: the piece did not fit
+    FixedList<BoardCell, kRoom> targets;   // the cell of each block, in block order
+    FixedList<CellContent, kRoom> blocks;  // what each block put there
+    LineList fullRows;                     // in the order their last block completed them
+    LineList fullCols;                     // likewise
+    int lines = 0;                         // rows plus columns completed
 };
 
 // The whole move: the piece, then the clearing of its lines.
 struct MoveResult : PieceResult {
     ClearResult clear;
+};
+
+// The gems a piece brings onto the board: the block cells that carry one (as the piece lists
+// them), their colour, and each block's guard layers (0 for blocks past the end of the list).
+struct PieceGems {
+    std::span<const GemOnCoor> gems;
+    GemType gemType = GemType::NONE;
+    std::span<const int> blockLayers;
 };
 
 class BoardModel {
@@ -109,16 +121,31 @@ public:
     // until ClearLines. Blocks whose cell is one of `gems` carry a gem of gemType with the
     // block's entry of blockLayers (0 when the list is shorter). Nothing changes (and `placed`
     // is false) when the piece does not fit.
+    // The gems come in one record, passed by reference: a move's arguments then all travel in
+    // registers.
+    void PlacePiece(const ShapeData& piece, int anchorRow, int anchorCol, const PieceGems& gems,
+                    PieceResult& out);
     PieceResult PlacePiece(const ShapeData& piece, int anchorRow, int anchorCol,
                            std::span<const GemOnCoor> gems = {}, GemType gemType = GemType::NONE,
-                           std::span<const int> blockLayers = {});
+                           std::span<const int> blockLayers = {}) {
+        PieceResult move;
+        PlacePiece(piece, anchorRow, anchorCol, PieceGems{gems, gemType, blockLayers}, move);
+        return move;
+    }
     void PlacePiece(const ShapeData& piece, int anchorRow, int anchorCol, std::span<const GemOnCoor> gems,
-                    GemType gemType, std::span<const int> blockLayers, PieceResult& out);
+                    GemType gemType, std::span<const int> blockLayers, PieceResult& out) {
+        PlacePiece(piece, anchorRow, anchorCol, PieceGems{gems, gemType, blockLayers}, out);
+    }
 
-    // The whole move: PlacePiece, then ClearLines of the lines it completed.
+    // The whole move as the game makes it: PlacePiece, then ClearLines of the lines it lists.
+    void Place(const ShapeData& piece, int anchorRow, int anchorCol, const PieceGems& gems, MoveResult& out);
     MoveResult Place(const ShapeData& piece, int anchorRow, int anchorCol,
                      std::span<const GemOnCoor> gems = {}, GemType gemType = GemType::NONE,
-                     std::span<const int> blockLayers = {});
+                     std::span<const int> blockLayers = {}) {
+        MoveResult move;
+        Place(piece, anchorRow, anchorCol, PieceGems{gems, gemType, blockLayers}, move);
+        return move;
+    }
 
     // The clearing walk: every cell of each row (from column 0), then per row index the given
     // columns in list order, each through ClearCell. Lines outside the board or listed twice are
@@ -138,13 +165,28 @@ private:
     static Stored Pack(const CellContent& cell);
     static CellContent Unpack(Stored cell);
     Stored& Cell(int row, int col) { return cells_[static_cast<size_t>(row * BoardBits::kMaxSize + col)]; }
+    // Writes a cell and keeps gemBits_ in step with it.
+    void Store(int row, int col, Stored cell) {
+        Cell(row, col) = cell;
+        const auto bit = static_cast<uint16_t>(1u << col);
+        gemBits_[static_cast<size_t>(row)] =
+            static_cast<uint16_t>((gemBits_[static_cast<size_t>(row)] & ~bit) | ((cell & 0x40) ? bit : 0));
+    }
     const Stored& Cell(int row, int col) const {
         return cells_[static_cast<size_t>(row * BoardBits::kMaxSize + col)];
     }
+    static void PlainBlocks(const PieceMask& mask, int r0, int c0, BoardCell* targets, CellContent* blocks);
+    bool HasGem(int row, int col) const { return (gemBits_[static_cast<size_t>(row)] >> col) & 1u; }
     // The walk itself over lines already checked: inside the board, each listed once.
     void WalkLines(const LineList& rows, const LineList& cols, LineSet lines, ClearResult& out);
     bool Inside(int row, int col) const { return row >= 0 && col >= 0 && row < Size() && col < Size(); }
 
     BoardBits bits_;
+    // What each cell holds, in three parts: bits_ says which cells are filled, gemBits_ (bit c
+    // of gemBits_[r]) which of those hold a gem, and cells_ the gem's colour and guard layers.
+    // A cell's stored byte is exact wherever there is a gem; elsewhere it may be stale (a plain
+    // block placed or cleared by a move writes no byte), so only gem cells read it. The move
+    // then touches nothing but bits for plain blocks.
+    std::array<uint16_t, BoardBits::kMaxSize> gemBits_{};
     std::array<Stored, BoardBits::kMaxSize * BoardBits::kMaxSize> cells_{};
 };

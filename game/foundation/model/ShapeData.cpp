@@ -32,6 +32,13 @@ bool PieceMask::FromCells(const BlockCell* cells, size_t count, PieceMask& out) 
         m.packed[at >> 6] |= uint64_t{1} << (at & 63);
         m.dx[i] = static_cast<uint8_t>(dx);
         m.dy[i] = static_cast<uint8_t>(dy);
+        m.lastInRow[dx] = static_cast<uint8_t>(i);
+        m.lastInCol[dy] = static_cast<uint8_t>(i);
+    }
+    // The move's padded block loop (see kFitBlocks) reads block 0 again past the last block.
+    for (size_t i = count; i < static_cast<size_t>(kFitBlocks); ++i) {
+        m.dx[i] = m.dx[0];
+        m.dy[i] = m.dy[0];
     }
     m.height = static_cast<uint8_t>(maxX - minX + 1);
     m.width = static_cast<uint8_t>(maxY - minY + 1);
@@ -48,11 +55,12 @@ bool PieceMask::FromCells(const BlockCell* cells, size_t count, PieceMask& out) 
     }
     int lift = 0;
     for (size_t i = 0; i < count; ++i) lift = std::max(lift, m.dx[i] * kPackedStride + m.dy[i]);
-    m.fitNarrow = lift < 64;
+    m.fitNarrow = lift < 64 && count <= static_cast<size_t>(kFitBlocks);
     if (m.fitNarrow) {
         m.fitShift = static_cast<uint8_t>(lift);
-        for (size_t i = 0; i < count; ++i) {
-            const auto up = static_cast<uint64_t>(lift - (m.dx[i] * kPackedStride + m.dy[i]));
+        for (size_t i = 0; i < static_cast<size_t>(kFitBlocks); ++i) {
+            const size_t b = i < count ? i : 0;  // the padding repeats the first block
+            const auto up = static_cast<uint64_t>(lift - (m.dx[b] * kPackedStride + m.dy[b]));
             m.fitCounts[i] = {up, 64 - up};
         }
         // The highest origin bit is 9 * 11 + 9 = 108 whatever the piece: the box stays on the board.

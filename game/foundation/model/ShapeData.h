@@ -25,16 +25,20 @@ struct BlockCell {
 
 // A rotation packed for the board's bit tests. Blocks are kept relative to the rotation's bounding
 // box (dx rows down, dy columns right); the anchor (first block) sits at (anchorRow, anchorCol) of it.
-struct PieceMask {
+struct alignas(16) PieceMask {
     static constexpr int kMaxExtent = 8;
     static constexpr int kMaxBlocks = 32;
     // The board size whose packed layout `packed` is made for (the game's 10 x 10 board).
     static constexpr int kPackedSize = 10;
     // Bits a row takes in that layout: the cells and one guard bit.
     static constexpr int kPackedStride = kPackedSize + 1;
+    // The fit scan takes this many block steps for every piece, so its loop has one trip count
+    // whatever piece comes: a piece with fewer blocks repeats its first block's step (ANDing the
+    // same bits twice changes nothing). Nine is the largest shipped piece, the 3 x 3 square.
+    static constexpr int kFitBlocks = 9;
 
-    // The sizes come first and the per-block shift counts last, so a move or a fit scan reads
-    // few cache lines.
+    // The sizes come first, then what the fit scan reads (two cache lines and a half), then
+    // what the move reads; the per-block offsets of the slow paths come last.
     uint8_t height = 0;
     uint8_t width = 0;
     uint8_t anchorRow = 0;
@@ -43,27 +47,33 @@ struct PieceMask {
     // For the fit scan over the packed board. Shifting the free cells left by fitShift minus a
     // block's packed offset lines every block of one placement up on a single bit, so each block
     // costs one shift and an AND. fitShift is the largest packed offset of a block; fitCounts
-    // holds each block's left shift and 64 minus it (the counts the scan's vector shifts take).
-    // fitNarrow is false when fitShift would not fit a word (no shipped piece): the scan then
-    // shifts the other way on 128 bits.
+    // holds each block's left shift and 64 minus it (the counts the scan's vector shifts take),
+    // padded to kFitBlocks. fitNarrow is false when fitShift would not fit a word or the piece
+    // has more than kFitBlocks blocks (no shipped piece): the scan then shifts the other way on
+    // 128 bits, one step per block.
     uint8_t fitShift = 0;
     bool fitNarrow = false;
     // Bit kPackedStride * R + C + fitShift of the 128-bit number, for each box origin (R, C)
     // that keeps the box on the packed board.
     std::array<uint64_t, 2> fitOrigins{};
-    std::array<uint16_t, kMaxExtent> rows{};  // bit dy of rows[dx] = block at (dx, dy)
-    // The same blocks in the packed board layout, box origin at bit 0: bit kPackedStride * dx + dy
-    // of the 128-bit number packed[0] | packed[1] << 64.
-    std::array<uint64_t, 2> packed{};
+    std::array<std::array<uint64_t, 2>, kFitBlocks> fitCounts{};
     // The packed blocks with the box origin on row R, column 0, split as the board splits its
     // rows (rows 0..4 in the first word, rows 5..9 in the second): moving the piece to column C
     // is then a shift of each word by C.
     std::array<std::array<uint64_t, 2>, kPackedSize> packedAtRow{};
-    uint16_t cols = 0;                     // bit dy = some block lies in column dy of the box
-    std::array<uint8_t, kMaxBlocks> dx{};  // per block, in list order
+    // The same blocks in the packed board layout, box origin at bit 0: bit kPackedStride * dx + dy
+    // of the 128-bit number packed[0] | packed[1] << 64.
+    std::array<uint64_t, 2> packed{};
+    std::array<uint16_t, kMaxExtent> rows{};  // bit dy of rows[dx] = block at (dx, dy)
+    uint16_t cols = 0;                        // bit dy = some block lies in column dy of the box
+    // The last block (in list order) of each row and each column of the box: the block whose
+    // placing completes that line, so the move lists completed lines in the order it meets them.
+    std::array<uint8_t, kMaxExtent> lastInRow{};
+    std::array<uint8_t, kMaxExtent> lastInCol{};
+    // Per block, in list order; a piece of fewer than kFitBlocks blocks repeats block 0 up to
+    // there, so a loop of kFitBlocks steps needs no test of the block count.
+    std::array<uint8_t, kMaxBlocks> dx{};
     std::array<uint8_t, kMaxBlocks> dy{};
-    // Per block: the fit scan's left shift and 64 minus it (see fitShift).
-    std::array<std::array<uint64_t, 2>, kMaxBlocks> fitCounts{};
 
     bool Empty() const { return blockCount == 0; }
     // Packs the blocks; false (and an empty mask) when there are none, a negative offset, a

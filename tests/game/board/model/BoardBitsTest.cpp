@@ -392,3 +392,37 @@ TEST(BoardBits, AnyFitsIsTheTrayRecheck) {
 }
 
 }  // namespace
+
+namespace {
+
+// The game's board is its two words; a board of another size keeps its rows apart, and copies,
+// moves and assignments between the two kinds keep every cell and the size.
+TEST(BoardBits, CopiesAndMovesKeepEveryCellOfEverySize) {
+    static_assert(sizeof(BoardBits) == 16);
+    std::mt19937 rng(4242);
+    for (int from : {10, 16, 7}) {
+        for (int to : {10, 16, 3}) {
+            const BoardBits source = RandomBoard(from, 3, rng);
+            const PlainBoard plain(source);
+            BoardBits copy(source);
+            EXPECT_TRUE(plain.Same(copy) && copy == source) << from;
+            BoardBits target = RandomBoard(to, 5, rng);
+            target = source;
+            EXPECT_EQ(target.Size(), from);
+            EXPECT_TRUE(plain.Same(target) && target == source) << from << " onto " << to;
+            BoardBits moved = std::move(copy);
+            EXPECT_TRUE(plain.Same(moved)) << from;
+            BoardBits movedOnto = RandomBoard(to, 7, rng);
+            movedOnto = std::move(target);
+            EXPECT_TRUE(plain.Same(movedOnto)) << from << " onto " << to;
+            // The copy is a board of its own.
+            moved.Set(0, 0, !moved.Get(0, 0));
+            EXPECT_NE(moved.Get(0, 0), source.Get(0, 0));
+            const BoardBits& self = movedOnto;
+            movedOnto = self;
+            EXPECT_TRUE(plain.Same(movedOnto));
+        }
+    }
+}
+
+}  // namespace
