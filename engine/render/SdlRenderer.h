@@ -1,5 +1,7 @@
 // Draws through an SDL_Renderer: a window (accelerated when the system offers it, else software)
 // or an off-screen surface. Textures are uploaded once per Texture id and dropped when it dies.
+// A frame's draws are kept until it ends; an opaque rect drops the draws it hides wholly (the
+// screen under a scene's black fade, a page under an opaque panel), so they cost nothing.
 #pragma once
 #include <memory>
 #include <string>
@@ -30,6 +32,9 @@ public:
 
     bool Accelerated() const { return accelerated_; }
     size_t CachedTextures() const { return textures_.size(); }
+    // Of the frame drawn so far: the draws kept, and those dropped under an opaque rect.
+    size_t PendingDraws() const;
+    size_t HiddenDraws() const { return hidden_; }
 
     void BeginFrame(ColorF clear) override;
     void EndFrame() override;
@@ -53,6 +58,19 @@ private:
     void RadialFan(const Texture& t, const RectF& src, const RectF& dst, float rotationDeg, Vec2F pivot,
                    ColorF tint, int origin, float amount, bool clockwise);
     void Submit(SDL_Texture* texture);
+    // The whole pixels [x0, x1) x [y0, y1) a draw may touch, cut by the clip in force.
+    struct PixelBox {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        bool Empty() const { return x1 <= x0 || y1 <= y0; }
+        bool Contains(const PixelBox& o) const {
+            return o.x0 >= x0 && o.y0 >= y0 && o.x1 <= x1 && o.y1 <= y1;
+        }
+    };
+    PixelBox Clipped(PixelBox box) const;
+    struct Command;  // a clear, a filled rect or a batch of textured triangles
+    void Queue(const Command& command);
+    void HideUnder(const PixelBox& opaque);
+    void Flush();
 
     struct Cached {
         std::weak_ptr<const Texture> owner;
@@ -67,6 +85,14 @@ private:
     std::shared_ptr<const Texture> roundTexture_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
+    // The frame's draws, in order, until EndFrame or a screenshot sends them to SDL.
+    std::vector<Command> commands_;
+    std::vector<SDL_Vertex> frameVertices_;
+    std::vector<int> frameIndices_;
+    bool clipped_ = false;
+    PixelBox clip_;
+    int outWidth_ = 0, outHeight_ = 0;
+    size_t hidden_ = 0;
 };
 
 }  // namespace engine
