@@ -294,7 +294,9 @@ SDL_Texture* SdlRenderer::Upload(const std::shared_ptr<const Texture>& texture) 
         return nullptr;
     }
     if (premultiplied_ && SDL_SetTextureBlendMode(t, PremultipliedBlend()) == 0) {
-        SDL_UpdateTexture(t, nullptr, texture->Premultiplied(), texture->Width() * 4);
+        texture->Premultiply(premultiplyBuffer_);
+        SDL_UpdateTexture(t, nullptr, premultiplyBuffer_.data(), texture->Width() * 4);
+        if (premultiplyBuffer_.size() > (1u << 18)) std::vector<uint32_t>().swap(premultiplyBuffer_);
     } else {
         premultiplied_ = false;
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);

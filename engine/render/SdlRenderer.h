@@ -85,6 +85,7 @@ private:
     std::shared_ptr<const Texture> roundTexture_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
+    std::vector<uint32_t> premultiplyBuffer_;  // a picture's premultiplied pixels while it uploads
     // The frame's draws, in order, until EndFrame or a screenshot sends them to SDL.
     std::vector<Command> commands_;
     std::vector<SDL_Vertex> frameVertices_;

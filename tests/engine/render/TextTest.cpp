@@ -125,6 +125,34 @@ TEST(TextCache, DropsTheOldestLinesBeyondItsCapacity) {
     EXPECT_NE(small.RenderLine(Style(20), 20, "one").texture->Id(), first);
 }
 
+// A score counting up draws a new line every frame; big digits must not pile up past the budget.
+TEST(TextCache, KeepsItsLinesWithinItsByteBudgetDroppingTheLeastRecentlyDrawn) {
+    if (!FontLibrary::Shared().Available()) GTEST_SKIP();
+    const size_t budget = 2u << 20;  // about a dozen lines of digits this big
+    TextLayout layout(FontLibrary::Shared(), 1024, budget);
+    const auto kept = layout.RenderLine(Style(120), 120, "Best").texture->Id();
+    for (int score = 1000; score < 1200; score += 3) {
+        layout.RenderLine(Style(120), 120, std::to_string(score));
+        layout.RenderLine(Style(120), 120, "Best");  // drawn every frame, so never the oldest
+        EXPECT_LE(layout.CachedLineBytes(), budget);
+    }
+    EXPECT_LT(layout.CachedLines(), 60u);
+    EXPECT_EQ(layout.RenderLine(Style(120), 120, "Best").texture->Id(), kept);
+    EXPECT_NE(layout.RenderLine(Style(120), 120, "1000").texture, nullptr);  // drawn again when asked
+}
+
+// A line bigger than the whole budget is still drawn (and kept until the next one).
+TEST(TextCache, ALineOverTheWholeBudgetIsStillDrawn) {
+    if (!FontLibrary::Shared().Available()) GTEST_SKIP();
+    TextLayout layout(FontLibrary::Shared(), 1024, 64);
+    const LineImage a = layout.RenderLine(Style(40), 40, "Game over");
+    ASSERT_TRUE(a.texture);
+    EXPECT_EQ(layout.CachedLines(), 1u);
+    EXPECT_EQ(layout.RenderLine(Style(40), 40, "Game over").texture->Id(), a.texture->Id());
+    layout.RenderLine(Style(40), 40, "Try again");
+    EXPECT_EQ(layout.CachedLines(), 1u);
+}
+
 struct AlignCase {
     TextAlign align;
     int expectLeft;  // -1 left edge, 0 centre, 1 right edge
