@@ -143,6 +143,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface)
 }
 
 SdlRenderer::~SdlRenderer() {
+    DropScaledCopies(true);
     for (auto& [id, c] : textures_) SDL_DestroyTexture(c.texture);
     SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
@@ -255,6 +256,7 @@ void SdlRenderer::EndFrame() {
     Flush();
     SDL_RenderPresent(renderer_);
     // Line textures of text come and go; let their GPU copies go with them.
+    DropScaledCopies(false);
     if (++frame_ % 60 == 0) {
         for (auto it = textures_.begin(); it != textures_.end();) {
             if (it->second.owner.expired()) {
@@ -333,8 +335,8 @@ void SdlRenderer::Submit(SDL_Texture* texture) {
     indices_.clear();
 }
 
-void SdlRenderer::Quad(const Texture& t, const RectF& src, const RectF& dst, float rotationDeg, Vec2F pivot,
-                       ColorF tint) {
+void SdlRenderer::Quad(float texWidth, float texHeight, const RectF& src, const RectF& dst, float rotationDeg,
+                       Vec2F pivot, ColorF tint) {
     const float rad = rotationDeg * std::numbers::pi_v<float> / 180.0f;
     const float cs = std::cos(rad), sn = std::sin(rad);
     const float a = std::clamp(tint.a, 0.0f, 1.0f) * GlobalAlpha();
@@ -355,7 +357,7 @@ void SdlRenderer::Quad(const Texture& t, const RectF& src, const RectF& dst, flo
         SDL_Vertex out;
         out.position = {pivot.x + dx * cs + dy * sn, pivot.y - dx * sn + dy * cs};
         out.color = col;
-        out.tex_coord = {u / t.Width(), v / t.Height()};
+        out.tex_coord = {u / texWidth, v / texHeight};
         vertices_.push_back(out);
     };
     for (int i = 0; i < 4; ++i) vertex(xs[i], ys[i], us[i], vs[i]);
@@ -444,20 +446,104 @@ void SdlRenderer::DrawRect(const RectF& rect, ColorF color, float cornerRadius) 
     Queue(c);
 }
 
+SDL_Texture* SdlRenderer::ScaledCopy(const std::shared_ptr<const Texture>& texture, const RectF& src,
+                                     const RectF& dst) {
+    // Only what SDL draws as one plain scaled copy: whole source texels, a size that differs, and
+    // nothing cut off by the clip or the edge (a cut would make SDL scale a part of the source).
+    const auto whole = [](float v) { return std::isfinite(v) && v == std::floor(v); };
+    if (!whole(src.x) || !whole(src.y) || !whole(src.w) || !whole(src.h) || src.w < 1 || src.h < 1)
+        return nullptr;
+    if (src.x < 0 || src.y < 0 || src.Right() > texture->Width() || src.Bottom() > texture->Height())
+        return nullptr;
+    if (dst.Empty() || (dst.w == src.w && dst.h == src.h) || dst.w * dst.h > float(1 << 20)) return nullptr;
+    const PixelBox box{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.Right()),
+                       static_cast<int>(dst.Bottom())};
+    const PixelBox shown = Clipped(box);
+    if (shown.x0 != box.x0 || shown.y0 != box.y0 || shown.x1 != box.x1 || shown.y1 != box.y1) return nullptr;
+    const std::array<int64_t, 7> key{static_cast<int64_t>(texture->Id()),
+                                     int64_t(src.x),
+                                     int64_t(src.y),
+                                     int64_t(src.w),
+                                     int64_t(src.h),
+                                     int64_t(dst.w),
+                                     int64_t(dst.h)};
+    if (auto it = scaled_.find(key); it != scaled_.end()) {
+        scaledLru_.splice(scaledLru_.begin(), scaledLru_, it->second.lru);
+        return it->second.texture;
+    }
+    const Bitmap& image = texture->Straight();
+    SDL_Surface* from =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.Data()), image.Width(), image.Height(),
+                                           32, image.Width() * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, int(dst.w), int(dst.h), 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Texture* made = nullptr;
+    const SDL_Rect area{int(src.x), int(src.y), int(src.w), int(src.h)};
+    if (from && to && SDL_SoftStretchLinear(from, &area, to, nullptr) == 0) {
+        made = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, to->w, to->h);
+        if (made) {
+            SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+            SDL_UpdateTexture(made, nullptr, to->pixels, to->pitch);
+        }
+    }
+    if (from) SDL_FreeSurface(from);
+    if (to) SDL_FreeSurface(to);
+    if (!made) return nullptr;  // drawn the plain way
+    scaledLru_.push_front(key);
+    const size_t bytes = static_cast<size_t>(dst.w * dst.h) * 4;
+    scaled_[key] = ScaledCopyEntry{texture, made, bytes, scaledLru_.begin()};
+    scaledBytes_ += bytes;
+    return made;
+}
+
+void SdlRenderer::DropScaledCopies(bool all) {
+    // Between frames only: the frame's draws may still name a copy until they are sent.
+    for (auto it = scaled_.begin(); it != scaled_.end();) {
+        if (all || it->second.owner.expired()) {
+            SDL_DestroyTexture(it->second.texture);
+            scaledBytes_ -= it->second.bytes;
+            scaledLru_.erase(it->second.lru);
+            it = scaled_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    while (scaledBytes_ > kScaledCopyBudget && !scaledLru_.empty()) {
+        auto it = scaled_.find(scaledLru_.back());
+        SDL_DestroyTexture(it->second.texture);
+        scaledBytes_ -= it->second.bytes;
+        scaled_.erase(it);
+        scaledLru_.pop_back();
+    }
+}
+
 void SdlRenderer::DrawSprite(const Sprite& sprite, const RectF& dst, const SpriteDrawOptions& o) {
     if (!sprite.Valid() || dst.Empty()) return;
     SDL_Texture* tex = Upload(sprite.texture);
     if (!tex) return;
     const Texture& t = *sprite.texture;
+    const float tw = static_cast<float>(t.Width()), th = static_cast<float>(t.Height());
     const Vec2F pivot{dst.x + dst.w * o.pivot.x, dst.y + dst.h * o.pivot.y};
     const float rot = std::isfinite(o.rotationDeg) ? o.rotationDeg : 0.0f;
+    // An upright piece drawn off-screen at another size than its texels is drawn from a copy kept
+    // at that size: SDL would scale it again on every draw.
+    auto piece = [&](const RectF& src, const RectF& d) {
+        if (rot == 0 && !accelerated_) {
+            const RectF whole = OnWholePixels(d);
+            if (SDL_Texture* scaled = ScaledCopy(sprite.texture, src, whole)) {
+                Submit(tex);
+                Quad(whole.w, whole.h, {0, 0, whole.w, whole.h}, whole, rot, pivot, o.tint);
+                Submit(scaled);
+                return;
+            }
+        }
+        Quad(tw, th, src, d, rot, pivot, o.tint);
+    };
     switch (o.type) {
         case ImageType::Simple:
-            Quad(t, sprite.source, dst, rot, pivot, o.tint);
+            piece(sprite.source, dst);
             break;
         case ImageType::Sliced:
-            for (const SlicePiece& p : SliceSprite(sprite, dst, o.sliceScale))
-                Quad(t, p.src, p.dst, rot, pivot, o.tint);
+            for (const SlicePiece& p : SliceSprite(sprite, dst, o.sliceScale)) piece(p.src, p.dst);
             break;
         case ImageType::Filled:
             if (o.fillMethod == FillMethod::Radial360) {
@@ -467,7 +553,7 @@ void SdlRenderer::DrawSprite(const Sprite& sprite, const RectF& dst, const Sprit
             } else {
                 RectF s, d;
                 if (CutLinearFill(sprite, dst, o.fillMethod, o.fillOrigin, o.fillAmount, s, d))
-                    Quad(t, s, d, rot, pivot, o.tint);
+                    Quad(tw, th, s, d, rot, pivot, o.tint);
             }
             break;
     }

@@ -3,6 +3,9 @@
 // A frame's draws are kept until it ends; an opaque rect drops the draws it hides wholly (the
 // screen under a scene's black fade, a page under an opaque panel), so they cost nothing.
 #pragma once
+#include <array>
+#include <list>
+#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -35,6 +38,10 @@ public:
     // Of the frame drawn so far: the draws kept, and those dropped under an opaque rect.
     size_t PendingDraws() const;
     size_t HiddenDraws() const { return hidden_; }
+    // Off-screen: the pictures kept scaled to the size they are drawn at, and their bytes.
+    size_t ScaledCopies() const { return scaled_.size(); }
+    size_t ScaledCopyBytes() const { return scaledBytes_; }
+    static constexpr size_t kScaledCopyBudget = 24u << 20;
 
     void BeginFrame(ColorF clear) override;
     void EndFrame() override;
@@ -53,8 +60,13 @@ protected:
 private:
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface);
     SDL_Texture* Upload(const std::shared_ptr<const Texture>& texture);
-    void Quad(const Texture& t, const RectF& src, const RectF& dst, float rotationDeg, Vec2F pivot,
-              ColorF tint);
+    void Quad(float texWidth, float texHeight, const RectF& src, const RectF& dst, float rotationDeg,
+              Vec2F pivot, ColorF tint);
+    // The part `src` of the texture scaled to the whole-pixel rect `dst`, made once the way SDL's
+    // software renderer scales it for every draw; null where the draw is not a plain scaled copy.
+    SDL_Texture* ScaledCopy(const std::shared_ptr<const Texture>& texture, const RectF& src,
+                            const RectF& dst);
+    void DropScaledCopies(bool all);
     void RadialFan(const Texture& t, const RectF& src, const RectF& dst, float rotationDeg, Vec2F pivot,
                    ColorF tint, int origin, float amount, bool clockwise);
     void Submit(SDL_Texture* texture);
@@ -93,6 +105,15 @@ private:
     bool clipped_ = false;
     PixelBox clip_;
     int outWidth_ = 0, outHeight_ = 0;
+    struct ScaledCopyEntry {
+        std::weak_ptr<const Texture> owner;
+        SDL_Texture* texture = nullptr;
+        size_t bytes = 0;
+        std::list<std::array<int64_t, 7>>::iterator lru;
+    };
+    std::map<std::array<int64_t, 7>, ScaledCopyEntry> scaled_;  // texture id, source rect, size
+    std::list<std::array<int64_t, 7>> scaledLru_;               // most recently drawn first
+    size_t scaledBytes_ = 0;
     size_t hidden_ = 0;
 };
 

@@ -118,3 +118,95 @@ TEST(FrameDraws, SeeThroughRectsBlendExactlyAsSdlBlendsThem) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// Sprites drawn at other sizes than their texels come from copies kept at the drawn size; the
+// picture must be the one SDL's software renderer makes scaling the texture itself every time.
+TEST(FrameDraws, ScaledCopiesLookExactlyAsSdlScalesThem) {
+    const SpriteAtlas atlas = SpriteFactory::CreateAtlas(64);
+    const int w = 160, h = 120;
+    auto ours = SdlRenderer::ForSurface(w, h);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_XRGB8888);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_TRUE(ours && surface && sdl);
+    struct Draw {
+        const char* sprite;
+        SDL_Rect dst;
+        SDL_Color tint;
+    };
+    const Draw draws[] = {
+        {"block_2", {4, 4, 48, 48}, {255, 255, 255, 255}},
+        {"coin", {40, 20, 37, 51}, {255, 255, 255, 200}},
+        {"gem_1", {90, 10, 66, 66}, {200, 120, 255, 255}},
+        {"block_5", {10, 70, 20, 20}, {255, 255, 255, 90}},
+        {"block_2", {4, 4, 48, 48}, {255, 255, 255, 255}},
+        {"wood", {120, 60, 64, 64}, {255, 255, 255, 255}},
+        {"star_gold", {60, 80, 100, 30}, {255, 255, 255, 255}},
+    };
+    ours->BeginFrame({0.1f, 0.2f, 0.3f, 1});
+    SDL_SetRenderDrawColor(sdl, 26, 51, 77, 255);
+    SDL_RenderClear(sdl);
+    std::vector<SDL_Texture*> made;
+    for (const Draw& d : draws) {
+        const Sprite& s = atlas.Get(d.sprite);
+        ours->DrawSprite(s, {float(d.dst.x), float(d.dst.y), float(d.dst.w), float(d.dst.h)},
+                         ColorF{d.tint.r / 255.0f, d.tint.g / 255.0f, d.tint.b / 255.0f, d.tint.a / 255.0f});
+        const Bitmap& img = s.texture->Straight();
+        SDL_Texture* t = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, img.Width(),
+                                           img.Height());
+        SDL_UpdateTexture(t, nullptr, img.Data(), img.Width() * 4);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+        SDL_SetTextureColorMod(t, d.tint.r, d.tint.g, d.tint.b);
+        SDL_SetTextureAlphaMod(t, d.tint.a);
+        SDL_RenderCopy(sdl, t, nullptr, &d.dst);
+        made.push_back(t);
+    }
+    // The same sprite at the same size shares one copy; one partly off the picture is drawn plainly.
+    EXPECT_EQ(ours->ScaledCopies(), 5u);
+    const Bitmap a = ours->Screenshot();
+    ours->EndFrame();
+    Bitmap b(w, h);
+    SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGBA32, b.Data(), w * 4);
+    for (SDL_Texture* t : made) SDL_DestroyTexture(t);
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(surface);
+    const ImageCompareResult r = CompareImages(a, b, 0, 0.0);
+    EXPECT_TRUE(r.match) << r.message;
+}
+
+TEST(FrameDraws, ScaledCopiesStayWithinTheirBudget) {
+    auto sdl = SdlRenderer::ForSurface(1024, 1024);
+    ASSERT_TRUE(sdl);
+    auto texture = Texture::Create(Bitmap(64, 64, {1, 0, 0, 1}));
+    const Sprite sprite = Sprite::FromTexture("red", texture);
+    // A sprite growing frame by frame makes a new copy each time; the old ones are dropped.
+    for (int size = 200; size < 1000; size += 20) {
+        sdl->BeginFrame({0, 0, 0, 1});
+        sdl->DrawSprite(sprite, {0, 0, float(size), float(size)});
+        sdl->EndFrame();
+        EXPECT_LE(sdl->ScaledCopyBytes(), SdlRenderer::kScaledCopyBudget);
+    }
+    EXPECT_GT(sdl->ScaledCopies(), 0u);
+}
+
+TEST(FrameDraws, AScaledCopyGoesWhenItsTextureDies) {
+    auto sdl = SdlRenderer::ForSurface(256, 256);
+    ASSERT_TRUE(sdl);
+    {
+        const Sprite sprite = Sprite::FromTexture("red", Texture::Create(Bitmap(64, 64, {1, 0, 0, 1})));
+        sdl->BeginFrame({0, 0, 0, 1});
+        sdl->DrawSprite(sprite, {0, 0, 100, 100});
+        sdl->EndFrame();
+        EXPECT_EQ(sdl->ScaledCopies(), 1u);
+    }
+    sdl->BeginFrame({0, 0, 0, 1});
+    sdl->EndFrame();
+    EXPECT_EQ(sdl->ScaledCopies(), 0u);
+    EXPECT_EQ(sdl->ScaledCopyBytes(), 0u);
+}
+
+}  // namespace
+}  // namespace engine
