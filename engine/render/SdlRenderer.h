@@ -17,6 +17,7 @@ struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
 struct SDL_Vertex;
+struct SDL_Color;
 
 namespace engine {
 
@@ -64,8 +65,13 @@ private:
               Vec2F pivot, ColorF tint);
     // The part `src` of the texture scaled to the whole-pixel rect `dst`, made once the way SDL's
     // software renderer scales it for every draw; null where the draw is not a plain scaled copy.
-    SDL_Texture* ScaledCopy(const std::shared_ptr<const Texture>& texture, const RectF& src,
-                            const RectF& dst);
+    struct ScaledCopyEntry;
+    const ScaledCopyEntry* ScaledCopy(const std::shared_ptr<const Texture>& texture, const RectF& src,
+                                      const RectF& dst);
+    // Off-screen, an upright copy of texels at their own size is blended by our own code.
+    bool CanBlitOwn() const;
+    void QueueBlit(std::shared_ptr<const void> keep, const Bitmap& pixels, int sx, int sy, const RectF& dst,
+                   const SDL_Color& mod);
     void DropScaledCopies(bool all);
     void RadialFan(const Texture& t, const RectF& src, const RectF& dst, float rotationDeg, Vec2F pivot,
                    ColorF tint, int origin, float amount, bool clockwise);
@@ -87,6 +93,7 @@ private:
     struct Cached {
         std::weak_ptr<const Texture> owner;
         SDL_Texture* texture;
+        size_t bytes;
     };
     SDL_Renderer* renderer_;
     SDL_Surface* surface_;  // owned when drawing off-screen
@@ -107,13 +114,15 @@ private:
     int outWidth_ = 0, outHeight_ = 0;
     struct ScaledCopyEntry {
         std::weak_ptr<const Texture> owner;
-        SDL_Texture* texture = nullptr;
+        std::shared_ptr<Bitmap> pixels;  // straight RGBA, at the drawn size
+        SDL_Texture* texture = nullptr;  // for a window's software renderer
         size_t bytes = 0;
         std::list<std::array<int64_t, 7>>::iterator lru;
     };
     std::map<std::array<int64_t, 7>, ScaledCopyEntry> scaled_;  // texture id, source rect, size
     std::list<std::array<int64_t, 7>> scaledLru_;               // most recently drawn first
     size_t scaledBytes_ = 0;
+    size_t released_ = 0;  // bytes of textures let go since the heap was last trimmed
     size_t hidden_ = 0;
 };
 

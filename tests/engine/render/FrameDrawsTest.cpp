@@ -122,9 +122,10 @@ TEST(FrameDraws, SeeThroughRectsBlendExactlyAsSdlBlendsThem) {
 namespace engine {
 namespace {
 
-// Sprites drawn at other sizes than their texels come from copies kept at the drawn size; the
-// picture must be the one SDL's software renderer makes scaling the texture itself every time.
-TEST(FrameDraws, ScaledCopiesLookExactlyAsSdlScalesThem) {
+// Sprites drawn at other sizes than their texels come from copies kept at the drawn size, and
+// upright copies are blended by our own code; the picture must be the one SDL's software renderer
+// makes drawing (and scaling) the texture itself every time.
+TEST(FrameDraws, SpritesLookExactlyAsSdlDrawsThem) {
     const SpriteAtlas atlas = SpriteFactory::CreateAtlas(64);
     const int w = 160, h = 120;
     auto ours = SdlRenderer::ForSurface(w, h);
@@ -144,6 +145,9 @@ TEST(FrameDraws, ScaledCopiesLookExactlyAsSdlScalesThem) {
         {"block_2", {4, 4, 48, 48}, {255, 255, 255, 255}},
         {"wood", {120, 60, 64, 64}, {255, 255, 255, 255}},
         {"star_gold", {60, 80, 100, 30}, {255, 255, 255, 255}},
+        {"coin", {90, 56, 64, 64}, {255, 255, 255, 255}},  // at its own size
+        {"block_1", {0, 56, 64, 64}, {255, 255, 255, 140}},
+        {"gem_3", {40, 50, 64, 64}, {90, 255, 180, 255}},
     };
     ours->BeginFrame({0.1f, 0.2f, 0.3f, 1});
     SDL_SetRenderDrawColor(sdl, 26, 51, 77, 255);
