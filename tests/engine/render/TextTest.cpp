@@ -153,6 +153,28 @@ TEST(TextCache, ALineOverTheWholeBudgetIsStillDrawn) {
     EXPECT_EQ(layout.CachedLines(), 1u);
 }
 
+// Best fit tries many sizes, and each size opens the faces of the chain; the CJK face costs a few
+// megabytes a size. The library keeps only a few open, and text at any size still draws.
+TEST(FontLibraryCache, ClosesTheLeastRecentFontsBeyondItsLimits) {
+    FontLibrary fonts;
+    if (!fonts.Available()) GTEST_SKIP() << "system fonts are not installed";
+    TextLayout layout(fonts);
+    const LineImage first = layout.RenderLine(Style(12), 12, "Score 1,234");
+    for (int size = 12; size < 80; ++size) {
+        layout.RenderLine(Style(float(size)), size, "Level " + std::to_string(size));
+        // A few megabytes of CJK faces at most, whatever the number of sizes asked for.
+        EXPECT_LE(fonts.OpenFonts(), 40u);
+        EXPECT_LE(fonts.OpenCjkFonts(), 8u);
+    }
+    // The first size's fonts were closed long ago; asking again opens them again.
+    const LineImage again = layout.RenderLine(Style(12), 12, "Score 5,678");
+    ASSERT_TRUE(first.texture && again.texture);
+    EXPECT_EQ(again.texture->Height(), first.texture->Height());
+    const LineImage japanese = layout.RenderLine(Style(12), 12, "\u30b9\u30b3\u30a2");  // from the CJK face
+    ASSERT_TRUE(japanese.texture);
+    EXPECT_GT(japanese.texture->Width(), 12 * 2);
+}
+
 struct AlignCase {
     TextAlign align;
     int expectLeft;  // -1 left edge, 0 centre, 1 right edge
