@@ -71,74 +71,6 @@ void BlendFill(SDL_Surface* surface, SDL_Rect r, SDL_Color color) {
     }
 }
 
-// Straight RGBA texels blended over an XRGB8888 surface the way SDL's software renderer blends an
-// unscaled copy: without a colour or alpha modulation c' = (s * a + c * (256 - a)) >> 8 (a copy
-// where a is 255); with one, the texel is modulated and premultiplied and
-// c' = s * a / 255 + c * (255 - a) / 255. Eight channels at a time.
-void BlendTexels(SDL_Surface* surface, const Bitmap& from, int sx, int sy, SDL_Rect r, SDL_Color mod) {
-    using U8x16 = uint8_t __attribute__((vector_size(16)));
-    using U16x16 = uint16_t __attribute__((vector_size(32)));
-    const bool plain = mod.r == 255 && mod.g == 255 && mod.b == 255 && mod.a == 255;
-    // Texel bytes come r, g, b, a; surface bytes b, g, r, unused.
-    U16x16 modv;
-    for (int k = 0; k < 16; k += 4)
-        modv[k] = mod.b, modv[k + 1] = mod.g, modv[k + 2] = mod.r, modv[k + 3] = mod.a;
-    U16x16 keepRgb;
-    for (int k = 0; k < 16; ++k) keepRgb[k] = (k % 4 == 3) ? 0 : 0xFFFF;
-// x / 255 lane by lane, as Div255 (a macro: a function returning a vector would change the ABI).
-#define TESSERA_DIV255(x) ((((x) + 1) + ((x) >> 8)) >> 8)
-    for (int y = 0; y < r.h; ++y) {
-        const uint8_t* s = from.Pixel(sx, sy + y);
-        uint8_t* d = static_cast<uint8_t*>(surface->pixels) + static_cast<size_t>(r.y + y) * surface->pitch +
-                     static_cast<size_t>(r.x) * 4;
-        int i = 0;
-        for (; i + 4 <= r.w; i += 4, s += 16, d += 16) {
-            U8x16 sb, db;
-            std::memcpy(&sb, s, 16);
-            std::memcpy(&db, d, 16);
-            const U8x16 bgra =
-                __builtin_shufflevector(sb, sb, 2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15);
-            U16x16 sc = __builtin_convertvector(bgra, U16x16);
-            const U16x16 dc = __builtin_convertvector(db, U16x16);
-            U16x16 out;
-            if (plain) {
-                const U16x16 a =
-                    __builtin_shufflevector(sc, sc, 3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15);
-                const U16x16 mixed = (sc * a + dc * (255 - a) + dc) >> 8;
-                out = (a == 255) ? sc : mixed;
-            } else {
-                sc = TESSERA_DIV255(sc * modv);
-                const U16x16 a =
-                    __builtin_shufflevector(sc, sc, 3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15);
-                out = TESSERA_DIV255(sc * a) + TESSERA_DIV255((255 - a) * dc);
-            }
-            out &= keepRgb;
-            const U8x16 ob = __builtin_convertvector(out, U8x16);
-            std::memcpy(d, &ob, 16);
-        }
-        for (; i < r.w; ++i, s += 4, d += 4) {
-            const int sa0 = s[3];
-            const int rgb[3] = {s[2], s[1], s[0]};  // in surface order
-            const int mods[3] = {mod.b, mod.g, mod.r};
-            if (plain) {
-                if (sa0 == 0) continue;
-                for (int c = 0; c < 3; ++c)
-                    d[c] =
-                        static_cast<uint8_t>(sa0 == 255 ? rgb[c] : (rgb[c] * sa0 + d[c] * (256 - sa0)) >> 8);
-            } else {
-                const int sa = sa0 * mod.a / 255;
-                for (int c = 0; c < 3; ++c) {
-                    const int sc = rgb[c] * mods[c] / 255;
-                    d[c] = static_cast<uint8_t>(sc * sa / 255 + (255 - sa) * d[c] / 255);
-                }
-            }
-            d[3] = 0;
-        }
-    }
-}
-
-#undef TESSERA_DIV255
-
 SDL_BlendMode PremultipliedBlend() {
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
                                       SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
@@ -182,7 +114,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::ForSurface(int width, int height) {
 }
 
 struct SdlRenderer::Command {
-    enum class Kind { Clear, Fill, Triangles, Blit };
+    enum class Kind { Clear, Fill, Triangles };
     Kind kind = Kind::Fill;
     PixelBox box;  // what it may touch
     bool clipped = false;
@@ -192,10 +124,6 @@ struct SdlRenderer::Command {
     SDL_FRect rect{};
     SDL_Texture* texture = nullptr;
     int firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
-    // Blit: texels from (sx, sy) of the picture onto `box`, modulated by `color`.
-    std::shared_ptr<const void> keep;
-    const Bitmap* pixels = nullptr;
-    int sx = 0, sy = 0;
     bool hidden = false;
 };
 
@@ -315,12 +243,6 @@ void SdlRenderer::Flush() {
                 SDL_SetRenderDrawColor(renderer_, c.color.r, c.color.g, c.color.b, c.color.a);
                 SDL_RenderFillRectF(renderer_, &c.rect);
                 break;
-            case Command::Kind::Blit: {
-                SDL_RenderFlush(renderer_);  // what SDL holds comes first
-                const SDL_Rect r{c.box.x0, c.box.y0, c.box.x1 - c.box.x0, c.box.y1 - c.box.y0};
-                BlendTexels(surface_, *c.pixels, c.sx, c.sy, r, c.color);
-                break;
-            }
             case Command::Kind::Triangles:
                 SDL_RenderGeometry(renderer_, c.texture, frameVertices_.data() + c.firstVertex, c.vertexCount,
                                    frameIndices_.data() + c.firstIndex, c.indexCount);
@@ -537,8 +459,8 @@ void SdlRenderer::DrawRect(const RectF& rect, ColorF color, float cornerRadius) 
     Queue(c);
 }
 
-const SdlRenderer::ScaledCopyEntry* SdlRenderer::ScaledCopy(const std::shared_ptr<const Texture>& texture,
-                                                            const RectF& src, const RectF& dst) {
+SDL_Texture* SdlRenderer::ScaledCopy(const std::shared_ptr<const Texture>& texture, const RectF& src,
+                                     const RectF& dst) {
     // Only what SDL draws as one plain scaled copy: whole source texels, a size that differs, and
     // nothing cut off by the clip or the edge (a cut would make SDL scale a part of the source).
     const auto whole = [](float v) { return std::isfinite(v) && v == std::floor(v); };
@@ -560,58 +482,37 @@ const SdlRenderer::ScaledCopyEntry* SdlRenderer::ScaledCopy(const std::shared_pt
                                      int64_t(dst.h)};
     if (auto it = scaled_.find(key); it != scaled_.end()) {
         scaledLru_.splice(scaledLru_.begin(), scaledLru_, it->second.lru);
-        return &it->second;
+        return it->second.texture;
     }
     const Bitmap& image = texture->Straight();
-    auto pixels = std::make_shared<Bitmap>(static_cast<int>(dst.w), static_cast<int>(dst.h));
     SDL_Surface* from =
         SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.Data()), image.Width(), image.Height(),
                                            32, image.Width() * 4, SDL_PIXELFORMAT_RGBA32);
-    SDL_Surface* to = SDL_CreateRGBSurfaceWithFormatFrom(pixels->Data(), pixels->Width(), pixels->Height(),
-                                                         32, pixels->Width() * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, int(dst.w), int(dst.h), 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Texture* made = nullptr;
     const SDL_Rect area{int(src.x), int(src.y), int(src.w), int(src.h)};
-    const bool scaled = from && to && SDL_SoftStretchLinear(from, &area, to, nullptr) == 0;
+    if (from && to && SDL_SoftStretchLinear(from, &area, to, nullptr) == 0) {
+        made = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, to->w, to->h);
+        if (made) {
+            SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+            SDL_UpdateTexture(made, nullptr, to->pixels, to->pitch);
+        }
+    }
     if (from) SDL_FreeSurface(from);
     if (to) SDL_FreeSurface(to);
-    if (!scaled) return nullptr;  // drawn the plain way
-    SDL_Texture* made = nullptr;
-    if (!CanBlitOwn()) {
-        made = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels->Width(),
-                                 pixels->Height());
-        if (!made) return nullptr;
-        SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
-        SDL_UpdateTexture(made, nullptr, pixels->Data(), pixels->Width() * 4);
-    }
+    if (!made) return nullptr;  // drawn the plain way
     scaledLru_.push_front(key);
     const size_t bytes = static_cast<size_t>(dst.w * dst.h) * 4;
-    ScaledCopyEntry& entry = scaled_[key];
-    entry = ScaledCopyEntry{texture, std::move(pixels), made, bytes, scaledLru_.begin()};
+    scaled_[key] = ScaledCopyEntry{texture, made, bytes, scaledLru_.begin()};
     scaledBytes_ += bytes;
-    return &entry;
-}
-
-bool SdlRenderer::CanBlitOwn() const {
-    return surface_ && surface_->format->format == SDL_PIXELFORMAT_XRGB8888 && !SDL_MUSTLOCK(surface_);
-}
-
-void SdlRenderer::QueueBlit(std::shared_ptr<const void> keep, const Bitmap& pixels, int sx, int sy,
-                            const RectF& dst, const SDL_Color& mod) {
-    Command c;
-    c.kind = Command::Kind::Blit;
-    c.box = {static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.Right()),
-             static_cast<int>(dst.Bottom())};
-    c.color = mod;
-    c.keep = std::move(keep);
-    c.pixels = &pixels;
-    c.sx = sx, c.sy = sy;
-    Queue(c);
+    return made;
 }
 
 void SdlRenderer::DropScaledCopies(bool all) {
     // Between frames only: the frame's draws may still name a copy until they are sent.
     for (auto it = scaled_.begin(); it != scaled_.end();) {
         if (all || it->second.owner.expired()) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            SDL_DestroyTexture(it->second.texture);
             scaledBytes_ -= it->second.bytes;
             released_ += it->second.bytes;
             scaledLru_.erase(it->second.lru);
@@ -622,7 +523,7 @@ void SdlRenderer::DropScaledCopies(bool all) {
     }
     while (scaledBytes_ > kScaledCopyBudget && !scaledLru_.empty()) {
         auto it = scaled_.find(scaledLru_.back());
-        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        SDL_DestroyTexture(it->second.texture);
         scaledBytes_ -= it->second.bytes;
         released_ += it->second.bytes;
         scaled_.erase(it);
@@ -640,31 +541,13 @@ void SdlRenderer::DrawSprite(const Sprite& sprite, const RectF& dst, const Sprit
     const float rot = std::isfinite(o.rotationDeg) ? o.rotationDeg : 0.0f;
     // An upright piece drawn off-screen at another size than its texels is drawn from a copy kept
     // at that size: SDL would scale it again on every draw.
-    const float alpha = std::clamp(o.tint.a, 0.0f, 1.0f) * GlobalAlpha();
-    const SDL_Color mod{Byte(o.tint.r), Byte(o.tint.g), Byte(o.tint.b), Byte(alpha)};
     auto piece = [&](const RectF& src, const RectF& d) {
         if (rot == 0 && !accelerated_) {
-            if (mod.a == 0) return;  // blends to nothing
             const RectF whole = OnWholePixels(d);
-            if (CanBlitOwn() && !whole.Empty() && whole.w == src.w && whole.h == src.h &&
-                src.x == std::floor(src.x) && src.y == std::floor(src.y) && src.x >= 0 && src.y >= 0 &&
-                src.Right() <= tw && src.Bottom() <= th) {
-                const PixelBox box{int(whole.x), int(whole.y), int(whole.Right()), int(whole.Bottom())};
-                const PixelBox shown = Clipped(box);
-                if (shown.x0 == box.x0 && shown.y0 == box.y0 && shown.x1 == box.x1 && shown.y1 == box.y1) {
-                    Submit(tex);
-                    QueueBlit(sprite.texture, t.Straight(), int(src.x), int(src.y), whole, mod);
-                    return;
-                }
-            }
-            if (const ScaledCopyEntry* scaled = ScaledCopy(sprite.texture, src, whole)) {
+            if (SDL_Texture* scaled = ScaledCopy(sprite.texture, src, whole)) {
                 Submit(tex);
-                if (scaled->texture) {
-                    Quad(whole.w, whole.h, {0, 0, whole.w, whole.h}, whole, rot, pivot, o.tint);
-                    Submit(scaled->texture);
-                } else {
-                    QueueBlit(scaled->pixels, *scaled->pixels, 0, 0, whole, mod);
-                }
+                Quad(whole.w, whole.h, {0, 0, whole.w, whole.h}, whole, rot, pivot, o.tint);
+                Submit(scaled);
                 return;
             }
         }

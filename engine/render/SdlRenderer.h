@@ -17,7 +17,6 @@ struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
 struct SDL_Vertex;
-struct SDL_Color;
 
 namespace engine {
 
@@ -65,13 +64,8 @@ private:
               Vec2F pivot, ColorF tint);
     // The part `src` of the texture scaled to the whole-pixel rect `dst`, made once the way SDL's
     // software renderer scales it for every draw; null where the draw is not a plain scaled copy.
-    struct ScaledCopyEntry;
-    const ScaledCopyEntry* ScaledCopy(const std::shared_ptr<const Texture>& texture, const RectF& src,
-                                      const RectF& dst);
-    // Off-screen, an upright copy of texels at their own size is blended by our own code.
-    bool CanBlitOwn() const;
-    void QueueBlit(std::shared_ptr<const void> keep, const Bitmap& pixels, int sx, int sy, const RectF& dst,
-                   const SDL_Color& mod);
+    SDL_Texture* ScaledCopy(const std::shared_ptr<const Texture>& texture, const RectF& src,
+                            const RectF& dst);
     void DropScaledCopies(bool all);
     void RadialFan(const Texture& t, const RectF& src, const RectF& dst, float rotationDeg, Vec2F pivot,
                    ColorF tint, int origin, float amount, bool clockwise);
@@ -114,8 +108,7 @@ private:
     int outWidth_ = 0, outHeight_ = 0;
     struct ScaledCopyEntry {
         std::weak_ptr<const Texture> owner;
-        std::shared_ptr<Bitmap> pixels;  // straight RGBA, at the drawn size
-        SDL_Texture* texture = nullptr;  // for a window's software renderer
+        SDL_Texture* texture = nullptr;
         size_t bytes = 0;
         std::list<std::array<int64_t, 7>>::iterator lru;
     };

@@ -122,9 +122,9 @@ TEST(FrameDraws, SeeThroughRectsBlendExactlyAsSdlBlendsThem) {
 namespace engine {
 namespace {
 
-// Sprites drawn at other sizes than their texels come from copies kept at the drawn size, and
-// upright copies are blended by our own code; the picture must be the one SDL's software renderer
-// makes drawing (and scaling) the texture itself every time.
+// Sprites drawn at other sizes than their texels come from copies kept at the drawn size; the
+// picture must be the one SDL's software renderer makes drawing (and scaling) the texture itself
+// every time.
 TEST(FrameDraws, SpritesLookExactlyAsSdlDrawsThem) {
     const SpriteAtlas atlas = SpriteFactory::CreateAtlas(64);
     const int w = 160, h = 120;
