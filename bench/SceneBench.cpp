@@ -108,3 +108,16 @@ static void BM_WordedPicturesOneLanguage(benchmark::State& state) {
     state.counters["pictures"] = static_cast<double>(japanese.size());
 }
 BENCHMARK(BM_WordedPicturesOneLanguage)->Unit(benchmark::kMillisecond);
+
+// A later frame of each scene (argument 0: Main, 1: GamePlay), drawn off-screen: what the first
+// frame of a scene should cost too.
+static void BM_SceneLaterFrame(benchmark::State& state) {
+    Game g;
+    if (!g.renderer) return state.SkipWithError("no off-screen renderer");
+    GameState::playMode = PlayMode::ClassicNew;
+    const char* scene = state.range(0) == 0 ? "Main" : "GamePlay";
+    g.Open(scene);
+    for (int i = 0; i < 120; ++i) g.h.Step();  // two seconds: the scene's fades have ended
+    for (auto _ : state) g.h.Step();
+}
+BENCHMARK(BM_SceneLaterFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

@@ -15,8 +15,8 @@ FontLibrary& FontLibrary::Shared() {
 FontLibrary::FontLibrary(FontPaths paths) : paths_(std::move(paths)) {}
 
 FontLibrary::~FontLibrary() {
-    for (auto& [key, font] : fonts_)
-        if (font) TTF_CloseFont(font);
+    for (auto& [key, open] : fonts_)
+        if (open.font) TTF_CloseFont(open.font);
     // TTF_Quit is left to process exit: a second library may still hold fonts.
 }
 
@@ -37,17 +37,57 @@ int FontLibrary::CjkFaceIndex(std::string_view language) {
     return 0;
 }
 
+bool FontLibrary::IsCjk(const Key& key) const {
+    const std::string& path = std::get<0>(key);
+    return path == paths_.cjkRegular || path == paths_.cjkBold;
+}
+
+size_t FontLibrary::OpenCjkFonts() const {
+    size_t n = 0;
+    for (const Key& key : lru_) n += IsCjk(key) ? 1 : 0;
+    return n;
+}
+
+void FontLibrary::CloseLeastRecent() {
+    // The newest fonts sit at the front; a chain asks for at most three, so the fonts of the
+    // chain being made are never the ones closed.
+    size_t cjk = OpenCjkFonts();
+    for (auto it = std::prev(lru_.end()); lru_.size() > kMaxOpenFonts || cjk > kMaxOpenCjkFonts;) {
+        const bool tooManyCjk = cjk > kMaxOpenCjkFonts;
+        const bool close = lru_.size() > kMaxOpenFonts || (tooManyCjk && IsCjk(*it));
+        auto next = it == lru_.begin() ? lru_.end() : std::prev(it);
+        if (close) {
+            if (IsCjk(*it)) --cjk;
+            auto found = fonts_.find(*it);
+            TTF_CloseFont(found->second.font);
+            fonts_.erase(found);
+            lru_.erase(it);
+        }
+        if (next == lru_.end()) break;
+        it = next;
+    }
+}
+
 FontLibrary::FontHandle FontLibrary::Open(const std::string& path, int index, int size) {
-    auto key = std::make_tuple(path, index, size);
-    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    Key key = std::make_tuple(path, index, size);
+    if (auto it = fonts_.find(key); it != fonts_.end()) {
+        if (it->second.font) lru_.splice(lru_.begin(), lru_, it->second.lru);
+        return it->second.font;
+    }
     if (!initTried_) Available();
     FontHandle font = initOk_ ? TTF_OpenFontIndex(path.c_str(), size, index) : nullptr;
     if (!font && !missingLogged_[path]) {
         missingLogged_[path] = true;
         Log::Warning("Fonts: cannot open " + path + ": " + TTF_GetError());
     }
-    if (font) TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-    fonts_[key] = font;
+    if (!font) {
+        fonts_[key] = OpenFont{nullptr, lru_.end()};
+        return nullptr;
+    }
+    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+    lru_.push_front(key);
+    fonts_[key] = OpenFont{font, lru_.begin()};
+    CloseLeastRecent();
     return font;
 }
 

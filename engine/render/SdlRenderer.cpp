@@ -2,7 +2,12 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <numbers>
 
 #include "engine/base/Log.h"
@@ -22,6 +27,48 @@ RectF OnWholePixels(const RectF& r) {
     const float x0 = std::ceil(r.x - 0.5f), y0 = std::ceil(r.y - 0.5f);
     const float x1 = std::ceil(r.Right() - 0.5f), y1 = std::ceil(r.Bottom() - 0.5f);
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+int Floor(float v) {
+    return static_cast<int>(std::clamp(std::floor(v), -1e8f, 1e8f));
+}
+int Ceil(float v) {
+    return static_cast<int>(std::clamp(std::ceil(v), -1e8f, 1e8f));
+}
+
+// x / 255 for x up to 255 * 255, without a division.
+uint16_t Div255(uint16_t x) {
+    return static_cast<uint16_t>((x + 1 + (x >> 8)) >> 8);
+}
+
+// A rect of one colour blended over an XRGB8888 surface the way SDL's software renderer blends it
+// (colour premultiplied by alpha, then each channel c' = c * (255 - a) / 255 + premultiplied, the
+// unused byte cleared), eight channels at a time: SDL does it one pixel at a time, and a frame
+// has full-screen dims and fades.
+void BlendFill(SDL_Surface* surface, SDL_Rect r, SDL_Color color) {
+    using U8x16 = uint8_t __attribute__((vector_size(16)));
+    using U16x16 = uint16_t __attribute__((vector_size(32)));
+    const uint16_t a = color.a, inva = 255 - color.a;
+    const uint16_t pr = color.r * a / 255, pg = color.g * a / 255, pb = color.b * a / 255;
+    // Bytes of a pixel in memory: blue, green, red, unused.
+    const uint16_t mul[4] = {inva, inva, inva, 0}, add[4] = {pb, pg, pr, 0};
+    U16x16 mulv, addv;
+    for (int k = 0; k < 16; ++k) mulv[k] = mul[k % 4], addv[k] = add[k % 4];
+    for (int y = r.y; y < r.y + r.h; ++y) {
+        uint8_t* p = static_cast<uint8_t*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch +
+                     static_cast<size_t>(r.x) * 4;
+        int i = 0;
+        for (; i + 4 <= r.w; i += 4, p += 16) {  // x / 255 as in Div255
+            U8x16 in;
+            std::memcpy(&in, p, 16);
+            const U16x16 x = __builtin_convertvector(in, U16x16) * mulv;
+            const U8x16 out = __builtin_convertvector(((x + 1 + (x >> 8)) >> 8) + addv, U8x16);
+            std::memcpy(p, &out, 16);
+        }
+        for (; i < r.w; ++i, p += 4)
+            for (int c = 0; c < 4; ++c)
+                p[c] = static_cast<uint8_t>(Div255(static_cast<uint16_t>(p[c] * mul[c])) + add[c]);
+    }
 }
 
 SDL_BlendMode PremultipliedBlend() {
@@ -66,8 +113,24 @@ std::unique_ptr<SdlRenderer> SdlRenderer::ForSurface(int width, int height) {
     return std::unique_ptr<SdlRenderer>(new SdlRenderer(r, s));
 }
 
+struct SdlRenderer::Command {
+    enum class Kind { Clear, Fill, Triangles };
+    Kind kind = Kind::Fill;
+    PixelBox box;  // what it may touch
+    bool clipped = false;
+    PixelBox clip;
+    SDL_Color color{};
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_FRect rect{};
+    SDL_Texture* texture = nullptr;
+    int firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
+    bool hidden = false;
+};
+
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface)
     : renderer_(renderer), surface_(surface) {
+    const SizeI size = OutputSize();
+    outWidth_ = size.width, outHeight_ = size.height;
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer_, &info) == 0)
         accelerated_ = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
@@ -83,6 +146,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface)
 }
 
 SdlRenderer::~SdlRenderer() {
+    DropScaledCopies(true);
     for (auto& [id, c] : textures_) SDL_DestroyTexture(c.texture);
     SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
@@ -94,29 +158,132 @@ SizeI SdlRenderer::OutputSize() const {
     return {w, h};
 }
 
+size_t SdlRenderer::PendingDraws() const {
+    return static_cast<size_t>(
+        std::count_if(commands_.begin(), commands_.end(), [](const Command& c) { return !c.hidden; }));
+}
+
 void SdlRenderer::BeginFrame(ColorF clear) {
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, Byte(clear.r), Byte(clear.g), Byte(clear.b), Byte(clear.a));
-    SDL_RenderClear(renderer_);
+    commands_.clear();
+    frameVertices_.clear();
+    frameIndices_.clear();
+    hidden_ = 0;
+    const SizeI size = OutputSize();
+    outWidth_ = size.width, outHeight_ = size.height;
     OnClipChanged();
+    Command c;
+    c.kind = Command::Kind::Clear;
+    c.box = {0, 0, outWidth_, outHeight_};
+    c.color = {Byte(clear.r), Byte(clear.g), Byte(clear.b), Byte(clear.a)};
+    commands_.push_back(c);
+}
+
+SdlRenderer::PixelBox SdlRenderer::Clipped(PixelBox b) const {
+    const PixelBox limit = clipped_ ? clip_ : PixelBox{0, 0, outWidth_, outHeight_};
+    b.x0 = std::max({b.x0, limit.x0, 0}), b.y0 = std::max({b.y0, limit.y0, 0});
+    b.x1 = std::min({b.x1, limit.x1, outWidth_}), b.y1 = std::min({b.y1, limit.y1, outHeight_});
+    return b;
+}
+
+void SdlRenderer::Queue(const Command& command) {
+    if (command.box.Empty()) return;  // wholly clipped or off the output: SDL would draw nothing
+    Command c = command;
+    c.clipped = clipped_;
+    c.clip = clip_;
+    commands_.push_back(c);
+}
+
+void SdlRenderer::HideUnder(const PixelBox& opaque) {
+    if (opaque.Empty()) return;
+    if (opaque.Contains({0, 0, outWidth_, outHeight_})) {
+        // Everything so far is covered: forget it.
+        for (const Command& c : commands_) hidden_ += c.hidden ? 0 : 1;
+        commands_.clear();
+        frameVertices_.clear();
+        frameIndices_.clear();
+        return;
+    }
+    for (Command& c : commands_)
+        if (!c.hidden && opaque.Contains(c.box)) {
+            c.hidden = true;
+            ++hidden_;
+        }
+}
+
+void SdlRenderer::Flush() {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    bool clipped = false;
+    PixelBox clip;
+    for (const Command& c : commands_) {
+        if (c.hidden) continue;
+        if (c.clipped != clipped || (c.clipped && (c.clip.x0 != clip.x0 || c.clip.y0 != clip.y0 ||
+                                                   c.clip.x1 != clip.x1 || c.clip.y1 != clip.y1))) {
+            clipped = c.clipped;
+            clip = c.clip;
+            const SDL_Rect r{clip.x0, clip.y0, clip.x1 - clip.x0, clip.y1 - clip.y0};
+            SDL_RenderSetClipRect(renderer_, clipped ? &r : nullptr);
+        }
+        switch (c.kind) {
+            case Command::Kind::Clear:
+                SDL_SetRenderDrawColor(renderer_, c.color.r, c.color.g, c.color.b, c.color.a);
+                SDL_RenderClear(renderer_);
+                break;
+            case Command::Kind::Fill:
+                if (surface_ && c.blend == SDL_BLENDMODE_BLEND &&
+                    surface_->format->format == SDL_PIXELFORMAT_XRGB8888) {
+                    // Our own blend, straight into the surface once SDL has drawn what came before.
+                    SDL_RenderFlush(renderer_);
+                    SDL_Rect r{c.box.x0, c.box.y0, c.box.x1 - c.box.x0, c.box.y1 - c.box.y0};
+                    const SDL_Rect fill{static_cast<int>(c.rect.x), static_cast<int>(c.rect.y),
+                                        static_cast<int>(c.rect.w), static_cast<int>(c.rect.h)};
+                    if (SDL_IntersectRect(&r, &fill, &r)) BlendFill(surface_, r, c.color);
+                    break;
+                }
+                SDL_SetRenderDrawBlendMode(renderer_, c.blend);
+                SDL_SetRenderDrawColor(renderer_, c.color.r, c.color.g, c.color.b, c.color.a);
+                SDL_RenderFillRectF(renderer_, &c.rect);
+                break;
+            case Command::Kind::Triangles:
+                SDL_RenderGeometry(renderer_, c.texture, frameVertices_.data() + c.firstVertex, c.vertexCount,
+                                   frameIndices_.data() + c.firstIndex, c.indexCount);
+                break;
+        }
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    commands_.clear();
+    frameVertices_.clear();
+    frameIndices_.clear();
 }
 
 void SdlRenderer::EndFrame() {
+    Flush();
     SDL_RenderPresent(renderer_);
     // Line textures of text come and go; let their GPU copies go with them.
+    DropScaledCopies(false);
     if (++frame_ % 60 == 0) {
         for (auto it = textures_.begin(); it != textures_.end();) {
             if (it->second.owner.expired()) {
                 SDL_DestroyTexture(it->second.texture);
+                released_ += it->second.bytes;
                 it = textures_.erase(it);
             } else {
                 ++it;
             }
         }
+#if defined(__GLIBC__)
+        // Text lines come and go every frame and leave holes all through the heap (the GPU
+        // driver's copies of them too), which the allocator keeps; once enough has gone, hand the
+        // free pages back, so the process does not hold every picture it ever showed.
+        if (released_ > (16u << 20)) {
+            malloc_trim(0);
+            released_ = 0;
+        }
+#endif
     }
 }
 
 Bitmap SdlRenderer::Screenshot() {
+    Flush();
     const SizeI size = OutputSize();
     Bitmap img(size.width, size.height);
     if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, img.Data(), size.width * 4) != 0)
@@ -125,17 +292,12 @@ Bitmap SdlRenderer::Screenshot() {
 }
 
 void SdlRenderer::OnClipChanged() {
-    if (!HasClip()) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        return;
-    }
+    // Kept for the draws that follow; an empty clip hides them all (SDL itself would read an
+    // empty clip rect as none).
+    clipped_ = HasClip();
+    if (!clipped_) return;
     const RectF c = EffectiveClip();
-    const int x0 = static_cast<int>(std::ceil(c.x - 0.5f)), y0 = static_cast<int>(std::ceil(c.y - 0.5f));
-    const int x1 = static_cast<int>(std::ceil(c.Right() - 0.5f)),
-              y1 = static_cast<int>(std::ceil(c.Bottom() - 0.5f));
-    // SDL reads an empty clip as "no clip"; a one-pixel rect off screen clips everything instead.
-    SDL_Rect r = (x1 > x0 && y1 > y0) ? SDL_Rect{x0, y0, x1 - x0, y1 - y0} : SDL_Rect{-2, -2, 1, 1};
-    SDL_RenderSetClipRect(renderer_, &r);
+    clip_ = {Ceil(c.x - 0.5f), Ceil(c.y - 0.5f), Ceil(c.Right() - 0.5f), Ceil(c.Bottom() - 0.5f)};
 }
 
 SDL_Texture* SdlRenderer::Upload(const std::shared_ptr<const Texture>& texture) {
@@ -147,32 +309,53 @@ SDL_Texture* SdlRenderer::Upload(const std::shared_ptr<const Texture>& texture) 
         return nullptr;
     }
     if (premultiplied_ && SDL_SetTextureBlendMode(t, PremultipliedBlend()) == 0) {
-        SDL_UpdateTexture(t, nullptr, texture->Premultiplied(), texture->Width() * 4);
+        texture->Premultiply(premultiplyBuffer_);
+        SDL_UpdateTexture(t, nullptr, premultiplyBuffer_.data(), texture->Width() * 4);
+        if (premultiplyBuffer_.size() > (1u << 18)) std::vector<uint32_t>().swap(premultiplyBuffer_);
     } else {
         premultiplied_ = false;
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         SDL_UpdateTexture(t, nullptr, texture->Straight().Data(), texture->Width() * 4);
     }
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    textures_[texture->Id()] = {texture, t};
+    textures_[texture->Id()] = {texture, t, static_cast<size_t>(texture->Width()) * texture->Height() * 4};
     return t;
 }
 
 void SdlRenderer::Submit(SDL_Texture* texture) {
-    if (!vertices_.empty() && texture)
-        SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
-                           indices_.data(), static_cast<int>(indices_.size()));
+    if (!vertices_.empty() && !indices_.empty() && texture) {
+        float x0 = vertices_[0].position.x, x1 = x0, y0 = vertices_[0].position.y, y1 = y0;
+        for (const SDL_Vertex& v : vertices_) {
+            x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
+            y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
+        }
+        Command c;
+        c.kind = Command::Kind::Triangles;
+        // A pixel of slack each way for the rasterizer's rounding.
+        c.box = Clipped({Floor(x0) - 1, Floor(y0) - 1, Ceil(x1) + 1, Ceil(y1) + 1});
+        c.texture = texture;
+        c.firstVertex = static_cast<int>(frameVertices_.size());
+        c.vertexCount = static_cast<int>(vertices_.size());
+        c.firstIndex = static_cast<int>(frameIndices_.size());
+        c.indexCount = static_cast<int>(indices_.size());
+        if (!c.box.Empty()) {
+            frameVertices_.insert(frameVertices_.end(), vertices_.begin(), vertices_.end());
+            frameIndices_.insert(frameIndices_.end(), indices_.begin(), indices_.end());
+            Queue(c);
+        }
+    }
     vertices_.clear();
     indices_.clear();
 }
 
-void SdlRenderer::Quad(const Texture& t, const RectF& src, const RectF& dst, float rotationDeg, Vec2F pivot,
-                       ColorF tint) {
+void SdlRenderer::Quad(float texWidth, float texHeight, const RectF& src, const RectF& dst, float rotationDeg,
+                       Vec2F pivot, ColorF tint) {
     const float rad = rotationDeg * std::numbers::pi_v<float> / 180.0f;
     const float cs = std::cos(rad), sn = std::sin(rad);
     const float a = std::clamp(tint.a, 0.0f, 1.0f) * GlobalAlpha();
     const float k = premultiplied_ ? a : 1.0f;
     const SDL_Color col{Byte(tint.r * k), Byte(tint.g * k), Byte(tint.b * k), Byte(a)};
+    if (col.a == 0) return;  // blends to nothing
     // SDL's software renderer copies an upright quad as a rect, cutting its position and its size to
     // whole pixels each on its own; pieces that meet (a sliced sprite's) would leave a column or row
     // of pixels between them. On whole pixels the cut changes nothing.
@@ -187,7 +370,7 @@ void SdlRenderer::Quad(const Texture& t, const RectF& src, const RectF& dst, flo
         SDL_Vertex out;
         out.position = {pivot.x + dx * cs + dy * sn, pivot.y - dx * sn + dy * cs};
         out.color = col;
-        out.tex_coord = {u / t.Width(), v / t.Height()};
+        out.tex_coord = {u / texWidth, v / texHeight};
         vertices_.push_back(out);
     };
     for (int i = 0; i < 4; ++i) vertex(xs[i], ys[i], us[i], vs[i]);
@@ -209,6 +392,7 @@ void SdlRenderer::RadialFan(const Texture& t, const RectF& src, const RectF& dst
     const float a = std::clamp(tint.a, 0.0f, 1.0f) * GlobalAlpha();
     const float k = premultiplied_ ? a : 1.0f;
     const SDL_Color col{Byte(tint.r * k), Byte(tint.g * k), Byte(tint.b * k), Byte(a)};
+    if (col.a == 0) return;  // blends to nothing
     auto vertex = [&](float nu, float nv) {
         const float x = dst.x + nu * dst.w, y = dst.y + nv * dst.h;
         const float dx = x - pivot.x, dy = y - pivot.y;
@@ -255,14 +439,96 @@ void SdlRenderer::DrawRect(const RectF& rect, ColorF color, float cornerRadius) 
         return;
     }
     const float a = std::clamp(color.a, 0.0f, 1.0f) * GlobalAlpha();
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, Byte(color.r), Byte(color.g), Byte(color.b), Byte(a));
     // The software renderer cuts a rect's position and size to whole pixels each on its own and
     // widens a thin one to a pixel; a rect on whole pixels is filled exactly.
     const RectF d = accelerated_ ? rect : OnWholePixels(rect);
     if (d.Empty()) return;
-    const SDL_FRect r{d.x, d.y, d.w, d.h};
-    SDL_RenderFillRectF(renderer_, &r);
+    Command c;
+    c.kind = Command::Kind::Fill;
+    c.color = {Byte(color.r), Byte(color.g), Byte(color.b), Byte(a)};
+    c.rect = {d.x, d.y, d.w, d.h};
+    c.box = Clipped({Floor(d.x) - 1, Floor(d.y) - 1, Ceil(d.Right()) + 1, Ceil(d.Bottom()) + 1});
+    if (c.color.a == 0) return;  // blending nothing leaves every pixel as it was
+    if (c.color.a == 255) {
+        // An opaque rect is copied, not blended (the same pixels, several times faster), and the
+        // draws it covers wholly are dropped: the pixels whose centres it holds are its own.
+        c.blend = SDL_BLENDMODE_NONE;
+        HideUnder(Clipped(
+            {Floor(d.x - 0.5f) + 1, Floor(d.y - 0.5f) + 1, Ceil(d.Right() - 0.5f), Ceil(d.Bottom() - 0.5f)}));
+    }
+    Queue(c);
+}
+
+SDL_Texture* SdlRenderer::ScaledCopy(const std::shared_ptr<const Texture>& texture, const RectF& src,
+                                     const RectF& dst) {
+    // Only what SDL draws as one plain scaled copy: whole source texels, a size that differs, and
+    // nothing cut off by the clip or the edge (a cut would make SDL scale a part of the source).
+    const auto whole = [](float v) { return std::isfinite(v) && v == std::floor(v); };
+    if (!whole(src.x) || !whole(src.y) || !whole(src.w) || !whole(src.h) || src.w < 1 || src.h < 1)
+        return nullptr;
+    if (src.x < 0 || src.y < 0 || src.Right() > texture->Width() || src.Bottom() > texture->Height())
+        return nullptr;
+    if (dst.Empty() || (dst.w == src.w && dst.h == src.h) || dst.w * dst.h > float(1 << 20)) return nullptr;
+    const PixelBox box{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.Right()),
+                       static_cast<int>(dst.Bottom())};
+    const PixelBox shown = Clipped(box);
+    if (shown.x0 != box.x0 || shown.y0 != box.y0 || shown.x1 != box.x1 || shown.y1 != box.y1) return nullptr;
+    const std::array<int64_t, 7> key{static_cast<int64_t>(texture->Id()),
+                                     int64_t(src.x),
+                                     int64_t(src.y),
+                                     int64_t(src.w),
+                                     int64_t(src.h),
+                                     int64_t(dst.w),
+                                     int64_t(dst.h)};
+    if (auto it = scaled_.find(key); it != scaled_.end()) {
+        scaledLru_.splice(scaledLru_.begin(), scaledLru_, it->second.lru);
+        return it->second.texture;
+    }
+    const Bitmap& image = texture->Straight();
+    SDL_Surface* from =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.Data()), image.Width(), image.Height(),
+                                           32, image.Width() * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, int(dst.w), int(dst.h), 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Texture* made = nullptr;
+    const SDL_Rect area{int(src.x), int(src.y), int(src.w), int(src.h)};
+    if (from && to && SDL_SoftStretchLinear(from, &area, to, nullptr) == 0) {
+        made = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, to->w, to->h);
+        if (made) {
+            SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+            SDL_UpdateTexture(made, nullptr, to->pixels, to->pitch);
+        }
+    }
+    if (from) SDL_FreeSurface(from);
+    if (to) SDL_FreeSurface(to);
+    if (!made) return nullptr;  // drawn the plain way
+    scaledLru_.push_front(key);
+    const size_t bytes = static_cast<size_t>(dst.w * dst.h) * 4;
+    scaled_[key] = ScaledCopyEntry{texture, made, bytes, scaledLru_.begin()};
+    scaledBytes_ += bytes;
+    return made;
+}
+
+void SdlRenderer::DropScaledCopies(bool all) {
+    // Between frames only: the frame's draws may still name a copy until they are sent.
+    for (auto it = scaled_.begin(); it != scaled_.end();) {
+        if (all || it->second.owner.expired()) {
+            SDL_DestroyTexture(it->second.texture);
+            scaledBytes_ -= it->second.bytes;
+            released_ += it->second.bytes;
+            scaledLru_.erase(it->second.lru);
+            it = scaled_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    while (scaledBytes_ > kScaledCopyBudget && !scaledLru_.empty()) {
+        auto it = scaled_.find(scaledLru_.back());
+        SDL_DestroyTexture(it->second.texture);
+        scaledBytes_ -= it->second.bytes;
+        released_ += it->second.bytes;
+        scaled_.erase(it);
+        scaledLru_.pop_back();
+    }
 }
 
 void SdlRenderer::DrawSprite(const Sprite& sprite, const RectF& dst, const SpriteDrawOptions& o) {
@@ -270,15 +536,29 @@ void SdlRenderer::DrawSprite(const Sprite& sprite, const RectF& dst, const Sprit
     SDL_Texture* tex = Upload(sprite.texture);
     if (!tex) return;
     const Texture& t = *sprite.texture;
+    const float tw = static_cast<float>(t.Width()), th = static_cast<float>(t.Height());
     const Vec2F pivot{dst.x + dst.w * o.pivot.x, dst.y + dst.h * o.pivot.y};
     const float rot = std::isfinite(o.rotationDeg) ? o.rotationDeg : 0.0f;
+    // An upright piece drawn off-screen at another size than its texels is drawn from a copy kept
+    // at that size: SDL would scale it again on every draw.
+    auto piece = [&](const RectF& src, const RectF& d) {
+        if (rot == 0 && !accelerated_) {
+            const RectF whole = OnWholePixels(d);
+            if (SDL_Texture* scaled = ScaledCopy(sprite.texture, src, whole)) {
+                Submit(tex);
+                Quad(whole.w, whole.h, {0, 0, whole.w, whole.h}, whole, rot, pivot, o.tint);
+                Submit(scaled);
+                return;
+            }
+        }
+        Quad(tw, th, src, d, rot, pivot, o.tint);
+    };
     switch (o.type) {
         case ImageType::Simple:
-            Quad(t, sprite.source, dst, rot, pivot, o.tint);
+            piece(sprite.source, dst);
             break;
         case ImageType::Sliced:
-            for (const SlicePiece& p : SliceSprite(sprite, dst, o.sliceScale))
-                Quad(t, p.src, p.dst, rot, pivot, o.tint);
+            for (const SlicePiece& p : SliceSprite(sprite, dst, o.sliceScale)) piece(p.src, p.dst);
             break;
         case ImageType::Filled:
             if (o.fillMethod == FillMethod::Radial360) {
@@ -288,7 +568,7 @@ void SdlRenderer::DrawSprite(const Sprite& sprite, const RectF& dst, const Sprit
             } else {
                 RectF s, d;
                 if (CutLinearFill(sprite, dst, o.fillMethod, o.fillOrigin, o.fillAmount, s, d))
-                    Quad(t, s, d, rot, pivot, o.tint);
+                    Quad(tw, th, s, d, rot, pivot, o.tint);
             }
             break;
     }

@@ -1,6 +1,11 @@
 // Draws through an SDL_Renderer: a window (accelerated when the system offers it, else software)
 // or an off-screen surface. Textures are uploaded once per Texture id and dropped when it dies.
+// A frame's draws are kept until it ends; an opaque rect drops the draws it hides wholly (the
+// screen under a scene's black fade, a page under an opaque panel), so they cost nothing.
 #pragma once
+#include <array>
+#include <list>
+#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -30,6 +35,13 @@ public:
 
     bool Accelerated() const { return accelerated_; }
     size_t CachedTextures() const { return textures_.size(); }
+    // Of the frame drawn so far: the draws kept, and those dropped under an opaque rect.
+    size_t PendingDraws() const;
+    size_t HiddenDraws() const { return hidden_; }
+    // Off-screen: the pictures kept scaled to the size they are drawn at, and their bytes.
+    size_t ScaledCopies() const { return scaled_.size(); }
+    size_t ScaledCopyBytes() const { return scaledBytes_; }
+    static constexpr size_t kScaledCopyBudget = 24u << 20;
 
     void BeginFrame(ColorF clear) override;
     void EndFrame() override;
@@ -48,15 +60,34 @@ protected:
 private:
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface);
     SDL_Texture* Upload(const std::shared_ptr<const Texture>& texture);
-    void Quad(const Texture& t, const RectF& src, const RectF& dst, float rotationDeg, Vec2F pivot,
-              ColorF tint);
+    void Quad(float texWidth, float texHeight, const RectF& src, const RectF& dst, float rotationDeg,
+              Vec2F pivot, ColorF tint);
+    // The part `src` of the texture scaled to the whole-pixel rect `dst`, made once the way SDL's
+    // software renderer scales it for every draw; null where the draw is not a plain scaled copy.
+    SDL_Texture* ScaledCopy(const std::shared_ptr<const Texture>& texture, const RectF& src,
+                            const RectF& dst);
+    void DropScaledCopies(bool all);
     void RadialFan(const Texture& t, const RectF& src, const RectF& dst, float rotationDeg, Vec2F pivot,
                    ColorF tint, int origin, float amount, bool clockwise);
     void Submit(SDL_Texture* texture);
+    // The whole pixels [x0, x1) x [y0, y1) a draw may touch, cut by the clip in force.
+    struct PixelBox {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        bool Empty() const { return x1 <= x0 || y1 <= y0; }
+        bool Contains(const PixelBox& o) const {
+            return o.x0 >= x0 && o.y0 >= y0 && o.x1 <= x1 && o.y1 <= y1;
+        }
+    };
+    PixelBox Clipped(PixelBox box) const;
+    struct Command;  // a clear, a filled rect or a batch of textured triangles
+    void Queue(const Command& command);
+    void HideUnder(const PixelBox& opaque);
+    void Flush();
 
     struct Cached {
         std::weak_ptr<const Texture> owner;
         SDL_Texture* texture;
+        size_t bytes;
     };
     SDL_Renderer* renderer_;
     SDL_Surface* surface_;  // owned when drawing off-screen
@@ -67,6 +98,25 @@ private:
     std::shared_ptr<const Texture> roundTexture_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
+    std::vector<uint32_t> premultiplyBuffer_;  // a picture's premultiplied pixels while it uploads
+    // The frame's draws, in order, until EndFrame or a screenshot sends them to SDL.
+    std::vector<Command> commands_;
+    std::vector<SDL_Vertex> frameVertices_;
+    std::vector<int> frameIndices_;
+    bool clipped_ = false;
+    PixelBox clip_;
+    int outWidth_ = 0, outHeight_ = 0;
+    struct ScaledCopyEntry {
+        std::weak_ptr<const Texture> owner;
+        SDL_Texture* texture = nullptr;
+        size_t bytes = 0;
+        std::list<std::array<int64_t, 7>>::iterator lru;
+    };
+    std::map<std::array<int64_t, 7>, ScaledCopyEntry> scaled_;  // texture id, source rect, size
+    std::list<std::array<int64_t, 7>> scaledLru_;               // most recently drawn first
+    size_t scaledBytes_ = 0;
+    size_t released_ = 0;  // bytes of textures let go since the heap was last trimmed
+    size_t hidden_ = 0;
 };
 
 }  // namespace engine

@@ -154,8 +154,14 @@ std::string TrimRight(std::string s) {
 
 }  // namespace
 
-TextLayout::TextLayout(FontLibrary& fonts, size_t lineCacheCapacity)
-    : fonts_(fonts), capacity_(std::max<size_t>(1, lineCacheCapacity)) {}
+namespace {
+size_t ImageBytes(const LineImage& image) {
+    return image.texture ? static_cast<size_t>(image.texture->Width()) * image.texture->Height() * 4 : 0;
+}
+}  // namespace
+
+TextLayout::TextLayout(FontLibrary& fonts, size_t lineCacheCapacity, size_t lineCacheBytes)
+    : fonts_(fonts), capacity_(std::max<size_t>(1, lineCacheCapacity)), byteBudget_(lineCacheBytes) {}
 
 std::string TextLayout::ChainKey(const TextStyle& style, int pixelSize) const {
     const std::string_view lang =
@@ -450,7 +456,10 @@ LineImage TextLayout::RenderLine(const TextStyle& style, int pixelSize, const st
     }
     lru_.emplace_front(key, result);
     lineCache_[key] = lru_.begin();
-    while (lru_.size() > capacity_) {
+    lineBytes_ += ImageBytes(result);
+    // The line just made stays even when it alone is over the budget: it is about to be drawn.
+    while (lru_.size() > capacity_ || (lineBytes_ > byteBudget_ && lru_.size() > 1)) {
+        lineBytes_ -= ImageBytes(lru_.back().second);
         lineCache_.erase(lru_.back().first);
         lru_.pop_back();
     }

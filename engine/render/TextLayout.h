@@ -1,5 +1,7 @@
 // Breaks text into lines, fits it to a box and renders each line once into a white RGBA texture
 // that every backend tints and blits; lines and word widths are cached so text is cheap per frame.
+// The rendered lines are kept up to a count and a byte budget, the least recently drawn dropped
+// first: a score counting up makes a new line every frame, and big digits weigh a lot.
 #pragma once
 #include <list>
 #include <memory>
@@ -36,7 +38,10 @@ struct LineImage {
 
 class TextLayout {
 public:
-    explicit TextLayout(FontLibrary& fonts = FontLibrary::Shared(), size_t lineCacheCapacity = 1024);
+    static constexpr size_t kDefaultLineBytes = 8u << 20;
+
+    explicit TextLayout(FontLibrary& fonts = FontLibrary::Shared(), size_t lineCacheCapacity = 1024,
+                        size_t lineCacheBytes = kDefaultLineBytes);
 
     // Lines of the text at one size; maxWidth <= 0 keeps each paragraph on one line.
     TextBlock Layout(const TextStyle& style, std::string_view utf8, float maxWidth, int pixelSize);
@@ -51,6 +56,8 @@ public:
     LineImage RenderLine(const TextStyle& style, int pixelSize, const std::string& line);
 
     size_t CachedLines() const { return lineCache_.size(); }
+    // The pixels of the cached lines, four bytes each.
+    size_t CachedLineBytes() const { return lineBytes_; }
 
 private:
     struct Run {
@@ -66,6 +73,8 @@ private:
 
     FontLibrary& fonts_;
     size_t capacity_;
+    size_t byteBudget_;
+    size_t lineBytes_ = 0;
     std::unordered_map<std::string, float> widthCache_;
     std::unordered_map<std::string, TextBlock> fitCache_;
     using LruList = std::list<std::pair<std::string, LineImage>>;

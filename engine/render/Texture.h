@@ -1,6 +1,7 @@
-// An immutable picture ready for drawing: the straight image and a premultiplied copy (uploaded
-// where the renderer blends premultiplied, which filters without dark fringes). Each texture has a
-// process-unique id that backends cache by.
+// An immutable picture ready for drawing, straight alpha. A renderer that blends premultiplied
+// (which filters without dark fringes) asks for a premultiplied copy when it uploads the picture;
+// none is kept, since the GPU holds its own. Each texture has a process-unique id that backends
+// cache by.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -22,13 +23,12 @@ public:
     int Width() const { return image_.Width(); }
     int Height() const { return image_.Height(); }
     const Bitmap& Straight() const { return image_; }
-    // Packed 0xAABBGGRR (r in the low byte), alpha premultiplied.
-    const uint32_t* Premultiplied() const { return premultiplied_.data(); }
+    // The pixels packed 0xAABBGGRR (r in the low byte), alpha premultiplied, into `out`.
+    void Premultiply(std::vector<uint32_t>& out) const;
 
 private:
     uint64_t id_;
     Bitmap image_;
-    std::vector<uint32_t> premultiplied_;
 };
 
 }  // namespace engine

@@ -171,6 +171,56 @@ TEST(TextCache, DropsTheOldestLinesBeyondItsCapacity) {
     EXPECT_NE(small.RenderLine(Style(20), 20, "one").texture->Id(), first);
 }
 
+// A score counting up draws a new line every frame; big digits must not pile up past the budget.
+TEST(TextCache, KeepsItsLinesWithinItsByteBudgetDroppingTheLeastRecentlyDrawn) {
+    if (!FontLibrary::Shared().Available()) GTEST_SKIP();
+    const size_t budget = 2u << 20;  // about a dozen lines of digits this big
+    TextLayout layout(FontLibrary::Shared(), 1024, budget);
+    const auto kept = layout.RenderLine(Style(120), 120, "Best").texture->Id();
+    for (int score = 1000; score < 1200; score += 3) {
+        layout.RenderLine(Style(120), 120, std::to_string(score));
+        layout.RenderLine(Style(120), 120, "Best");  // drawn every frame, so never the oldest
+        EXPECT_LE(layout.CachedLineBytes(), budget);
+    }
+    EXPECT_LT(layout.CachedLines(), 60u);
+    EXPECT_EQ(layout.RenderLine(Style(120), 120, "Best").texture->Id(), kept);
+    EXPECT_NE(layout.RenderLine(Style(120), 120, "1000").texture, nullptr);  // drawn again when asked
+}
+
+// A line bigger than the whole budget is still drawn (and kept until the next one).
+TEST(TextCache, ALineOverTheWholeBudgetIsStillDrawn) {
+    if (!FontLibrary::Shared().Available()) GTEST_SKIP();
+    TextLayout layout(FontLibrary::Shared(), 1024, 64);
+    const LineImage a = layout.RenderLine(Style(40), 40, "Game over");
+    ASSERT_TRUE(a.texture);
+    EXPECT_EQ(layout.CachedLines(), 1u);
+    EXPECT_EQ(layout.RenderLine(Style(40), 40, "Game over").texture->Id(), a.texture->Id());
+    layout.RenderLine(Style(40), 40, "Try again");
+    EXPECT_EQ(layout.CachedLines(), 1u);
+}
+
+// Best fit tries many sizes, and each size opens the faces of the chain; the CJK face costs a few
+// megabytes a size. The library keeps only a few open, and text at any size still draws.
+TEST(FontLibraryCache, ClosesTheLeastRecentFontsBeyondItsLimits) {
+    FontLibrary fonts;
+    if (!fonts.Available()) GTEST_SKIP() << "system fonts are not installed";
+    TextLayout layout(fonts);
+    const LineImage first = layout.RenderLine(Style(12), 12, "Score 1,234");
+    for (int size = 12; size < 80; ++size) {
+        layout.RenderLine(Style(float(size)), size, "Level " + std::to_string(size));
+        // A few megabytes of CJK faces at most, whatever the number of sizes asked for.
+        EXPECT_LE(fonts.OpenFonts(), 40u);
+        EXPECT_LE(fonts.OpenCjkFonts(), 8u);
+    }
+    // The first size's fonts were closed long ago; asking again opens them again.
+    const LineImage again = layout.RenderLine(Style(12), 12, "Score 5,678");
+    ASSERT_TRUE(first.texture && again.texture);
+    EXPECT_EQ(again.texture->Height(), first.texture->Height());
+    const LineImage japanese = layout.RenderLine(Style(12), 12, "\u30b9\u30b3\u30a2");  // from the CJK face
+    ASSERT_TRUE(japanese.texture);
+    EXPECT_GT(japanese.texture->Width(), 12 * 2);
+}
+
 struct AlignCase {
     TextAlign align;
     int expectLeft;  // -1 left edge, 0 centre, 1 right edge

@@ -1,0 +1,216 @@
+// The off-screen renderer keeps a frame's draws until the frame ends: draws an opaque rect hides
+// are dropped, and see-through rects are blended by our own code. Both must leave exactly the
+// picture that sending every draw to SDL one by one leaves.
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include "engine/render/SdlRenderer.h"
+#include "engine/render/SpriteFactory.h"
+
+namespace engine {
+namespace {
+
+// A busy frame: sprites of every kind, text, clips and see-through rects.
+void DrawBusyFrame(Renderer& r, const SpriteAtlas& atlas) {
+    r.BeginFrame(ColorF::Hex(0x1F2B5E));
+    r.DrawSlicedSprite(atlas.Get("panel_dark"), {10, 10, 280, 200}, ColorF{1, 1, 1, 1}, 0.5f);
+    for (int i = 0; i < 6; ++i)
+        r.DrawSprite(atlas.Get("block_" + std::to_string(i)), {20.0f + i * 40, 30, 36, 36},
+                     ColorF{1, 1, 1, 0.6f + 0.05f * i});
+    r.DrawSprite(atlas.Get("coin"), {60, 90, 50, 50}, ColorF{1, 1, 1, 1}, 30);
+    r.DrawFilledSprite(atlas.Get("circle"), {150, 90, 60, 60}, FillMethod::Radial360, 2, 0.7f);
+    r.DrawRect({0, 0, 300, 300}, ColorF{0, 0, 0, 0.27f});  // a popup's dim
+    r.PushClip({40, 60, 120, 90});
+    r.DrawRect({20, 40, 200, 200}, ColorF{0.9f, 0.2f, 0.3f, 0.5f});
+    r.DrawSprite(atlas.Get("gem_2"), {70, 70, 60, 60});
+    r.PopClip();
+    TextStyle s;
+    s.size = 24;
+    r.DrawText(s, "Score 1,234", {20, 220, 260, 40});
+    r.DrawRect({3, 5, 151, 77}, ColorF{1, 1, 1, 0.13f});
+    r.DrawRect({0, 0, 300, 300}, ColorF{0, 0, 0, 0.0f});  // a finished fade: changes nothing
+}
+
+TEST(FrameDraws, DrawsUnderAnOpaqueRectAreDroppedAndThePictureStaysTheSame) {
+    const SpriteAtlas atlas = SpriteFactory::CreateAtlas(64);
+    auto culled = SdlRenderer::ForSurface(300, 300);
+    auto plain = SdlRenderer::ForSurface(300, 300);
+    ASSERT_TRUE(culled && plain);
+    for (const RectF& cover :
+         {RectF{50, 20, 150, 140}, RectF{15.4f, 25.6f, 120.2f, 60.5f}, RectF{0, 0, 300, 300}}) {
+        SCOPED_TRACE(cover.w);
+        DrawBusyFrame(*culled, atlas);
+        culled->DrawRect(cover, ColorF{0.3f, 0.8f, 0.4f, 1});
+        culled->DrawSprite(atlas.Get("star_gold"), {100, 50, 60, 60});
+        const size_t hidden = culled->HiddenDraws();
+        const Bitmap a = culled->Screenshot();
+        culled->EndFrame();
+
+        DrawBusyFrame(*plain, atlas);
+        plain->Screenshot();  // sends what was drawn so far: nothing of it can be dropped now
+        plain->DrawRect(cover, ColorF{0.3f, 0.8f, 0.4f, 1});
+        plain->DrawSprite(atlas.Get("star_gold"), {100, 50, 60, 60});
+        EXPECT_EQ(plain->HiddenDraws(), 0u);
+        const Bitmap b = plain->Screenshot();
+        plain->EndFrame();
+
+        EXPECT_GT(hidden, 0u);
+        const ImageCompareResult r = CompareImages(a, b, 0, 0.0);
+        EXPECT_TRUE(r.match) << r.message;
+    }
+}
+
+TEST(FrameDraws, AScreenCoveringOpaqueRectLeavesOnlyItselfAndWhatComesAfter) {
+    const SpriteAtlas atlas = SpriteFactory::CreateAtlas(64);
+    auto sdl = SdlRenderer::ForSurface(200, 100);
+    ASSERT_TRUE(sdl);
+    sdl->BeginFrame({0, 0, 0, 1});
+    for (int i = 0; i < 5; ++i) sdl->DrawSprite(atlas.Get("coin"), {10.0f * i, 10, 40, 40});
+    sdl->DrawRect({0, 0, 200, 100}, ColorF{0, 0, 0, 1});  // a scene's black fade
+    sdl->DrawSprite(atlas.Get("coin"), {10, 10, 40, 40});
+    EXPECT_EQ(sdl->HiddenDraws(), 6u);  // the clear and five coins
+    EXPECT_EQ(sdl->PendingDraws(), 2u);
+    sdl->EndFrame();
+}
+
+// The same see-through rects sent straight to SDL's software renderer.
+TEST(FrameDraws, SeeThroughRectsBlendExactlyAsSdlBlendsThem) {
+    const int w = 97, h = 61;
+    auto ours = SdlRenderer::ForSurface(w, h);
+    ASSERT_TRUE(ours);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_XRGB8888);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_TRUE(surface && sdl);
+    struct Fill {
+        SDL_Rect rect;
+        SDL_Color color;
+    };
+    std::vector<Fill> fills;
+    // Stripes of many colours under the see-through rects, then rects of every alpha.
+    for (int x = 0; x < w; x += 7)
+        fills.push_back({{x, 0, 7, h}, {Uint8(x * 37), Uint8(255 - x * 11), Uint8(x * 5 + 40), 255}});
+    for (int a = 1; a < 255; a += 23)
+        fills.push_back(
+            {{a % 31, a % 17, 13 + a % 50, 9 + a % 40}, {Uint8(a), Uint8(200 - a / 2), 90, Uint8(a)}});
+    fills.push_back({{0, 0, w, h}, {0, 0, 0, 254}});
+    fills.push_back({{5, 5, w - 10, h - 10}, {255, 255, 255, 1}});
+
+    ours->BeginFrame({0, 0, 0, 1});
+    SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+    SDL_RenderClear(sdl);
+    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+    for (const Fill& f : fills) {
+        ours->DrawRect(
+            {float(f.rect.x), float(f.rect.y), float(f.rect.w), float(f.rect.h)},
+            ColorF{f.color.r / 255.0f, f.color.g / 255.0f, f.color.b / 255.0f, f.color.a / 255.0f});
+        SDL_SetRenderDrawColor(sdl, f.color.r, f.color.g, f.color.b, f.color.a);
+        SDL_RenderFillRect(sdl, &f.rect);
+    }
+    const Bitmap a = ours->Screenshot();
+    ours->EndFrame();
+    Bitmap b(w, h);
+    SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGBA32, b.Data(), w * 4);
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(surface);
+    const ImageCompareResult r = CompareImages(a, b, 0, 0.0);
+    EXPECT_TRUE(r.match) << r.message;
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// Sprites drawn at other sizes than their texels come from copies kept at the drawn size; the
+// picture must be the one SDL's software renderer makes drawing (and scaling) the texture itself
+// every time.
+TEST(FrameDraws, SpritesLookExactlyAsSdlDrawsThem) {
+    const SpriteAtlas atlas = SpriteFactory::CreateAtlas(64);
+    const int w = 160, h = 120;
+    auto ours = SdlRenderer::ForSurface(w, h);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_XRGB8888);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_TRUE(ours && surface && sdl);
+    struct Draw {
+        const char* sprite;
+        SDL_Rect dst;
+        SDL_Color tint;
+    };
+    const Draw draws[] = {
+        {"block_2", {4, 4, 48, 48}, {255, 255, 255, 255}},
+        {"coin", {40, 20, 37, 51}, {255, 255, 255, 200}},
+        {"gem_1", {90, 10, 66, 66}, {200, 120, 255, 255}},
+        {"block_5", {10, 70, 20, 20}, {255, 255, 255, 90}},
+        {"block_2", {4, 4, 48, 48}, {255, 255, 255, 255}},
+        {"wood", {120, 60, 64, 64}, {255, 255, 255, 255}},
+        {"star_gold", {60, 80, 100, 30}, {255, 255, 255, 255}},
+        {"coin", {90, 56, 64, 64}, {255, 255, 255, 255}},  // at its own size
+        {"block_1", {0, 56, 64, 64}, {255, 255, 255, 140}},
+        {"gem_3", {40, 50, 64, 64}, {90, 255, 180, 255}},
+    };
+    ours->BeginFrame({0.1f, 0.2f, 0.3f, 1});
+    SDL_SetRenderDrawColor(sdl, 26, 51, 77, 255);
+    SDL_RenderClear(sdl);
+    std::vector<SDL_Texture*> made;
+    for (const Draw& d : draws) {
+        const Sprite& s = atlas.Get(d.sprite);
+        ours->DrawSprite(s, {float(d.dst.x), float(d.dst.y), float(d.dst.w), float(d.dst.h)},
+                         ColorF{d.tint.r / 255.0f, d.tint.g / 255.0f, d.tint.b / 255.0f, d.tint.a / 255.0f});
+        const Bitmap& img = s.texture->Straight();
+        SDL_Texture* t = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, img.Width(),
+                                           img.Height());
+        SDL_UpdateTexture(t, nullptr, img.Data(), img.Width() * 4);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+        SDL_SetTextureColorMod(t, d.tint.r, d.tint.g, d.tint.b);
+        SDL_SetTextureAlphaMod(t, d.tint.a);
+        SDL_RenderCopy(sdl, t, nullptr, &d.dst);
+        made.push_back(t);
+    }
+    // The same sprite at the same size shares one copy; one partly off the picture is drawn plainly.
+    EXPECT_EQ(ours->ScaledCopies(), 5u);
+    const Bitmap a = ours->Screenshot();
+    ours->EndFrame();
+    Bitmap b(w, h);
+    SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGBA32, b.Data(), w * 4);
+    for (SDL_Texture* t : made) SDL_DestroyTexture(t);
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(surface);
+    const ImageCompareResult r = CompareImages(a, b, 0, 0.0);
+    EXPECT_TRUE(r.match) << r.message;
+}
+
+TEST(FrameDraws, ScaledCopiesStayWithinTheirBudget) {
+    auto sdl = SdlRenderer::ForSurface(1024, 1024);
+    ASSERT_TRUE(sdl);
+    auto texture = Texture::Create(Bitmap(64, 64, {1, 0, 0, 1}));
+    const Sprite sprite = Sprite::FromTexture("red", texture);
+    // A sprite growing frame by frame makes a new copy each time; the old ones are dropped.
+    for (int size = 200; size < 1000; size += 20) {
+        sdl->BeginFrame({0, 0, 0, 1});
+        sdl->DrawSprite(sprite, {0, 0, float(size), float(size)});
+        sdl->EndFrame();
+        EXPECT_LE(sdl->ScaledCopyBytes(), SdlRenderer::kScaledCopyBudget);
+    }
+    EXPECT_GT(sdl->ScaledCopies(), 0u);
+}
+
+TEST(FrameDraws, AScaledCopyGoesWhenItsTextureDies) {
+    auto sdl = SdlRenderer::ForSurface(256, 256);
+    ASSERT_TRUE(sdl);
+    {
+        const Sprite sprite = Sprite::FromTexture("red", Texture::Create(Bitmap(64, 64, {1, 0, 0, 1})));
+        sdl->BeginFrame({0, 0, 0, 1});
+        sdl->DrawSprite(sprite, {0, 0, 100, 100});
+        sdl->EndFrame();
+        EXPECT_EQ(sdl->ScaledCopies(), 1u);
+    }
+    sdl->BeginFrame({0, 0, 0, 1});
+    sdl->EndFrame();
+    EXPECT_EQ(sdl->ScaledCopies(), 0u);
+    EXPECT_EQ(sdl->ScaledCopyBytes(), 0u);
+}
+
+}  // namespace
+}  // namespace engine
