@@ -235,6 +235,10 @@ void BuildMain(const MainLayout& L) {
     Button& shop = IconButton("Shop", *panel, left + 210.f, L.topBarY, "icon_cart");
     OnClick(shop, call(&ScreenController::OnShopClick));
     home.tfmShopBtn = &shop.transform();
+    OnClick(IconButton("Trophy", *panel, left + 330.f, L.topBarY, "icon_trophy"),
+            call(&ScreenController::OnOpenTrophyClick));
+    OnClick(IconButton("NoAds", *panel, left + 450.f, L.topBarY, "icon_ads_off"),
+            call(&ScreenController::OnShowPopupNoadsClick));
 
     // Modes: the mode list and the journey.
     ModeScreen& modes = MakeScreen<ModeScreen>("ModeScreen", root, L, panel);
