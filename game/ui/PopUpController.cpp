@@ -5,6 +5,7 @@
 #include "engine/core/Injection.h"
 #include "engine/core/SceneManager.h"
 #include "engine/tween/Tween.h"
+#include "game/board/CharController.h"
 #include "game/foundation/DBController.h"
 #include "game/foundation/EventHub.h"
 #include "game/foundation/SceneController.h"
@@ -360,14 +361,22 @@ void PopUpController::OnRestartClick() {
     Click();
     // The fairy's flight off the screen comes first; the popup follows when she is gone.
     engine::Ref<PopUpController> self(this);
-    Invoke(
-        [self] {
-            if (!self) return;
-            self->HideFailPopUp([self] {
-                if (self) self->AfterFailHidden();
-            });
-        },
-        kFairyFlySeconds, true);
+    FairyFliesOff([self] {
+        if (!self) return;
+        self->HideFailPopUp([self] {
+            if (self) self->AfterFailHidden();
+        });
+    });
+}
+
+void PopUpController::FairyFliesOff(Callback then) {
+    if (auto fairy = CharController::Instance()) {
+        fairy->ShowAnimation(FairyAnim::fly_foward, true);
+        fairy->SetFairyPos(kFairyOffX, 0.f, kFairyFlySeconds);
+    }
+    // The way on keeps its own clock: a flight cut short (the sad moment's entrance taking her
+    // over, a paused game) never holds the player on the popup.
+    Invoke(std::move(then), kFairyFlySeconds, true);
 }
 
 void PopUpController::AfterFailHidden() {
@@ -399,14 +408,12 @@ void PopUpController::OnFailToHomeClick() {
     GameState::isBackToHome = true;
     GameState::isBackFromJourney = GameState::playMode == PlayMode::Journey;
     engine::Ref<PopUpController> self(this);
-    Invoke(
-        [self] {
-            if (!self) return;
-            self->HideFailPopUp([self] {
-                if (self) self->ChangeScene(static_cast<int>(SceneName::Main));
-            });
-        },
-        kFairyFlySeconds, true);
+    FairyFliesOff([self] {
+        if (!self) return;
+        self->HideFailPopUp([self] {
+            if (self) self->ChangeScene(static_cast<int>(SceneName::Main));
+        });
+    });
 }
 
 void PopUpController::OnHomeClick() {
@@ -486,8 +493,11 @@ void PopUpController::OnTutorialClick() {
 
 void PopUpController::OnShopClick() {
     Click();
-    HideSetting();
-    if (shopController_) shopController_->ShowShop();
+    // The shop comes up once the settings panel is out of the way.
+    engine::Ref<PopUpController> self(this);
+    HideSetting([self] {
+        if (self && self->shopController_) self->shopController_->ShowShop();
+    });
 }
 
 void PopUpController::OnHowToPlayClick() {
