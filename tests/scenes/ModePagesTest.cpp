@@ -258,6 +258,37 @@ TEST(JourneyMapTest, MarksGrowthAndAFinishedCollection) {
     EXPECT_EQ(GameState::journeyLevel, 0) << "a finished collection starts nothing";
 }
 
+// The collection-complete popup comes two seconds after a finished collection's map opens,
+// unless the player has left that map by then: every way out cancels it.
+TEST(JourneyMapTest, LeavingAFinishedCollectionsMapCancelsItsPopup) {
+    struct Case {
+        const char* way;
+        std::function<void(ModePages&)> leave;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"staying", [](ModePages&) {}, true},
+        {"back to the collections", [](ModePages& p) { p.Modes().OnShowCollectionClick(); }, false},
+        {"the mode tab", [](ModePages& p) { p.Modes().OnShowModeClick(); }, false},
+        {"another collection", [](ModePages& p) { p.Modes().OnShowLevelCollectionClick(1); }, false},
+        {"home", [](ModePages& p) { p.Screens().LoadMainScreen(); }, false},
+        {"the classic screen", [](ModePages& p) { p.Screens().ChangeScreen(ScreenId::ClassicScreen); },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.way);
+        ModePages p;
+        p.OpenModes([&] { p.Journeys({47, 2, 3}); });
+        PopUpCollectionComplete* done = engine::FindObjectOfType<PopUpCollectionComplete>(true);
+        ASSERT_NE(done, nullptr);
+        p.Modes().OnShowLevelCollectionClick(0);
+        p.h.RunFor(0.5f);
+        c.leave(p);
+        p.h.RunFor(3.f);
+        EXPECT_EQ(done->IsOpen(), c.opens);
+    }
+}
+
 TEST(JourneyMapTest, BackFromAJourneyGameOpensThatCollectionsMap) {
     struct Case {
         bool back;
