@@ -9,6 +9,8 @@
 #include "game/foundation/TranslateText.h"
 #include "game/foundation/model/LocalizeIds.h"
 #include "game/modes/DailyModeDataController.h"
+#include "game/tools/DeveloperAccess.h"
+#include "game/tools/TestTimeDebugger.h"
 #include "game/ui/DailyScreen.h"
 #include "game/ui/RealTimeCalendar.h"
 #include "game/ui/TranslateWords.h"
@@ -186,6 +188,23 @@ void BuildDailyScreen(DailyScreen& screen, Transform& panel, const DailyLayout& 
     Words(Label("Label", solved.transform(), 0, 6, 500, 100, "SOLVED", 68), SpriteId::S_Solved);
     solved.gameObject().SetActive(false);
     screen.gobjSolved = &solved.gameObject();
+
+    // The developers' group, shown only while the debug log is on: a button that wins the chosen
+    // day, and the clocks' panel.
+    GameObject& cheats = MakeRect("Cheats", panel, 0, 0, 0, 0);
+    RectOf(cheats)->StretchToParent();
+    Ref<DailyScreen> self(&screen);
+    Button& win =
+        IconButton("CheatWinDaily", cheats.transform(), L.left + 90.f, L.topBarY - 130.f, 96, "icon_check");
+    win.onClick.Subscribe([self] {
+        if (self) self->OnCheatWinDaiLyClick();
+    });
+    TestTimeDebugger& clocks = cheats.AddComponent<TestTimeDebugger>();
+    clocks.txtUnityTime =
+        &Label("UnityTime", cheats.transform(), L.left + 380.f, L.topBarY - 110.f, 420, 36, "", 28, kTitle);
+    clocks.txtServerTime =
+        &Label("ServerTime", cheats.transform(), L.left + 380.f, L.topBarY - 150.f, 420, 36, "", 28, kTitle);
+    panel.parent()->gameObject().AddComponent<Kel::UnitTest::CheatStatus>().cheatBtn.emplace_back(&cheats);
 }
 
 void BuildDailyGemPicture(DailyScreen& screen, Transform& canvasRoot) {

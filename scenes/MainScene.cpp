@@ -4,6 +4,7 @@
 #include "scenes/MainScene.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -78,7 +79,7 @@ void Words(Text& text, BtnId id) {
     words.buttonId = id;
 }
 
-[[maybe_unused]] void Translated(Text& text, TextId id) {
+void Translated(Text& text, TextId id) {
     TranslateText& t = text.gameObject().AddComponent<TranslateText>();
     t.txtSelect = &text;
     t.type = id;
@@ -174,10 +175,12 @@ struct MenuTab {
     Button* button = nullptr;
     GameObject* lock = nullptr;
     Text* caption = nullptr;
+    Text* label = nullptr;
 };
 
-MenuTab Tab(Transform& bar, float x, size_t index, SpriteId words, const std::string& fallback,
-            bool lockable) {
+// `text`, when given, words the label from the text table instead of the picture `words`.
+MenuTab Tab(Transform& bar, float x, size_t index, SpriteId words, const std::string& fallback, bool lockable,
+            std::optional<TextId> text = std::nullopt) {
     const std::string name = HomeTabNames()[index];
     GameObject& slot = MakeRect("Tab_" + name, bar, x, 0, 300, 240);
     Image& tile = MakeImage("Button", slot.transform(), 0, 28, 150, 150, "home_tab_" + name);
@@ -185,8 +188,11 @@ MenuTab Tab(Transform& bar, float x, size_t index, SpriteId words, const std::st
     button.targetGraphic = &tile;
     button.transition = Selectable::Transition::None;
     Text& label = Label("Label", slot.transform(), 0, -82, 290, 56, fallback, 40, kMuted);
-    Words(label, words);
-    MenuTab tab{&button, nullptr, nullptr};
+    if (text)
+        Translated(label, *text);
+    else
+        Words(label, words);
+    MenuTab tab{&button, nullptr, nullptr, &label};
     if (lockable) {
         GameObject& lock = MakeRect("Lock", slot.transform(), 0, 28, 150, 150);
         Image& back =
@@ -237,6 +243,10 @@ void BuildMain(const MainLayout& L) {
     Button& shop = IconButton("Shop", *panel, left + 330.f, L.topBarY, "icon_cart");
     OnClick(shop, call(&ScreenController::OnShopClick));
     home.tfmShopBtn = &shop.transform();
+    OnClick(IconButton("Trophy", *panel, left + 330.f, L.topBarY, "icon_trophy"),
+            call(&ScreenController::OnOpenTrophyClick));
+    OnClick(IconButton("NoAds", *panel, left + 450.f, L.topBarY, "icon_ads_off"),
+            call(&ScreenController::OnShowPopupNoadsClick));
 
     // Modes: the mode list and the journey.
     ModeScreen& modes = MakeScreen<ModeScreen>("ModeScreen", root, L, panel);
@@ -300,7 +310,11 @@ void BuildMain(const MainLayout& L) {
     barBg.type = Image::Type::Sliced;
     GameObject& tabs = MakeRect("Tabs", bar.transform(), 0, 0, L.reference.x, ScreenController::kMenuHeight);
     RectOf(tabs)->StretchToParent();
-    const MenuTab journey = Tab(tabs.transform(), -L.tabSpacing, 0, SpriteId::S_BtnJourney, "JOURNEY", false);
+    // The level screens' tab reads as the mode screen's chosen tab: MODE, or JOURNEY while the
+    // journey is shown there.
+    const MenuTab journey =
+        Tab(tabs.transform(), -L.tabSpacing, 0, SpriteId::S_Mode, "MODE", false, TextId::T_MODE);
+    modes.menuTabWords = journey.label->gameObject().GetComponent<TranslateText>();
     const MenuTab classicTab = Tab(tabs.transform(), 0, 1, SpriteId::S_Classic, "CLASSIC", true);
     const MenuTab dailyTab = Tab(tabs.transform(), L.tabSpacing, 2, SpriteId::S_Daily, "DAILY", true);
     OnClick(*journey.button, call(&ScreenController::OnModeClick));

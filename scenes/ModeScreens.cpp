@@ -310,16 +310,23 @@ void BuildModeScreen(ModeScreen& screen, Transform& panel, Vector2 reference,
     const float topBarY = top - 110.f;
     Ref<ModeScreen> self(&screen);
 
+    // One back arrow: from a collection's map it leads to the collections, else home.
     Image& back = MakeImage("Back", panel, left + 90.f, topBarY, 96, 96, "icon_back", kTitle);
     back.preserveAspect = true;
-    ButtonOn(back).onClick.Subscribe([controller] {
-        if (controller) controller->OnBackToMainClick();
+    ButtonOn(back).onClick.Subscribe([self] {
+        if (self) self->OnBackClick();
     });
 
     Text& title = Label("Title", panel, 0, topBarY, 460, 100, "MODE", 80);
     TranslateText& titleWords = title.gameObject().AddComponent<TranslateText>();
     titleWords.txtSelect = &title;
     titleWords.type = TextId::T_MODE;
+    screen.titleWords = &titleWords;
+    // Between the back arrow and the coins; a long name shrinks on one line.
+    Text& collectionName = Label("CollectionName", panel, 0, topBarY, 460, 100, "", 64, kGold);
+    collectionName.ShrinkToFit(36.f);
+    collectionName.gameObject().SetActive(false);
+    screen.txtCollectionName = &collectionName;
 
     // The two tabs.
     const float tabY = top - 260.f;
@@ -413,7 +420,7 @@ void BuildModeScreen(ModeScreen& screen, Transform& panel, Vector2 reference,
         journey.lstCollection.emplace_back(&item);
     }
 
-    // One collection's map, its way back to the collections, its play button or end picture.
+    // One collection's map, its play button or end picture (the header's arrow leads back).
     Transform& contentPage = Page("PageCollectionContent", journeyGo.transform(), 0, pageSize);
     pages.tfmPageCollectionContent = &contentPage;
     const float footer = 200.f;
@@ -441,12 +448,6 @@ void BuildModeScreen(ModeScreen& screen, Transform& panel, Vector2 reference,
     Plain("Trophy", endGo.transform(), 220, 0, 110, 110, "icon_trophy", kGold);
     journey.gobjEndCollection = &endGo;
     endGo.SetActive(false);
-    Image& toCollections =
-        MakeImage("BackToCollections", contentPage, left + 90.f, footerY, 96, 96, "icon_back", kMuted);
-    toCollections.preserveAspect = true;
-    ButtonOn(toCollections).onClick.Subscribe([self] {
-        if (self) self->OnShowCollectionClick();
-    });
 
     // The pages start where a first load puts them.
     contentPage.SetLocalPosition({ModePageController::kOffScreen, 0.f, 0.f});

@@ -1,6 +1,7 @@
 #include "game/board/CharController.h"
 
 #include "engine/tween/Tween.h"
+#include "engine/ui/Canvas.h"
 
 const char* FairyAnimName(FairyAnim anim) {
     switch (anim) {
@@ -43,4 +44,21 @@ void CharController::HideAnimation() {
         tfmFairy->SetLocalPosition({kHiddenX, 0.f, 0.f});
     }
     gobjFairy->SetActive(true);
+}
+
+void CharController::SeatAbove(const engine::Transform* popup, bool over) {
+    if (!gobjFairy) return;
+    int order = 0;
+    for (const engine::Transform* t = popup; t; t = t->parent())
+        if (const engine::Canvas* canvas = t->GetComponent<engine::Canvas>()) {
+            order = canvas->sortingOrder;
+            break;
+        }
+    engine::Canvas* own = gobjFairy->GetComponent<engine::Canvas>();
+    if (!own) {
+        if (!over) return;
+        own = &gobjFairy->AddComponent<engine::Canvas>();
+    }
+    own->sortingOrder = order + 1;
+    own->overrideSorting = over;
 }

@@ -24,6 +24,9 @@ public:
     void ShowAnimation(FairyAnim anim, bool loop);
     // Off and on again, parked at (1500, 0, 0).
     void HideAnimation();
+    // Draws her just above the canvas that holds `popup` (over its cover and panel) while `over`
+    // is set; back in her own layer otherwise.
+    void SeatAbove(const engine::Transform* popup, bool over);
 
     // Set in the scene.
     engine::Ref<engine::SkeletonGraphic> skeGrapFairy;

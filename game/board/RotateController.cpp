@@ -134,7 +134,7 @@ void RotateController::RefreshBoosterButtons() {
 
 void RotateController::RecheckRotate() {
     const RotateButtonState s = ButtonState();
-    switch (DecideRotateRecheck(s.armed, s.stock, s.coins, s.price)) {
+    switch (DecideRotateRecheck(s.armed, s.coins, s.price)) {
         case RotateRecheck::Nothing:
             return;
         case RotateRecheck::Disarm:
@@ -151,7 +151,7 @@ void RotateController::RecheckRotate() {
 
 void RotateController::RecheckRotateByIndex(int slot) {
     const RotateButtonState s = ButtonState();
-    switch (DecideRotateRecheck(s.armed, s.stock, s.coins, s.price)) {
+    switch (DecideRotateRecheck(s.armed, s.coins, s.price)) {
         case RotateRecheck::Nothing:
             return;
         case RotateRecheck::Disarm:

@@ -8,8 +8,10 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/UITween.h"
 #include "game/foundation/DBController.h"
+#include "game/foundation/SoundController.h"
 #include "game/foundation/model/GameConst.h"
 #include "game/foundation/model/GameState.h"
+#include "game/modes/DailyModeDataController.h"
 #include "game/modes/model/DailyCalendar.h"
 #include "game/ui/ModeTutoController.h"
 #include "game/ui/RealTimeCalendar.h"
@@ -47,6 +49,12 @@ void DailyScreen::LoadUI() {
         UpdateProgressBar(GameState::dailyMonthIndex);
         ShowGem(GameState::dailyMonthIndex);
     }
+}
+
+void DailyScreen::OnCheatWinDaiLyClick() {
+    if (soundController_) soundController_->PlaySound(SoundId::Click, false);
+    DailyModeDataController::OnDailyMapComlete();
+    LoadUI();
 }
 
 void DailyScreen::UpdateProgressBar(int monthIndex) {

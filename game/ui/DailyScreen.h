@@ -40,6 +40,9 @@ public:
     // When the win that just ended reached the month's target: the month's gem over the whole
     // screen for a few seconds. Shown once per such win.
     void ShowAnimGetGem();
+    // The developer button (shown only while the debug log is on): books the chosen day as won,
+    // as a won daily game does, and shows the screen again.
+    void OnCheatWinDaiLyClick();
 
     // Set in the scene.
     engine::Ref<RealTimeCalendar> calendar;

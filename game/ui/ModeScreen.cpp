@@ -5,8 +5,10 @@
 #include "game/foundation/DBController.h"
 #include "game/foundation/SoundController.h"
 #include "game/foundation/TranslateController.h"
+#include "game/foundation/TranslateText.h"
 #include "game/foundation/model/GameConst.h"
 #include "game/foundation/model/GameState.h"
+#include "game/ui/ScreenController.h"
 #include "game/ui/ScrollPlace.h"
 
 using engine::Ref;
@@ -19,6 +21,37 @@ void Active(const Ref<engine::GameObject>& go, bool on) {
 
 void ModeScreen::Click() {
     if (soundController_) soundController_->PlaySound(SoundId::Click, false);
+}
+
+void ModeScreen::ShowHeader(Page page) {
+    page_ = page;
+    const TextId tab = page == Page::Modes ? TextId::T_MODE : TextId::T_JOURNEY;
+    if (titleWords) {
+        titleWords->gameObject().SetActive(page != Page::CollectionMap);
+        titleWords->type = tab;
+        titleWords->Apply();
+    }
+    if (txtCollectionName) txtCollectionName->gameObject().SetActive(page == Page::CollectionMap);
+    if (menuTabWords) {
+        menuTabWords->type = tab;
+        menuTabWords->Apply();
+    }
+}
+
+void ModeScreen::HideScreen(std::function<void()> onComplete) {
+    if (menuTabWords) {
+        menuTabWords->type = TextId::T_MODE;
+        menuTabWords->Apply();
+    }
+    ScreenBase::HideScreen(std::move(onComplete));
+}
+
+void ModeScreen::OnBackClick() {
+    if (page_ == Page::CollectionMap) {
+        OnShowCollectionClick();
+        return;
+    }
+    if (screenController_) screenController_->OnBackToMainClick();
 }
 
 void ModeScreen::LoadUI() {
@@ -51,6 +84,8 @@ void ModeScreen::LoadUI() {
     if (GameState::playMode == PlayMode::Journey) {
         // Back from a journey game: the journey tab, on that collection's map when asked.
         if (modeJourney) modeJourney->ChangeCollection(GameState::journeyCollection);
+        if (txtCollectionName && modeJourney)
+            txtCollectionName->SetText(modeJourney->CollectionName(modeJourney->currentCollection));
         Active(gobjMode, false);
         Active(gobjJourney, true);
         if (pages) pages->HideModePage(0.f);
@@ -60,10 +95,12 @@ void ModeScreen::LoadUI() {
                 pages->HideCollectionPage(-ModePageController::kOffScreen, 0.f);
                 pages->ShowCollectionContentPage(0.f);
             }
+            ShowHeader(Page::CollectionMap);
             return;
         }
         if (modeJourney) modeJourney->CancelPending();
         if (pages) pages->ShowCollectionPage(0.f);
+        ShowHeader(Page::Collections);
     } else {
         Active(gobjMode, true);
         Active(gobjJourney, false);
@@ -72,6 +109,7 @@ void ModeScreen::LoadUI() {
             pages->ShowModePage(0.f);
             pages->HideCollectionPage(ModePageController::kOffScreen, 0.f);
         }
+        ShowHeader(Page::Modes);
     }
     if (pages) pages->HideCollectionContentPage(0.f);
 }
@@ -92,6 +130,7 @@ void ModeScreen::OnShowModeClick() {
     }
     Active(gobjMode, true);
     Active(gobjJourney, false);
+    ShowHeader(Page::Modes);
 }
 
 void ModeScreen::OnShowCollectionClick() {
@@ -110,6 +149,7 @@ void ModeScreen::OnShowCollectionClick() {
     }
     Active(gobjMode, false);
     Active(gobjJourney, true);
+    ShowHeader(Page::Collections);
 }
 
 void ModeScreen::OnShowLevelCollectionClick(int n) {
@@ -120,4 +160,7 @@ void ModeScreen::OnShowLevelCollectionClick(int n) {
         pages->ShowCollectionContentPage(kPageSeconds);
     }
     if (modeJourney) modeJourney->ChangeCollection(n);
+    if (txtCollectionName && modeJourney)
+        txtCollectionName->SetText(modeJourney->CollectionName(modeJourney->currentCollection));
+    ShowHeader(Page::CollectionMap);
 }

@@ -13,6 +13,8 @@
 #include "game/ui/ModePageController.h"
 #include "game/ui/ScreenBase.h"
 
+class TranslateText;
+
 class ModeScreen : public ScreenBase {
 public:
     ModeScreen() { screen = ScreenId::ModeScreen; }
@@ -25,6 +27,14 @@ public:
     void OnShowModeClick();
     void OnShowCollectionClick();
     void OnShowLevelCollectionClick(int n);
+    // The header's back arrow: from a collection's map back to the collections, else home.
+    void OnBackClick();
+    // Hiding the screen gives the bottom menu's tab back its own name.
+    void HideScreen(std::function<void()> onComplete = {}) override;
+
+    // The page the header and the bottom menu's tab are named after.
+    enum class Page { Modes, Collections, CollectionMap };
+    Page ShownPage() const { return page_; }
 
     // Seconds of a tab or page change.
     static constexpr float kPageSeconds = 0.5f;
@@ -39,7 +49,15 @@ public:
     engine::Ref<engine::GameObject> gobjJourney;
     engine::Ref<engine::Button> btnMode;
     engine::Ref<engine::Button> btnJourney;
+    // The header: the title names the tab; on a collection's map the collection's name stands
+    // in its place.
+    engine::Ref<TranslateText> titleWords;
+    engine::Ref<engine::Text> txtCollectionName;
+    // The bottom menu's tab of the level screens: it reads as the tab shown here.
+    engine::Ref<TranslateText> menuTabWords;
 
 private:
     void Click();
+    void ShowHeader(Page page);
+    Page page_ = Page::Modes;
 };

@@ -6,6 +6,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/tween/Tween.h"
+#include "game/board/CharController.h"
 #include "game/foundation/DBController.h"
 #include "game/foundation/OutcomeCommit.h"
 #include "game/foundation/EventHub.h"
@@ -367,14 +368,22 @@ void PopUpController::OnRestartClick() {
     Click();
     // The fairy's flight off the screen comes first; the popup follows when she is gone.
     engine::Ref<PopUpController> self(this);
-    Invoke(
-        [self] {
-            if (!self) return;
-            self->HideFailPopUp([self] {
-                if (self) self->AfterFailHidden();
-            });
-        },
-        kFairyFlySeconds, true);
+    FairyFliesOff([self] {
+        if (!self) return;
+        self->HideFailPopUp([self] {
+            if (self) self->AfterFailHidden();
+        });
+    });
+}
+
+void PopUpController::FairyFliesOff(Callback then) {
+    if (auto fairy = CharController::Instance()) {
+        fairy->ShowAnimation(FairyAnim::fly_foward, true);
+        fairy->SetFairyPos(kFairyOffX, 0.f, kFairyFlySeconds);
+    }
+    // The way on keeps its own clock: a flight cut short (the sad moment's entrance taking her
+    // over, a paused game) never holds the player on the popup.
+    Invoke(std::move(then), kFairyFlySeconds, true);
 }
 
 void PopUpController::AfterFailHidden() {
@@ -406,14 +415,12 @@ void PopUpController::OnFailToHomeClick() {
     GameState::isBackToHome = true;
     GameState::isBackFromJourney = GameState::playMode == PlayMode::Journey;
     engine::Ref<PopUpController> self(this);
-    Invoke(
-        [self] {
-            if (!self) return;
-            self->HideFailPopUp([self] {
-                if (self) self->ChangeScene(static_cast<int>(SceneName::Main));
-            });
-        },
-        kFairyFlySeconds, true);
+    FairyFliesOff([self] {
+        if (!self) return;
+        self->HideFailPopUp([self] {
+            if (self) self->ChangeScene(static_cast<int>(SceneName::Main));
+        });
+    });
 }
 
 void PopUpController::OnHomeClick() {
@@ -498,8 +505,11 @@ void PopUpController::OnTutorialClick() {
 
 void PopUpController::OnShopClick() {
     Click();
-    HideSetting();
-    if (shopController_) shopController_->ShowShop();
+    // The shop comes up once the settings panel is out of the way.
+    engine::Ref<PopUpController> self(this);
+    HideSetting([self] {
+        if (self && self->shopController_) self->shopController_->ShowShop();
+    });
 }
 
 void PopUpController::OnHowToPlayClick() {

@@ -36,6 +36,7 @@ public:
     static constexpr float kCenterY = 0.f;    // fail, no-ads, collections, classic reward
     static constexpr float kRaisedY = 100.f;  // settings, reward, daily offer
     static constexpr float kFairyFlySeconds = 1.f;
+    static constexpr float kFairyOffX = -1500.f;
 
     void Inject(engine::DiContainer& container) override;
     void Start() override;
@@ -121,6 +122,8 @@ private:
     void Click() const;
     void ChangeScene(int sceneName, Callback onCompleteFade = {});
     void AfterFailHidden();
+    // The fairy flies off to the left, then `then` runs.
+    void FairyFliesOff(Callback then);
     void GoReplay();
     void HideSettingThenPlay();
     void BindButtons();

@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIObject.h"
+#include "game/board/CharController.h"
 #include "game/board/ShapeSpawnByData.h"
 #include "game/board/ShapeUI.h"
 #include "game/board/Slot.h"
@@ -177,6 +178,14 @@ void PopUpFail::OnCoverShown(int serial) {
 
 void PopUpFail::AfterSadMoment(int serial) {
     if (serial != serial_ || !open_) return;
+    if (auto fairy = CharController::Instance()) {
+        fairy->HideAnimation();
+        fairy->SeatAbove(tfmPopup.Get(), true);
+        fairy->ShowAnimation(FairyAnim::fly_foward, true);
+        fairy->SetFairyPos(kFairyInX, 0.f, kFairyFlySeconds, [] {
+            if (auto f = CharController::Instance()) f->ShowAnimation(FairyAnim::lose, true);
+        });
+    }
     const int count = GameState::gamePlayCount;
     const bool review = CountGate(Remote().NumToShowReview(), count);
     const bool unlock = CountGate(Remote().NumShowJourney(), count);
@@ -205,6 +214,10 @@ void PopUpFail::HidePopUp(float y, float duration, Callback onComplete) {
     engine::Ref<PopUpFail> self(this);
     PopUpBase::HidePopUp(y, duration, [self, onComplete] {
         if (self) self->CleanUp();
+        if (auto fairy = CharController::Instance()) {
+            fairy->HideAnimation();
+            fairy->SeatAbove(self ? self->tfmPopup.Get() : nullptr, false);
+        }
         if (onComplete) onComplete();
         if (!self) return;
         if (self->tfmPopup) self->tfmPopup->gameObject().SetActive(false);

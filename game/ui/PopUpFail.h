@@ -21,6 +21,9 @@ public:
     static constexpr float kSadSeconds = 3.f;
     static constexpr float kBoardScale = 0.6f;
     static constexpr float kPieceScale = 0.3f;
+    // The fairy comes in sad from the right to beside the panel.
+    static constexpr float kFairyFlySeconds = 1.f;
+    static constexpr float kFairyInX = 350.f;
 
     void Start() override;
 

@@ -7,6 +7,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Effects.h"
 #include "game/board/BoardController.h"
+#include "game/board/CharController.h"
 #include "game/board/IDataCondition.h"
 #include "game/board/WinBooking.h"
 #include "game/foundation/DBController.h"
@@ -118,6 +119,16 @@ void PopUpWin::ShowPopUp(float, float, Callback onComplete) {
 void PopUpWin::OnCoverShown(int serial) {
     if (serial != serial_ || !open_) return;
     GameState::gamePlayCount += 1;
+    // The fairy flies in over the cover and celebrates the kind of mission that was met.
+    if (auto fairy = CharController::Instance()) {
+        fairy->HideAnimation();
+        fairy->SeatAbove(tfmPopup.Get(), true);
+        fairy->ShowAnimation(FairyAnim::fly_foward, true);
+        const FairyAnim cheer = GameState::isBlockMission ? FairyAnim::win_gem : FairyAnim::win_score;
+        fairy->SetFairyPos(kFairyInX, kFairyInY, kFairyFlySeconds, [cheer] {
+            if (auto f = CharController::Instance()) f->ShowAnimation(cheer, true);
+        });
+    }
     if (gobjWinBlockMission) gobjWinBlockMission->SetActive(GameState::isBlockMission);
     if (gobjWinScoreMission) gobjWinScoreMission->SetActive(!GameState::isBlockMission);
     if (GameState::isBlockMission) ShowGemGoal();
@@ -137,6 +148,11 @@ void PopUpWin::OnCoverShown(int serial) {
 
 void PopUpWin::AfterCelebration(int serial) {
     if (serial != serial_ || !open_) return;
+    // She leaves to the left; the sequence does not wait for her.
+    if (auto fairy = CharController::Instance()) {
+        fairy->ShowAnimation(FairyAnim::fly_foward, true);
+        fairy->SetFairyPos(kFairyOutX, 0.f, kFairyFlySeconds);
+    }
     const int count = GameState::gamePlayCount;
     const bool interGate = isShowInter_ && CountGate(Remote().GameplayToShowInterAd(), count);
     lastStep_ = DecidePostWin(count, Remote().NumToShowReview(), Remote().GameplayToShowInterAd(),
@@ -191,6 +207,10 @@ void PopUpWin::Continue(int serial) {
 
 void PopUpWin::Finish(int serial) {
     if (serial != serial_ || !open_) return;
+    if (auto fairy = CharController::Instance()) {
+        fairy->HideAnimation();
+        fairy->SeatAbove(tfmPopup.Get(), false);
+    }
     // The coins were saved when the popup opened; a change of nothing makes the game screen show
     // the saved balance as they land.
     if (coins_.granted > 0 && EventHub::HasEvent(EventId::CoinChange))
@@ -270,6 +290,10 @@ void PopUpWin::ShowUnlockGameModePopup() {
 void PopUpWin::HidePopUp(float, float, Callback onComplete) {
     open_ = false;
     ++serial_;  // whatever of the sequence is still due changes nothing now
+    if (auto fairy = CharController::Instance()) {
+        fairy->HideAnimation();
+        fairy->SeatAbove(tfmPopup.Get(), false);
+    }
     if (tfmPopup) tfmPopup->gameObject().SetActive(false);
     if (gobjWinBlockMission) gobjWinBlockMission->SetActive(false);
     if (gobjWinScoreMission) gobjWinScoreMission->SetActive(false);

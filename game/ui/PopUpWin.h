@@ -27,6 +27,11 @@ public:
     static constexpr float kCoinsSeconds = 3.f;
     static constexpr float kScoreDelaySeconds = 1.f;
     static constexpr float kScoreRunSeconds = 0.5f;
+    // The fairy's flights: in to her place over the banner, out past the left edge.
+    static constexpr float kFairyFlySeconds = 1.f;
+    static constexpr float kFairyInX = 0.f;
+    static constexpr float kFairyInY = 250.f;
+    static constexpr float kFairyOutX = -1500.f;
 
     void Start() override;
 

@@ -404,8 +404,10 @@ void ScreenController::OnShopClick() {
 
 void ScreenController::OnOpenTrophyClick() {
     PlayClick();
-    // The popup controller's ShowTrophy goes here once it exists.
-    NotOpenYet("trophy popup");
+    if (popUpController_)
+        popUpController_->ShowTrophy();
+    else
+        NotOpenYet("trophy popup");
 }
 
 void ScreenController::OnOpenSettingClick() {

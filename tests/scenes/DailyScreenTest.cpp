@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/base/DateTime.h"
+#include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Harness.h"
 #include "engine/core/SceneManager.h"
@@ -26,6 +27,7 @@
 #include "game/foundation/model/SystemLanguage.h"
 #include "game/levels/DailyLevelState.h"
 #include "game/modes/DailyModeDataController.h"
+#include "game/tools/TestTimeDebugger.h"
 #include "game/ui/DailyScreen.h"
 #include "game/ui/ModeTutoController.h"
 #include "game/ui/ModeTutoUI.h"
@@ -322,4 +324,39 @@ TEST(DailyScreen, TheWinThatReachesTheTargetShowsThatMonthsGemOverTheScreenOnce)
     s.ShowScreen();
     d.h.RunFor(0.5f);
     EXPECT_FALSE(s.imgGetGem->gameObject().activeSelf());
+}
+
+// The developer group shows only while the debug log is on; its win button books the chosen day
+// as a won daily game does.
+TEST(DailyScreen, TheDeveloperWinBooksTheChosenDayAndShowsOnlyWithTheDebugLog) {
+    struct Case {
+        bool debug;
+        int width, height;
+        const char* scene;
+        const char* language;
+    } cases[] = {{false, 1080, 1920, "Main", "en"},
+                 {true, 1080, 1920, "Main", "en"},
+                 {true, 1536, 2048, "Main_Tablet", "de"}};
+    for (const Case& c : cases) {
+        const bool before = engine::Log::IsDebugEnabled();
+        engine::Log::SetDebugEnabled(c.debug);
+        Daily d(c.width, c.height, LanguageFromCode(c.language).value_or(0));
+        d.Open(c.scene);
+        engine::Transform* cheats = d.Screen()->GobjPanel()->transform().Find("Cheats");
+        ASSERT_NE(cheats, nullptr);
+        EXPECT_EQ(cheats->gameObject().activeSelf(), c.debug) << c.scene;
+        ASSERT_NE(cheats->gameObject().GetComponent<TestTimeDebugger>(), nullptr);
+        if (c.debug) {
+            ASSERT_EQ(d.Calendar().ChosenCell(), daily::SelectCell(d.Calendar().View(), 10));
+            EXPECT_FALSE(d.Cell(10).solvedMark->activeSelf());
+            d.Tap(*cheats->Find("CheatWinDaily")->gameObject().GetComponent<engine::Button>());
+            d.h.RunFor(0.1f);
+            EXPECT_EQ(daily::MonthWins(d.Db().DAILY_DATA.Get(), 5), 1) << c.scene;
+            EXPECT_TRUE(d.Cell(10).solvedMark->activeSelf()) << c.scene;
+            EXPECT_TRUE(d.Screen()->gobjSolved->activeSelf()) << c.scene;
+            EXPECT_EQ(d.Screen()->txtTotalWin->text, "1") << c.scene;
+            d.Shot(std::string("daily_cheat_win_") + c.scene + "_" + c.language, c.width, c.height);
+        }
+        engine::Log::SetDebugEnabled(before);
+    }
 }

@@ -120,6 +120,41 @@ TEST(GamePlayEffects, TheRotateButtonArmsTheModeAndShowsTheIcons) {
     EXPECT_EQ(rotate->GetRotateUI()->TargetAlpha(0), 0.f);
 }
 
+// A shuffle rechecks the armed mode against the coins only: with stock left but fewer coins than
+// a turn costs, the mode is disarmed and the icons go.
+TEST(GamePlayEffects, AShuffleDisarmsTheRotateModeWhenTheCoinsFallShortEvenWithStock) {
+    struct Case {
+        int coins;
+        bool armedAfter;
+    } cases[] = {{50, false}, {100, true}};
+    for (const Case& c : cases) {
+        GamePlayScene g;
+        ASSERT_NE(g.board, nullptr);
+        DBController& db = *DBController::Instance();
+        db.ROTATE_STOCK = 2;
+        db.SUFFLE_STOCK = 1;
+        db.COIN = c.coins;
+        g.Put(0, "S_5_1");
+        engine::GameObject* rotate = Named("RotateButton");
+        engine::GameObject* shuffle = Named("ShuffleButton");
+        ASSERT_NE(rotate, nullptr);
+        ASSERT_NE(shuffle, nullptr);
+        const engine::Vector2 at = GamePlayScene::Screen(rotate->transform().position());
+        g.Press(at);
+        g.Release(at);
+        g.h.RunFor(0.6f);
+        ASSERT_TRUE(GameConst::isRotateMode) << c.coins;
+        const engine::Vector2 shuffleAt = GamePlayScene::Screen(shuffle->transform().position());
+        g.Press(shuffleAt);
+        g.Release(shuffleAt);
+        g.h.RunFor(1.5f);
+        EXPECT_EQ(db.SUFFLE_STOCK.Get(), 0) << c.coins;
+        EXPECT_EQ(GameConst::isRotateMode, c.armedAfter) << c.coins;
+        EXPECT_EQ(db.ROTATE_STOCK.Get(), 2) << c.coins;
+        Shot("rotate_after_shuffle_" + std::to_string(c.coins));
+    }
+}
+
 // The flying layer and the fairy: a burst of gems heads for a goal while she flies in.
 TEST(GamePlayEffects, GemsFlyToTheGoalAndTheFairyAnimates) {
     GamePlayScene g;

@@ -22,11 +22,14 @@
 #include "game/ui/LevelMapScreen.h"
 #include "game/ui/MainScreen.h"
 #include "game/ui/PopUpController.h"
+#include "game/ui/PopUpGemCollection.h"
 #include "game/ui/PopUpSetting.h"
+#include "game/ui/PopupNoads.h"
 #include "game/ui/ScreenController.h"
 #include "game/ui/ShopController.h"
 #include "game/ui/ShopScreen.h"
 #include "scenes/SceneRegistry.h"
+#include "tests/scenes/SceneScreenshot.h"
 #include "tests/scenes/TutorialsSeen.h"
 
 namespace {
@@ -410,3 +413,29 @@ TEST(HomeScreens, TwoTapsOnTheBackArrowOpenNothing) {
 }
 
 }  // namespace
+
+TEST(HomeScreens, TheHomeTopBarOpensTheGemCollectionAndTheNoAdsOffer) {
+    struct Case {
+        const char* button;
+        const char* scene;
+        int width, height;
+    } cases[] = {{"Trophy", "Main", 1080, 1920},
+                 {"NoAds", "Main", 1080, 1920},
+                 {"Trophy", "Main_Tablet", 1536, 2048},
+                 {"NoAds", "Main_Tablet", 1536, 2048}};
+    for (const Case& c : cases) {
+        Home home(c.width, c.height);
+        home.Open(c.scene);
+        PopUpController& popUps = *engine::FindObjectOfType<PopUpController>(true);
+        PopUpBase* popup = std::string(c.button) == "Trophy"
+                               ? static_cast<PopUpBase*>(popUps.popUpGemCollection.Get())
+                               : static_cast<PopUpBase*>(popUps.popupNoads.Get());
+        ASSERT_NE(popup, nullptr) << c.button;
+        EXPECT_FALSE(popup->IsOpen()) << c.button;
+        home.TapOnScreen(c.button);
+        home.h.RunFor(PopUpGemCollection::kCoverSeconds + PopUpBase::kSlideSeconds + 0.3f);
+        EXPECT_TRUE(popup->IsOpen()) << c.button << " " << c.scene;
+        EXPECT_TRUE(popup->TfmPopup()->gameObject().activeInHierarchy()) << c.button << " " << c.scene;
+        testutil::SaveShot(std::string("home_") + c.button + "_" + c.scene, c.width, c.height);
+    }
+}

@@ -342,6 +342,37 @@ TEST(JourneyMapTest, MarksGrowthAndAFinishedCollection) {
     EXPECT_EQ(GameState::journeyLevel, 0) << "a finished collection starts nothing";
 }
 
+// The collection-complete popup comes two seconds after a finished collection's map opens,
+// unless the player has left that map by then: every way out cancels it.
+TEST(JourneyMapTest, LeavingAFinishedCollectionsMapCancelsItsPopup) {
+    struct Case {
+        const char* way;
+        std::function<void(ModePages&)> leave;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"staying", [](ModePages&) {}, true},
+        {"back to the collections", [](ModePages& p) { p.Modes().OnShowCollectionClick(); }, false},
+        {"the mode tab", [](ModePages& p) { p.Modes().OnShowModeClick(); }, false},
+        {"another collection", [](ModePages& p) { p.Modes().OnShowLevelCollectionClick(1); }, false},
+        {"home", [](ModePages& p) { p.Screens().LoadMainScreen(); }, false},
+        {"the classic screen", [](ModePages& p) { p.Screens().ChangeScreen(ScreenId::ClassicScreen); },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.way);
+        ModePages p;
+        p.OpenModes([&] { p.Journeys({47, 2, 3}); });
+        PopUpCollectionComplete* done = engine::FindObjectOfType<PopUpCollectionComplete>(true);
+        ASSERT_NE(done, nullptr);
+        p.Modes().OnShowLevelCollectionClick(0);
+        p.h.RunFor(0.5f);
+        c.leave(p);
+        p.h.RunFor(3.f);
+        EXPECT_EQ(done->IsOpen(), c.opens);
+    }
+}
+
 TEST(JourneyMapTest, BackFromAJourneyGameOpensThatCollectionsMap) {
     struct Case {
         bool back;
@@ -362,6 +393,70 @@ TEST(JourneyMapTest, BackFromAJourneyGameOpensThatCollectionsMap) {
         EXPECT_FALSE(GameState::isBackFromJourney);
         EXPECT_EQ(p.Journey().currentCollection, 1);
         EXPECT_TRUE(p.Modes().gobjJourney->activeSelf());
+    }
+}
+
+// The header names the page shown: MODE on the mode tab, JOURNEY on the collections, the
+// collection's own name on its map; the bottom menu's tab reads as the chosen tab; and one back
+// arrow leads from a map to the collections, and from there home.
+TEST(ModeHeader, NamesThePageAndTheBottomTabAndOneArrowLeadsBack) {
+    ModePages p;
+    p.OpenModes();
+    ModeScreen& modes = p.Modes();
+    engine::Transform& panel = modes.GobjPanel()->transform();
+    auto text = [&panel](const char* name) -> std::string {
+        engine::Transform* t = panel.Find(name);
+        if (!t || !t->gameObject().activeInHierarchy()) return "(hidden)";
+        return t->gameObject().GetComponent<engine::Text>()->text;
+    };
+    auto menuTab = [&p] {
+        engine::Transform* label = p.Screens().lstButtonMenu[0]->transform().parent()->Find("Label");
+        return label ? label->gameObject().GetComponent<engine::Text>()->text : std::string("(none)");
+    };
+    auto backArrows = [&panel] {
+        int n = 0;
+        for (engine::Image* image : panel.gameObject().GetComponentsInChildren<engine::Image>(false))
+            if (image->sprite() && image->sprite()->name == "icon_back") ++n;
+        return n;
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        const char* title;
+        bool collectionName;
+        const char* tab;
+        ScreenId screen;
+    };
+    engine::Button* back = panel.Find("Back")->gameObject().GetComponent<engine::Button>();
+    const Step steps[] = {
+        {"mode tab", [] {}, "MODE", false, "MODE", ScreenId::ModeScreen},
+        {"journey tab", [&] { modes.OnShowCollectionClick(); }, "JOURNEY", false, "JOURNEY",
+         ScreenId::ModeScreen},
+        {"a collection's map", [&] { modes.OnShowLevelCollectionClick(1); }, "(hidden)", true, "JOURNEY",
+         ScreenId::ModeScreen},
+        {"back from the map", [&] { back->Press(); }, "JOURNEY", false, "JOURNEY", ScreenId::ModeScreen},
+        {"mode tab again", [&] { modes.OnShowModeClick(); }, "MODE", false, "MODE", ScreenId::ModeScreen},
+        {"journey, then home",
+         [&] {
+             modes.OnShowCollectionClick();
+             p.h.RunFor(1.f);
+             back->Press();
+         },
+         "(hidden)", false, "MODE", ScreenId::HomeScreen},
+    };
+    for (const Step& s : steps) {
+        s.act();
+        p.h.RunFor(1.5f);
+        EXPECT_EQ(p.Screens().CurScreen(), s.screen) << s.what;
+        if (s.screen != ScreenId::ModeScreen) {
+            EXPECT_EQ(menuTab(), s.tab) << s.what;
+            continue;
+        }
+        EXPECT_EQ(text("Title"), s.title) << s.what;
+        EXPECT_EQ(text("CollectionName"), s.collectionName ? p.Journey().CollectionName(1) : "(hidden)")
+            << s.what;
+        EXPECT_EQ(menuTab(), s.tab) << s.what;
+        EXPECT_EQ(backArrows(), 1) << s.what;
     }
 }
 

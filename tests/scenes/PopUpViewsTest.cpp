@@ -439,6 +439,29 @@ TEST(ClassicRewardPopUp, PaysTheShownCoinsOnceAndTellsTheBoardWhenClosed) {
     EXPECT_FALSE(popup.classicExpPopUp->_isOpen30);
 }
 
+// Closed before its coins flew (while the cover comes up, or during the slide-in), the chest
+// still pays what it showed, once.
+TEST(ClassicRewardPopUp, ClosedEarlyItStillPaysItsCoinsOnce) {
+    for (float closeAfter : {0.2f, 0.8f}) {
+        SCOPED_TRACE(closeAfter);
+        Rig rig;
+        rig.db().COIN = 10;
+        GameState::classicRewardExp = 30;
+        GameState::isNoAdsOwned = false;
+        int closed = 0;
+        EventHub::AddListener(EventId::OnPopUpExpClassicClose, [&](const std::any&) { ++closed; });
+        PopUps().ShowClassicRewardPopUp();
+        PopUpCompleteClassicReward& popup = *PopUps().popUpCompleteClassicReward;
+        EXPECT_EQ(popup.txtCoin->text, "x30");
+        rig.g.h.RunFor(closeAfter);
+        EXPECT_EQ(rig.db().COIN.Get(), 10);
+        popup.OnOkeClick();
+        rig.g.h.RunFor(3.f);
+        EXPECT_EQ(rig.db().COIN.Get(), 40);
+        EXPECT_EQ(closed, 1);
+    }
+}
+
 // ---- unlock popup ----
 
 TEST(UnlockPopUp, AnnouncesANewModeOnceThenNothingStale) {

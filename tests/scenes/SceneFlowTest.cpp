@@ -25,6 +25,8 @@
 #include "game/foundation/SoundController.h"
 #include "game/foundation/model/GameConst.h"
 #include "game/foundation/model/GameState.h"
+#include "game/foundation/model/SavedRecords.h"
+#include "game/levels/DataCondition.h"
 #include "game/ui/ClassicScreen.h"
 #include "game/ui/MainScreen.h"
 #include "game/ui/ScreenController.h"
@@ -287,6 +289,48 @@ TEST_P(HomeMenu, PlayLeadsThroughTheModesToTheFirstLevel) {
     EXPECT_EQ(GameState::playMode, PlayMode::LevelMode);
     EXPECT_EQ(GameState::currentLevel, 1);
     EXPECT_EQ(GameConst::isTutorialGame, !guidedGameSeen);
+}
+
+// A player part way through a mode: the map's Play button starts the stored next level of the
+// chosen mode, and the game loads that level's layout and names it.
+TEST(LevelMapPlay, PlaysTheStoredNextLevelOfTheChosenMode) {
+    struct Case {
+        int mode, level;
+        const char* path;
+    } cases[] = {{2, 7, "Mode 2/7"}, {0, 100, "Mode 0/100"}};
+    for (const Case& c : cases) {
+        Game g;
+        g.h.store().SetBool("IS_SHOW_TUTORIAL", true);
+        testsupport::MarkGoalTutorialsSeen(g.h.store());
+        testsupport::MarkDailyRewardOffered(g.h.store());
+        ASSERT_TRUE(g.h.LoadScene("Main"));
+        g.h.RunFor(1.5f);
+        DBController& db = *DBController::Instance();
+        db.GAME_DATA.Modify([&](DATA& d) {
+            for (int m = 0; m < static_cast<int>(d.lstGameModeDatas.size()); ++m)
+                for (LevelInfo& l : d.lstGameModeDatas[static_cast<size_t>(m)].lstLevelInfos)
+                    l.tickBox = m < c.mode || (m == c.mode && l.level <= c.level) ? kTickUnlocked : kTickLocked;
+        });
+        db.CUR_MODE = c.mode;
+        ScreenController* screens = engine::FindObjectOfType<ScreenController>();
+        ASSERT_NE(screens, nullptr);
+        screens->LoadModeScreen();
+        g.h.RunFor(1.5f);
+        screens->LoadLevelScreen();
+        g.h.RunFor(1.5f);
+        ASSERT_EQ(screens->CurScreen(), ScreenId::LevelMapScreen) << c.path;
+        ASSERT_EQ(db.LEVEL.Get(), c.level) << c.path;
+        TapButton(g, *screens->levelMapScreen, "Play");
+        ASSERT_TRUE(g.h.RunUntil([&] { return g.Active() == "GamePlay"; }, 3.f)) << g.Active();
+        g.h.RunFor(1.f);
+        EXPECT_EQ(GameState::currentLevel, c.level) << c.path;
+        const DataCondition* condition = engine::FindObjectOfType<DataCondition>();
+        ASSERT_NE(condition, nullptr);
+        EXPECT_NE(condition->DataPath().find(c.path), std::string::npos) << condition->DataPath();
+        const PlayScreen* hud = engine::FindObjectOfType<PlayScreen>();
+        ASSERT_TRUE(hud && hud->txtLevel);
+        EXPECT_NE(hud->txtLevel->text.find(std::to_string(c.level)), std::string::npos) << hud->txtLevel->text;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(GuidedGame, HomeMenu, ::testing::Values(false, true),

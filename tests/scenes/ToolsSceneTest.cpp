@@ -224,3 +224,30 @@ TEST(ToolsScene, PanelsEditTheLayoutAndALoadShowsIt) {
     tap("GoalsTab");
     EXPECT_EQ(shown("Goal 0"), "8");
 }
+
+// A level that asks for one colour only: the goal fields stay by colour after the load, and a gem
+// painted then raises its own colour's field.
+TEST(ToolsScene, AfterALoadAPaintedGemRaisesItsOwnColoursGoal) {
+    Editor e;
+    ASSERT_NE(e.tool, nullptr);
+    auto tap = [&e](const char* name) {
+        engine::GameObject* go = engine::GameObject::FindWithName(name);
+        ASSERT_NE(go, nullptr) << name;
+        e.Tap(go->transform());
+    };
+    auto shown = [](const std::string& field) {
+        return engine::GameObject::FindWithName(field)->GetComponent<engine::InputField>()->text();
+    };
+    BoardDataModel layout = BoardDataModel::Empty();
+    layout.isGem = true;
+    layout.lstGemCondition = {{3, 5, false}};
+    e.tool->LoadBoard(layout);
+    e.h.Step();
+    e.TapBrush(tools::kFirstGemBrush + 0);
+    e.TapCell(44);
+    tap("GoalsTab");
+    e.h.Step();
+    EXPECT_EQ(shown("Goal 0"), "1");
+    EXPECT_EQ(shown("Goal 3"), "5");
+    testutil::SaveShot("tools_goals_after_load");
+}

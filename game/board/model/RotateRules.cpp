@@ -14,7 +14,7 @@ RotateClick DecideRotateClick(const RotateButtonState& s) {
     return CanPay(s.stock, s.coins, s.price) ? RotateClick::Arm : RotateClick::OfferAd;
 }
 
-RotateRecheck DecideRotateRecheck(bool armed, int stock, int coins, int price) {
+RotateRecheck DecideRotateRecheck(bool armed, int coins, int price) {
     if (!armed) return RotateRecheck::Nothing;
-    return CanPay(stock, coins, price) ? RotateRecheck::ShowIcons : RotateRecheck::Disarm;
+    return coins >= price ? RotateRecheck::ShowIcons : RotateRecheck::Disarm;
 }

@@ -25,8 +25,9 @@ RotateClick DecideRotateClick(const RotateButtonState& state);
 
 enum class RotateRecheck {
     Nothing,    // the mode is not armed
-    Disarm,     // no stock and too few coins left to pay a turn
+    Disarm,     // too few coins left to pay a turn
     ShowIcons,  // still armed: show the icons of the pieces that can turn
 };
-// The mode stays armed while the player has stock or the coins to pay a turn.
-RotateRecheck DecideRotateRecheck(bool armed, int stock, int coins, int price);
+// After a new tray or a shuffle the armed mode stays only while the coins would pay a turn; the
+// rotate stock is not looked at here, so a player with stock but few coins arms it again.
+RotateRecheck DecideRotateRecheck(bool armed, int coins, int price);

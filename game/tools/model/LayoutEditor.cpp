@@ -269,10 +269,27 @@ void LayoutEditor::LoadBoard(const BoardDataModel& layout) {
     isAutoBoardSpawn = layout.isAutoBoardSpawn;
     isAutoSpawnField = layout.isAutoSpawnField;
     lstHardSpawn = layout.lstHardSpawn;
-    // The goals are copies of the layout's conditions in the editor's numbering.
-    goals_.clear();
-    for (const GemCondition& g : layout.lstGemCondition)
-        goals_.push_back({g.gemType + kFirstGemBrush, g.value, g.canExceed});
+    // The goals stay one per colour, in colour order, so painting raises the right one: each
+    // takes the value of the layout's condition for its colour (a layout lists only the colours
+    // it asks for, in any order).
+    for (size_t c = 0; c < goals_.size(); ++c) goals_[c] = {static_cast<int>(c) + kFirstGemBrush, 0, false};
+    std::vector<bool> seen(goals_.size(), false);
+    for (const GemCondition& g : layout.lstGemCondition) {
+        if (!IsLayoutGemColour(g.gemType) || static_cast<size_t>(g.gemType) >= goals_.size()) {
+            engine::Log::Warning("LayoutEditor: a goal for gem colour " + std::to_string(g.gemType) +
+                                 " is not one of the editor's colours; it is left out");
+            continue;
+        }
+        const size_t c = static_cast<size_t>(g.gemType);
+        if (seen[c]) {
+            engine::Log::Warning("LayoutEditor: a second goal for gem colour " + std::to_string(g.gemType) +
+                                 "; the first one is kept");
+            continue;
+        }
+        seen[c] = true;
+        goals_[c].value = g.value;
+        goals_[c].canExceed = g.canExceed;
+    }
     score_ = layout.scoreCondition;
     use2Layer_ = boardData_->is2Layer;
     use3Layer_ = boardData_->is3Layer && !use2Layer_;

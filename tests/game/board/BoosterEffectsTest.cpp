@@ -84,14 +84,16 @@ TEST_F(EffectsTest, RotateButtonTable) {
     }
 }
 
-TEST_F(EffectsTest, RecheckKeepsTheModeWhileThereIsStock) {
+// The recheck weighs the coins against the price only: stock does not keep the mode armed.
+TEST_F(EffectsTest, RecheckKeepsTheModeOnlyWhileTheCoinsPayATurn) {
     RotateController& rotate = engine::GameObject::Create("Rotate").AddComponent<RotateController>();
     GameConst::isRotateMode = true;
-    db->ROTATE_STOCK = 2;
-    db->COIN = 50;
+    db->ROTATE_STOCK = 0;
+    db->COIN = 100;
     rotate.RecheckRotate();
     EXPECT_TRUE(GameConst::isRotateMode);
-    db->ROTATE_STOCK = 0;
+    db->ROTATE_STOCK = 2;
+    db->COIN = 50;
     rotate.RecheckRotate();
     EXPECT_FALSE(GameConst::isRotateMode);
 }

@@ -20,6 +20,9 @@
 #include "game/board/IPopUpOpener.h"
 #include "game/foundation/DBController.h"
 #include "game/foundation/model/GameState.h"
+#include "game/services/GameAnalyticController.h"
+#include "platform/Services.h"
+#include "platform/fakes/FakeAnalytics.h"
 #include "tests/engine/store/ChildProcess.h"
 
 namespace {
@@ -105,6 +108,32 @@ INSTANTIATE_TEST_SUITE_P(
         PathCase{"OneTwentyTwoLevelsUpWithTwoTen", {122}, {210}, {}, 2, 0},
         PathCase{"AllThreeInTurnPayTwoTen", {38, 50, 40}, {30, 60, 120}, {}, 2, 0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// With the remote ratio at 1 every level needs exactly 100: 99 stays in the level, 100 finishes
+// it, and so does the next level's 100.
+TEST(ClassicExpRatioOne, ExactlyOneHundredLevelsUpAtEveryLevel) {
+    platform::FakeGameAnalytics analytics;
+    platform::Services services = platform::Services::Current();
+    services.gameAnalytics = &analytics;
+    platform::ScopedServices scope(services);
+    ExpRig rig;
+    engine::GameObject::Create("Analytics").AddComponent<Kel::Analytic::GameAnalyticController>();
+    rig.h.Step();
+    analytics.remote = {{"exp_ratio", "1"}};
+    analytics.RaiseUpdated();
+    ASSERT_EQ(Kel::Analytic::GameAnalyticController::RemoteOrDefaults().ExpRatio(), 1.f);
+    rig.exp->InitUI();
+    rig.h.RunFor(2.f);
+    rig.Gain(99);
+    EXPECT_EQ(rig.db->LEVEL_CLASSIC.Get(), 1);
+    EXPECT_EQ(rig.db->EXP_CURRENT_CLASSIC.Get(), 99);
+    rig.Gain(1);
+    EXPECT_EQ(rig.db->LEVEL_CLASSIC.Get(), 2);
+    EXPECT_EQ(rig.db->EXP_CURRENT_CLASSIC.Get(), 0);
+    rig.Gain(100);
+    EXPECT_EQ(rig.db->LEVEL_CLASSIC.Get(), 3);
+    EXPECT_EQ(rig.popUps->rewards, (std::vector<int>{90, 120, 210}));
+}
 
 TEST(ClassicExpLoad, ReopensPassedChestsWithoutPayingUnlessTheSaveShowsThemUnpaid) {
     {

@@ -113,6 +113,33 @@ TEST(PlaceShapeOnBoard, ClassicGemsClearedInTwoLinesPayTheirCoinsTimesTheCombo) 
     EXPECT_EQ(t.db->EXP_CURRENT_CLASSIC.Get(), 4);
 }
 
+// Bigger classic clears: three rows through a 3 x 3 square, and two rows with two columns
+// through a 2 x 2 square. Coins are gems x coin_add x lines, experience 2^lines.
+TEST(PlaceShapeOnBoard, ClassicClearsOfThreeAndFourLinesPayByTheirLineCount) {
+    struct Case {
+        const char* shape;
+        int rows, cols;  // rows 0.. and columns 0.. completed by the piece at (0, 0)
+        std::vector<std::pair<int, int>> gems;
+        int lines, coins, exp;
+    } cases[] = {{"S_9_0", 3, 0, {{1, 6}}, 3, 6, 8}, {"S_4_1", 2, 2, {{0, 6}, {7, 1}}, 4, 16, 16}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shape);
+        PlaceRig t;
+        GameState::playMode = PlayMode::ClassicNew;
+        const int side = c.shape == std::string("S_9_0") ? 3 : 2;
+        std::vector<int> holes;
+        for (int i = 0; i < side; ++i) holes.push_back(i);
+        for (int r = 0; r < c.rows; ++r) t.FillRow(r, holes);
+        for (int col = 0; col < c.cols; ++col) t.FillCol(col, holes);
+        for (const auto& [row, col] : c.gems) t.rig.FillGem(row, col, GemType::BLUE, 0);
+        t.DealOnly(0, c.shape);
+        t.Play(0, 0, 0, 1.5f);
+        EXPECT_EQ(t.board->LinesThisMove(), c.lines);
+        EXPECT_EQ(t.coinChanges, std::vector<int>{c.coins});
+        EXPECT_EQ(t.db->EXP_CURRENT_CLASSIC.Get(), c.exp);
+    }
+}
+
 // The gems leave the saved board with the clear; a game killed while their flying copies are
 // still on their way must not lose the coins, so the coins are paid before that save.
 TEST(PlaceShapeOnBoard, ClassicGemCoinsArePaidWithTheClearBeforeTheBoardIsSaved) {

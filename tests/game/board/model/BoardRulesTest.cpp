@@ -32,6 +32,12 @@ TEST(ClassicPayout, GemsTimesCoinAddTimesLines) {
     EXPECT_EQ(ClassicExpGain(1), 2);
     EXPECT_EQ(ClassicExpGain(2), 4);
     EXPECT_EQ(ClassicExpGain(3), 8);
+    // Three lines and more keep multiplying: coins by the line count, experience doubling.
+    EXPECT_EQ(ClassicGemCoins(2, 2, 3), 12);
+    EXPECT_EQ(ClassicGemCoins(1, 2, 4), 8);
+    EXPECT_EQ(ClassicGemCoins(3, 2, 6), 36);
+    EXPECT_EQ(ClassicExpGain(4), 16);
+    EXPECT_EQ(ClassicExpGain(6), 64);
 }
 
 struct WinCase {

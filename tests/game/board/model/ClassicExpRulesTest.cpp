@@ -85,6 +85,15 @@ TEST(ClassicExpPlan, SegmentsAndChestsAtLevelOne) {
     }
 }
 
+// With ratio 1 the need is exactly 100: 100 finishes the level, 99 does not.
+TEST(ClassicExpPlan, WithRatioOneExactlyOneHundredLevelsUp) {
+    const ExpMarks m = ClassicExpMarks(3, 1.f, 100);
+    const ChestFlags c70{true, true, false};
+    EXPECT_EQ(PlanExpUpdate(100, m, c70), (ExpUpdatePlan{3, 1.f, Chest::C100, true}));
+    EXPECT_FALSE(PlanExpUpdate(99, m, c70).levelUp);
+    EXPECT_EQ(PlanExpUpdate(99, m, c70).chest, Chest::None);
+}
+
 TEST(ClassicExpChests, PayoutsByWhatIsAlreadyOpen) {
     struct Case {
         ChestFlags before;

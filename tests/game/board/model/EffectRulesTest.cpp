@@ -125,11 +125,12 @@ TEST(RotateRules, ButtonTable) {
     for (const Case& c : cases) EXPECT_EQ(DecideRotateClick(c.state), c.want) << c.name;
 }
 
-TEST(RotateRules, RecheckKeepsAPlayerWithStockArmed) {
-    EXPECT_EQ(DecideRotateRecheck(false, 0, 0, 100), RotateRecheck::Nothing);
-    EXPECT_EQ(DecideRotateRecheck(true, 2, 50, 100), RotateRecheck::ShowIcons);
-    EXPECT_EQ(DecideRotateRecheck(true, 0, 100, 100), RotateRecheck::ShowIcons);
-    EXPECT_EQ(DecideRotateRecheck(true, 0, 99, 100), RotateRecheck::Disarm);
+// The recheck weighs the coins only: stock does not keep the mode armed.
+TEST(RotateRules, RecheckKeepsTheModeArmedOnlyWhileTheCoinsPayATurn) {
+    EXPECT_EQ(DecideRotateRecheck(false, 0, 100), RotateRecheck::Nothing);
+    EXPECT_EQ(DecideRotateRecheck(true, 50, 100), RotateRecheck::Disarm);  // with 2 stock too
+    EXPECT_EQ(DecideRotateRecheck(true, 100, 100), RotateRecheck::ShowIcons);
+    EXPECT_EQ(DecideRotateRecheck(true, 99, 100), RotateRecheck::Disarm);
 }
 
 }  // namespace

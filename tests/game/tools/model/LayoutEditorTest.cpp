@@ -229,6 +229,29 @@ TEST(LayoutEditor, LoadBeforeAnySaveStartsFromAnEmptyRecord) {
     EXPECT_EQ(e.Cells()[5].data, (DataOnBoard{true, 1, 2}));
 }
 
+// A shipped layout lists only the colours it asks for, in any order; the editor keeps one goal per
+// colour, so a gem painted after loading raises its own colour's goal.
+TEST(LayoutEditor, LoadedGoalsStayByColourAndPaintingRaisesTheRightOne) {
+    BoardDataModel layout = BoardDataModel::Empty();
+    layout.lstGemCondition = {{3, 5, true}, {0, 2, false}, {9, 4, false}};
+    LayoutEditor e;
+    e.LoadBoard(layout);
+    ASSERT_EQ(e.GemGoals().size(), static_cast<size_t>(kLayoutGemColours));
+    const int expected[] = {2, 0, 0, 5};
+    for (int k = 0; k < kLayoutGemColours; ++k) {
+        EXPECT_EQ(e.GemGoals()[static_cast<size_t>(k)].gemType, k + tools::kFirstGemBrush) << k;
+        EXPECT_EQ(Goal(e, k), expected[k]) << k;
+    }
+    EXPECT_TRUE(e.GemGoals()[3].canExceed);
+    e.SelectBrush(tools::kFirstGemBrush + 0);
+    ASSERT_TRUE(e.Click(40));
+    EXPECT_EQ(Goal(e, 0), 3);
+    EXPECT_EQ(Goal(e, 3), 5);
+    EXPECT_EQ(e.SetGemGoal(1, 6), 6);
+    EXPECT_EQ(Goal(e, 1), 6);
+    EXPECT_EQ(Goal(e, 0), 3);
+}
+
 // The hidden taps: the code field shows only after the whole sequence; a wrong tap starts over.
 TEST(DebugUnlock, TapSequenceAndCode) {
     const tools::DebugUnlockSettings s;
