@@ -123,16 +123,20 @@ void PlayScreen::RefreshCoin() {
     if (!db || !isActiveAndEnabled()) return;
     const long long end = db->COIN.Get();
     if (end == shownCoin_ && !coinTween_.IsActive()) return;
+    CountCoin(shownCoin_, end);
+}
+
+void PlayScreen::CountCoin(long long from, long long to) {
     coinTween_.Kill();
     engine::Ref<PlayScreen> self(this);
-    coinTween_ = engine::Tween::Value(static_cast<float>(shownCoin_), static_cast<float>(end), kCoinCountUp,
+    coinTween_ = engine::Tween::Value(static_cast<float>(from), static_cast<float>(to), kCoinCountUp,
                                       [self](float v) {
                                           if (self) self->ShowCoin(static_cast<long long>(v));
                                       })
                      .SetEase(engine::Ease::Linear)
                      .SetLink(self)
-                     .OnComplete([self, end] {
-                         if (self) self->ShowCoin(end);
+                     .OnComplete([self, to] {
+                         if (self) self->ShowCoin(to);
                      });
 }
 
@@ -155,17 +159,7 @@ void PlayScreen::AddCoin(int change) {
     const int end = db->ChangeCoins(applied, "PlayScreen");
     // Hidden, the HUD only keeps the balance; OnEnable shows it.
     if (!isActiveAndEnabled()) return;
-    coinTween_.Kill();
-    engine::Ref<PlayScreen> self(this);
-    coinTween_ = engine::Tween::Value(static_cast<float>(start), static_cast<float>(end), kCoinCountUp,
-                                      [self](float v) {
-                                          if (self) self->ShowCoin(static_cast<long long>(v));
-                                      })
-                     .SetEase(engine::Ease::Linear)
-                     .SetLink(self)
-                     .OnComplete([self, end] {
-                         if (self) self->ShowCoin(end);
-                     });
+    CountCoin(start, end);
 }
 
 void PlayScreen::AddScore() {

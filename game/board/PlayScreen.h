@@ -73,6 +73,8 @@ private:
     void ShowCoin(long long value);
     // Counts the coin text from what it shows to the saved balance.
     void RefreshCoin();
+    // Counts the coin text from one balance to another.
+    void CountCoin(long long from, long long to);
     // The two buttons do nothing once the game is over; otherwise they disarm the rotation
     // booster and click.
     bool ButtonsAnswer();

@@ -24,12 +24,19 @@ std::string CodePoints(const std::u32string& s) {
 
 namespace {
 
-engine::TextBlock Lay(engine::TextLayout& layout, const engine::Text& widget, const std::string& text,
-                      const std::string& code) {
+engine::TextStyle StyleOf(const engine::Text& widget, const std::string& code) {
     engine::TextStyle style;
     style.face = widget.fontStyle;
     style.size = widget.fontSize;
     style.language = code;
+    return style;
+}
+
+// The words as the widget lays them out, in canvas units: the fit does not depend on a scale a
+// popup's opening tween has reached.
+engine::TextBlock Lay(engine::TextLayout& layout, const engine::Text& widget, const std::string& text,
+                      const std::string& code) {
+    const engine::TextStyle style = StyleOf(widget, code);
     engine::TextOptions options;
     options.wrap = widget.wrap;
     options.bestFit = widget.resizeTextForBestFit;
@@ -108,18 +115,9 @@ std::string CoveredBy(engine::TextLayout& layout, const engine::Text& widget, co
 
 std::string Misfit(engine::TextLayout& layout, const engine::Text& widget, const std::string& text,
                    const std::string& code) {
-    engine::TextStyle style;
-    style.face = widget.fontStyle;
-    style.size = widget.fontSize;
-    style.language = code;
-    engine::TextOptions options;
-    options.wrap = widget.wrap;
-    options.bestFit = widget.resizeTextForBestFit;
-    options.minSize = widget.resizeTextMinSize;
-    options.lineSpacing = widget.lineSpacing;
-    // Canvas units: the fit does not depend on a scale a popup's opening tween has reached.
+    const engine::TextStyle style = StyleOf(widget, code);
     const engine::Rect r = widget.rectTransform().rect();
-    const engine::TextBlock b = layout.Fit(style, text, {r.width, r.height}, options);
+    const engine::TextBlock b = Lay(layout, widget, text, code);
     std::ostringstream why;
     if (const std::u32string missing = layout.MissingGlyphs(style, text); !missing.empty())
         why << "no glyph for " << CodePoints(missing);

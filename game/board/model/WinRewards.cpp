@@ -2,20 +2,10 @@
 
 #include <limits>
 
+#include "game/services/model/TrackingEvents.h"
+
 std::string PlayModeName(PlayMode mode) {
-    switch (mode) {
-        case PlayMode::LevelMode:
-            return "LevelMode";
-        case PlayMode::DailyMode:
-            return "DailyMode";
-        case PlayMode::ClassicContinue:
-            return "ClassicContinue";
-        case PlayMode::ClassicNew:
-            return "ClassicNew";
-        case PlayMode::Journey:
-            return "Journey";
-    }
-    return "LevelMode";
+    return TrackingEvents::PlayModeName(mode);
 }
 
 namespace {
