@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <fstream>
 #include <memory>
 #include <sstream>
 #include <vector>
@@ -77,19 +76,6 @@ namespace {
 constexpr unsigned long kRouteUp = 0x0001;      // RTF_UP
 constexpr unsigned long kRouteReject = 0x0200;  // RTF_REJECT
 
-std::string ReadSmallFile(const char* path, bool& found) {
-    std::ifstream in(path);
-    found = static_cast<bool>(in);
-    std::string text;
-    char chunk[4096];
-    // The tables are small; a bound keeps a strange file from being read without end.
-    while (in && text.size() < (1u << 20)) {
-        in.read(chunk, sizeof chunk);
-        text.append(chunk, static_cast<std::size_t>(in.gcount()));
-    }
-    return text;
-}
-
 std::vector<std::string_view> Fields(std::string_view line) {
     std::vector<std::string_view> out;
     std::size_t i = 0;
@@ -152,12 +138,11 @@ bool LocalReachability::HasDefaultRoute(std::string_view ipv4Table, std::string_
 }
 
 bool LocalReachability::SystemRoute() {
-    bool has4 = false;
-    bool has6 = false;
-    const std::string v4 = ReadSmallFile("/proc/net/route", has4);
-    const std::string v6 = ReadSmallFile("/proc/net/ipv6_route", has6);
-    if (!has4 && !has6) return true;
-    return HasDefaultRoute(v4, v6);
+    // The tables are small; the bound keeps a strange file from being read without end.
+    const engine::FileRead v4 = engine::ReadRegularFile("/proc/net/route", size_t{1} << 20);
+    const engine::FileRead v6 = engine::ReadRegularFile("/proc/net/ipv6_route", size_t{1} << 20);
+    if (!v4.Ok() && !v6.Ok()) return true;
+    return HasDefaultRoute(v4.text, v6.text);
 }
 
 bool LocalReachability::Probe(const std::string& host, int port, double timeoutSeconds) {

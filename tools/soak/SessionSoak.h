@@ -855,31 +855,9 @@ private:
     // True when the piece was turned and the mode armed as the finger let go: the placement spends.
     bool HoldAndDragOntoSlot(const BotMove& move, BoardController& board, SpawnerController& spawner) {
         ShapeSpawnByData* view = spawner.LstShape()[static_cast<size_t>(move.trayIndex)].Get();
-        DraggableComponent* drag = view ? view->GetDraggableComponent() : nullptr;
-        Slot* target = board.SlotAt(move.row, move.col);
-        if (!drag || !target || view->LstBabyShape().empty() || !view->LstBabyShape()[0]) return false;
-        engine::PointerEventData e;
-        e.position = ToScreen(drag->transform().position());
-        e.pressPosition = e.position;
-        drag->OnPointerDown(e);
-        h_->RunFor(DraggableComponent::kHoldToLift + 0.2f, 1.f / 30.f);
-        e.dragging = true;
-        drag->OnBeginDrag(e);
-        h_->Step(options_.dt);
-        for (int pass = 0; pass < 2; ++pass) {
-            const engine::Vector3 anchor = view->LstBabyShape()[0]->position();
-            const engine::Vector3 slot = target->transform().position();
-            const engine::Vector3 finger =
-                engine::Camera::main().ScreenToWorldPoint({e.position.x, e.position.y, 0.f});
-            e.position = ToScreen({finger.x + slot.x - anchor.x, finger.y + slot.y - anchor.y, 0.f});
-            drag->OnDrag(e);
-            h_->Step(options_.dt);
-        }
-        drag->OnDrag(e);
-        const bool spends = GameConst::isRotateMode && view->IsRotated();
-        drag->OnPointerUp(e);
-        e.dragging = false;
-        drag->OnEndDrag(e);
+        bool spends = false;
+        DragOntoSlot(*h_, options_.dt, move, board, spawner, DraggableComponent::kHoldToLift + 0.2f,
+                     [&] { spends = GameConst::isRotateMode && view && view->IsRotated(); });
         return spends;
     }
 

@@ -3,6 +3,7 @@
 // same path a player does.
 #pragma once
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -71,9 +72,11 @@ inline engine::Vector2 ToScreen(const engine::Vector3& world) {
 
 // Drags tray piece `move.trayIndex` so that its first block lies on the slot, one frame of `dt`
 // per drag step. False when the piece or the slot is missing and nothing was touched; whether the
-// board took the piece is for the caller to judge.
+// board took the piece is for the caller to judge. `holdSeconds` keeps the press still that long
+// before the drag begins; `beforeRelease` runs as the finger is about to let go.
 inline bool DragOntoSlot(engine::Harness& h, float dt, const BotMove& move, BoardController& board,
-                         SpawnerController& spawner) {
+                         SpawnerController& spawner, float holdSeconds = 0.f,
+                         const std::function<void()>& beforeRelease = {}) {
     ShapeSpawnByData* view = spawner.LstShape()[static_cast<size_t>(move.trayIndex)].Get();
     DraggableComponent* drag = view ? view->GetDraggableComponent() : nullptr;
     Slot* target = board.SlotAt(move.row, move.col);
@@ -83,6 +86,7 @@ inline bool DragOntoSlot(engine::Harness& h, float dt, const BotMove& move, Boar
     e.position = ToScreen(drag->transform().position());
     e.pressPosition = e.position;
     drag->OnPointerDown(e);
+    if (holdSeconds > 0.f) h.RunFor(holdSeconds, 1.f / 30.f);
     e.dragging = true;
     drag->OnBeginDrag(e);
     h.Step(dt);
@@ -98,6 +102,7 @@ inline bool DragOntoSlot(engine::Harness& h, float dt, const BotMove& move, Boar
         h.Step(dt);
     }
     drag->OnDrag(e);
+    if (beforeRelease) beforeRelease();
     drag->OnPointerUp(e);
     e.dragging = false;
     drag->OnEndDrag(e);

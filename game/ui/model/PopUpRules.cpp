@@ -3,7 +3,6 @@
 #include <limits>
 
 #include "game/modes/model/ModeRules.h"
-#include "game/ui/model/DailyRewardRule.h"
 
 bool CountGate(int n, int count) {
     if (n == 0) return count == 0;
@@ -77,17 +76,6 @@ int64_t NextMidnightTicks(int64_t ticks) {
     constexpr int64_t kDay = int64_t{864'000'000'000};  // 100 ns ticks in a day
     if (ticks < 0) ticks = 0;
     return (ticks / kDay + 1) * kDay;
-}
-
-DateOpenResult CheckDateOpen(int64_t nowTicks, int64_t storedTicks) {
-    // The rule without a record of the days offered, as for a save that has none yet.
-    const DailyRewardCheck c = CheckDailyReward(nowTicks, storedTicks, {});
-    DateOpenResult r;
-    r.openDailyReward = c.open;
-    r.store = c.storeDate;
-    r.storedTicks = c.dateOpenTicks;
-    r.resetFuture = c.clockBack;
-    return r;
 }
 
 OfferRotation NextOfferRotation(OfferRotation before) {

@@ -80,15 +80,6 @@ struct UnlockDecision {
 };
 UnlockDecision DecideUnlock(const UnlockInput& in);
 
-// The once-a-day check on the saved DATE_OPEN_APP (ticks of 100 ns since 0001-01-01, UTC).
-struct DateOpenResult {
-    bool openDailyReward = false;
-    bool store = false;        // write `storedTicks` back
-    int64_t storedTicks = 0;   // the new DATE_OPEN_APP
-    bool resetFuture = false;  // the clock read a day before the saved one; the date follows it
-};
-// Without the record of the days offered; the game's check is CheckDailyReward (DailyRewardRule.h).
-DateOpenResult CheckDateOpen(int64_t nowTicks, int64_t storedTicks);
 // 00:00 UTC of the day after the one `ticks` falls on.
 int64_t NextMidnightTicks(int64_t ticks);
 

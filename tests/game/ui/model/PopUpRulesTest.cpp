@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/DateTime.h"
+#include "game/ui/model/DailyRewardRule.h"
 #include "game/ui/model/PopUpRules.h"
 
 namespace {
@@ -177,11 +178,12 @@ TEST(DateOpen, FutureEqualPastYearEndAndLeapDay) {
          DateTime::FromYMD(2026, 3, 5)},
     };
     for (const Case& c : cases) {
-        const DateOpenResult r = CheckDateOpen(c.now.Ticks(), c.stored.Ticks());
-        EXPECT_EQ(r.openDailyReward, c.open) << c.name;
-        EXPECT_EQ(r.store, c.store) << c.name;
+        // A save with no record yet of the days offered.
+        const DailyRewardCheck r = CheckDailyReward(c.now.Ticks(), c.stored.Ticks(), {});
+        EXPECT_EQ(r.open, c.open) << c.name;
+        EXPECT_EQ(r.storeDate, c.store) << c.name;
         if (c.store) {
-            EXPECT_EQ(r.storedTicks, c.next.Ticks()) << c.name;
+            EXPECT_EQ(r.dateOpenTicks, c.next.Ticks()) << c.name;
         }
     }
 }
