@@ -9,6 +9,9 @@
 #include <malloc.h>
 #endif
 #include <numbers>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/base/Log.h"
 #include "engine/render/ShapePainter.h"
@@ -41,34 +44,128 @@ uint16_t Div255(uint16_t x) {
     return static_cast<uint16_t>((x + 1 + (x >> 8)) >> 8);
 }
 
-// A rect of one colour blended over an XRGB8888 surface the way SDL's software renderer blends it
-// (colour premultiplied by alpha, then each channel c' = c * (255 - a) / 255 + premultiplied, the
-// unused byte cleared), eight channels at a time: SDL does it one pixel at a time, and a frame
-// has full-screen dims and fades.
-void BlendFill(SDL_Surface* surface, SDL_Rect r, SDL_Color color) {
-    using U8x16 = uint8_t __attribute__((vector_size(16)));
-    using U16x16 = uint16_t __attribute__((vector_size(32)));
-    const uint16_t a = color.a, inva = 255 - color.a;
-    const uint16_t pr = color.r * a / 255, pg = color.g * a / 255, pb = color.b * a / 255;
-    // Bytes of a pixel in memory: blue, green, red, unused.
-    const uint16_t mul[4] = {inva, inva, inva, 0}, add[4] = {pb, pg, pr, 0};
-    U16x16 mulv, addv;
-    for (int k = 0; k < 16; ++k) mulv[k] = mul[k % 4], addv[k] = add[k % 4];
-    for (int y = r.y; y < r.y + r.h; ++y) {
-        uint8_t* p = static_cast<uint8_t*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch +
-                     static_cast<size_t>(r.x) * 4;
-        int i = 0;
-        for (; i + 4 <= r.w; i += 4, p += 16) {  // x / 255 as in Div255
-            U8x16 in;
-            std::memcpy(&in, p, 16);
-            const U16x16 x = __builtin_convertvector(in, U16x16) * mulv;
-            const U8x16 out = __builtin_convertvector(((x + 1 + (x >> 8)) >> 8) + addv, U8x16);
-            std::memcpy(p, &out, 16);
-        }
-        for (; i < r.w; ++i, p += 4)
-            for (int c = 0; c < 4; ++c)
-                p[c] = static_cast<uint8_t>(Div255(static_cast<uint16_t>(p[c] * mul[c])) + add[c]);
+// Our own blending over an XRGB8888 surface, with the arithmetic of SDL's software renderer, so
+// that a frame is the picture SDL would draw. A pixel's bytes there are blue, green, red, unused
+// (cleared). Colours come modulated already, channels in that order with alpha last. Two sums:
+//  - a modulated copy and a filled rect: premultiplied c * a / 255, then d' = c + d * (255 - a) / 255;
+//  - a plain copy (no colour or alpha modulation): d' = d + ((c - d) * a >> 8), and c where opaque.
+template <bool Plain>
+void BlendPixel(const uint16_t (&c)[4], uint8_t* p) {
+    const int a = c[3];
+    for (int k = 0; k < 3; ++k) {
+        if constexpr (Plain)
+            p[k] = static_cast<uint8_t>(a == 255 ? c[k] : p[k] + (((c[k] - p[k]) * a) >> 8));
+        else
+            p[k] = static_cast<uint8_t>(Div255(static_cast<uint16_t>(c[k] * a)) +
+                                        Div255(static_cast<uint16_t>((255 - a) * p[k])));
     }
+    p[3] = 0;
+}
+
+#if defined(__SSE2__)
+// x / 255 in each 16-bit lane, for x up to 255 * 255.
+__m128i Div255x8(__m128i x) {
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, _mm_set1_epi16(1)), _mm_srli_epi16(x, 8)), 8);
+}
+
+// Two pixels as eight 16-bit lanes: colour c over the surface's d.
+template <bool Plain>
+__m128i BlendTwo(__m128i c, __m128i d) {
+    const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(c, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    __m128i out;
+    if constexpr (Plain) {
+        // (c - d) * a needs 17 bits: bits 8 to 23 of the product, from its high and low halves.
+        const __m128i diff = _mm_sub_epi16(c, d);
+        const __m128i q = _mm_or_si128(_mm_slli_epi16(_mm_mulhi_epi16(diff, a), 8),
+                                       _mm_srli_epi16(_mm_mullo_epi16(diff, a), 8));
+        const __m128i opaque = _mm_cmpeq_epi16(a, _mm_set1_epi16(255));
+        out = _mm_or_si128(_mm_and_si128(opaque, c), _mm_andnot_si128(opaque, _mm_add_epi16(d, q)));
+    } else {
+        out = _mm_add_epi16(Div255x8(_mm_mullo_epi16(c, a)),
+                            Div255x8(_mm_mullo_epi16(_mm_sub_epi16(_mm_set1_epi16(255), a), d)));
+    }
+    return _mm_and_si128(out, _mm_setr_epi16(-1, -1, -1, 0, -1, -1, -1, 0));
+}
+#endif
+
+uint8_t* SurfaceRow(SDL_Surface* surface, const SDL_Rect& r, int y) {
+    return static_cast<uint8_t*>(surface->pixels) + static_cast<size_t>(r.y + y) * surface->pitch +
+           static_cast<size_t>(r.x) * 4;
+}
+
+// A rect of one colour (r, g, b, a) blended over the surface, four pixels at a time: SDL goes one
+// at a time, and a frame has full-screen dims and fades.
+template <bool Plain>
+void BlendFill(SDL_Surface* surface, SDL_Rect r, SDL_Color color) {
+    const uint16_t c[4] = {color.b, color.g, color.r, color.a};
+#if defined(__SSE2__)
+    const __m128i cv = _mm_setr_epi16(short(c[0]), short(c[1]), short(c[2]), short(c[3]), short(c[0]),
+                                      short(c[1]), short(c[2]), short(c[3]));
+    const __m128i zero = _mm_setzero_si128();
+#endif
+    for (int y = 0; y < r.h; ++y) {
+        uint8_t* p = SurfaceRow(surface, r, y);
+        int i = 0;
+#if defined(__SSE2__)
+        for (; i + 4 <= r.w; i += 4, p += 16) {
+            const __m128i under = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            const __m128i lo = BlendTwo<Plain>(cv, _mm_unpacklo_epi8(under, zero));
+            const __m128i hi = BlendTwo<Plain>(cv, _mm_unpackhi_epi8(under, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(p), _mm_packus_epi16(lo, hi));
+        }
+#endif
+        for (; i < r.w; ++i, p += 4) BlendPixel<Plain>(c, p);
+    }
+}
+
+// Straight-alpha RGBA texels copied over the surface, each modulated by `mod` (c * m / 255, alpha
+// too) unless it is plain white. `src` is the texel that lands on the rect's first pixel, `pitch`
+// the bytes of a texel row.
+template <bool Plain>
+void BlendCopy(SDL_Surface* surface, SDL_Rect r, const uint8_t* src, int pitch, SDL_Color mod) {
+    const uint16_t m[4] = {mod.b, mod.g, mod.r, mod.a};
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i modv = _mm_setr_epi16(short(m[0]), short(m[1]), short(m[2]), short(m[3]), short(m[0]),
+                                        short(m[1]), short(m[2]), short(m[3]));
+    // Texel bytes r, g, b, a to the surface's order.
+    const auto channels = [&](__m128i texel) {
+        const __m128i c =
+            _mm_shufflehi_epi16(_mm_shufflelo_epi16(texel, _MM_SHUFFLE(3, 0, 1, 2)), _MM_SHUFFLE(3, 0, 1, 2));
+        if constexpr (Plain) return c;
+        return Div255x8(_mm_mullo_epi16(c, modv));
+    };
+#endif
+    for (int y = 0; y < r.h; ++y) {
+        const uint8_t* s = src + static_cast<size_t>(y) * pitch;
+        uint8_t* p = SurfaceRow(surface, r, y);
+        int i = 0;
+#if defined(__SSE2__)
+        for (; i + 4 <= r.w; i += 4, s += 16, p += 16) {
+            const __m128i in = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+            const __m128i under = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            const __m128i lo = BlendTwo<Plain>(channels(_mm_unpacklo_epi8(in, zero)), _mm_unpacklo_epi8(under, zero));
+            const __m128i hi = BlendTwo<Plain>(channels(_mm_unpackhi_epi8(in, zero)), _mm_unpackhi_epi8(under, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(p), _mm_packus_epi16(lo, hi));
+        }
+#endif
+        for (; i < r.w; ++i, s += 4, p += 4) {
+            uint16_t c[4] = {s[2], s[1], s[0], s[3]};
+            if constexpr (!Plain)
+                for (int k = 0; k < 4; ++k) c[k] = Div255(static_cast<uint16_t>(c[k] * m[k]));
+            BlendPixel<Plain>(c, p);
+        }
+    }
+}
+
+bool White(SDL_Color c) {
+    return c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
+}
+
+// A texel (r, g, b, a) modulated by a draw's colour, as SDL modulates it.
+SDL_Color Modulated(const std::array<uint8_t, 4>& texel, SDL_Color mod) {
+    return {static_cast<Uint8>(texel[0] * mod.r / 255), static_cast<Uint8>(texel[1] * mod.g / 255),
+            static_cast<Uint8>(texel[2] * mod.b / 255), static_cast<Uint8>(texel[3] * mod.a / 255)};
 }
 
 SDL_BlendMode PremultipliedBlend() {
@@ -114,7 +211,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::ForSurface(int width, int height) {
 }
 
 struct SdlRenderer::Command {
-    enum class Kind { Clear, Fill, Triangles };
+    enum class Kind { Clear, Fill, Triangles, Blit };
     Kind kind = Kind::Fill;
     PixelBox box;  // what it may touch
     bool clipped = false;
@@ -124,6 +221,12 @@ struct SdlRenderer::Command {
     SDL_FRect rect{};
     SDL_Texture* texture = nullptr;
     int firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
+    // Blit: the texel that lands on the box's first pixel, and the bytes of a texel row; `color`
+    // modulates.
+    const uint8_t* pixels = nullptr;
+    int pitch = 0;
+    // Fill: a uniform piece of a picture copied without modulation, blended as SDL blends such a copy.
+    bool plain = false;
     bool hidden = false;
 };
 
@@ -137,6 +240,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface)
     // Premultiplied textures filter without dark fringes; the software renderer lacks custom
     // blend modes, so it gets straight alpha.
     premultiplied_ = accelerated_;
+    ownBlend_ = surface_ && surface_->format->format == SDL_PIXELFORMAT_XRGB8888;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     ShapePainter p(64, 64);
     p.Fill(ShapePainter::Circle(32, 32, 32), ColorF{1, 1, 1, 1});
@@ -167,6 +271,7 @@ void SdlRenderer::BeginFrame(ColorF clear) {
     commands_.clear();
     frameVertices_.clear();
     frameIndices_.clear();
+    frameTextures_.clear();
     hidden_ = 0;
     const SizeI size = OutputSize();
     outWidth_ = size.width, outHeight_ = size.height;
@@ -229,14 +334,18 @@ void SdlRenderer::Flush() {
                 SDL_RenderClear(renderer_);
                 break;
             case Command::Kind::Fill:
-                if (surface_ && c.blend == SDL_BLENDMODE_BLEND &&
-                    surface_->format->format == SDL_PIXELFORMAT_XRGB8888) {
+                if (ownBlend_ && c.blend == SDL_BLENDMODE_BLEND) {
                     // Our own blend, straight into the surface once SDL has drawn what came before.
                     SDL_RenderFlush(renderer_);
                     SDL_Rect r{c.box.x0, c.box.y0, c.box.x1 - c.box.x0, c.box.y1 - c.box.y0};
                     const SDL_Rect fill{static_cast<int>(c.rect.x), static_cast<int>(c.rect.y),
                                         static_cast<int>(c.rect.w), static_cast<int>(c.rect.h)};
-                    if (SDL_IntersectRect(&r, &fill, &r)) BlendFill(surface_, r, c.color);
+                    if (SDL_IntersectRect(&r, &fill, &r)) {
+                        if (c.plain)
+                            BlendFill<true>(surface_, r, c.color);
+                        else
+                            BlendFill<false>(surface_, r, c.color);
+                    }
                     break;
                 }
                 SDL_SetRenderDrawBlendMode(renderer_, c.blend);
@@ -247,12 +356,22 @@ void SdlRenderer::Flush() {
                 SDL_RenderGeometry(renderer_, c.texture, frameVertices_.data() + c.firstVertex, c.vertexCount,
                                    frameIndices_.data() + c.firstIndex, c.indexCount);
                 break;
+            case Command::Kind::Blit: {
+                SDL_RenderFlush(renderer_);
+                const SDL_Rect r{c.box.x0, c.box.y0, c.box.x1 - c.box.x0, c.box.y1 - c.box.y0};
+                if (White(c.color))
+                    BlendCopy<true>(surface_, r, c.pixels, c.pitch, c.color);
+                else
+                    BlendCopy<false>(surface_, r, c.pixels, c.pitch, c.color);
+                break;
+            }
         }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
     commands_.clear();
     frameVertices_.clear();
     frameIndices_.clear();
+    frameTextures_.clear();
 }
 
 void SdlRenderer::EndFrame() {
@@ -441,11 +560,15 @@ void SdlRenderer::DrawRect(const RectF& rect, ColorF color, float cornerRadius) 
     const float a = std::clamp(color.a, 0.0f, 1.0f) * GlobalAlpha();
     // The software renderer cuts a rect's position and size to whole pixels each on its own and
     // widens a thin one to a pixel; a rect on whole pixels is filled exactly.
-    const RectF d = accelerated_ ? rect : OnWholePixels(rect);
+    QueueFill(accelerated_ ? rect : OnWholePixels(rect), {Byte(color.r), Byte(color.g), Byte(color.b), Byte(a)});
+}
+
+void SdlRenderer::QueueFill(const RectF& d, SDL_Color color, bool plain) {
     if (d.Empty()) return;
     Command c;
     c.kind = Command::Kind::Fill;
-    c.color = {Byte(color.r), Byte(color.g), Byte(color.b), Byte(a)};
+    c.color = color;
+    c.plain = plain;
     c.rect = {d.x, d.y, d.w, d.h};
     c.box = Clipped({Floor(d.x) - 1, Floor(d.y) - 1, Ceil(d.Right()) + 1, Ceil(d.Bottom()) + 1});
     if (c.color.a == 0) return;  // blending nothing leaves every pixel as it was
@@ -459,20 +582,22 @@ void SdlRenderer::DrawRect(const RectF& rect, ColorF color, float cornerRadius) 
     Queue(c);
 }
 
-SDL_Texture* SdlRenderer::ScaledCopy(const std::shared_ptr<const Texture>& texture, const RectF& src,
-                                     const RectF& dst) {
+const SdlRenderer::ScaledCopyEntry* SdlRenderer::ScaledCopy(const std::shared_ptr<const Texture>& texture,
+                                                           const RectF& src, const RectF& dst) {
     // Only what SDL draws as one plain scaled copy: whole source texels, a size that differs, and
-    // nothing cut off by the clip or the edge (a cut would make SDL scale a part of the source).
+    // nothing cut off by the clip or the edge (a cut would make SDL scale a part of the source);
+    // our own blend cuts the copy itself.
     const auto whole = [](float v) { return std::isfinite(v) && v == std::floor(v); };
     if (!whole(src.x) || !whole(src.y) || !whole(src.w) || !whole(src.h) || src.w < 1 || src.h < 1)
         return nullptr;
     if (src.x < 0 || src.y < 0 || src.Right() > texture->Width() || src.Bottom() > texture->Height())
         return nullptr;
-    if (dst.Empty() || (dst.w == src.w && dst.h == src.h) || dst.w * dst.h > float(1 << 20)) return nullptr;
+    if (dst.Empty() || (dst.w == src.w && dst.h == src.h) || !(dst.w * dst.h <= float(1 << 22))) return nullptr;
     const PixelBox box{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.Right()),
                        static_cast<int>(dst.Bottom())};
     const PixelBox shown = Clipped(box);
-    if (shown.x0 != box.x0 || shown.y0 != box.y0 || shown.x1 != box.x1 || shown.y1 != box.y1) return nullptr;
+    if (!ownBlend_ && (shown.x0 != box.x0 || shown.y0 != box.y0 || shown.x1 != box.x1 || shown.y1 != box.y1))
+        return nullptr;
     const std::array<int64_t, 7> key{static_cast<int64_t>(texture->Id()),
                                      int64_t(src.x),
                                      int64_t(src.y),
@@ -482,37 +607,108 @@ SDL_Texture* SdlRenderer::ScaledCopy(const std::shared_ptr<const Texture>& textu
                                      int64_t(dst.h)};
     if (auto it = scaled_.find(key); it != scaled_.end()) {
         scaledLru_.splice(scaledLru_.begin(), scaledLru_, it->second.lru);
-        return it->second.texture;
+        return &it->second;
     }
     const Bitmap& image = texture->Straight();
-    SDL_Surface* from =
-        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.Data()), image.Width(), image.Height(),
-                                           32, image.Width() * 4, SDL_PIXELFORMAT_RGBA32);
-    SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, int(dst.w), int(dst.h), 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Texture* made = nullptr;
-    const SDL_Rect area{int(src.x), int(src.y), int(src.w), int(src.h)};
-    if (from && to && SDL_SoftStretchLinear(from, &area, to, nullptr) == 0) {
-        made = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, to->w, to->h);
-        if (made) {
-            SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
-            SDL_UpdateTexture(made, nullptr, to->pixels, to->pitch);
+    ScaledCopyEntry entry;
+    entry.owner = texture;
+    // A piece of one colour throughout (a panel's middle) scales to that colour: a filled rect,
+    // with nothing to keep.
+    const uint8_t* first = image.Pixel(int(src.x), int(src.y));
+    entry.uniform = true;
+    for (int y = int(src.y); y < int(src.Bottom()) && entry.uniform; ++y)
+        for (int x = int(src.x); x < int(src.Right()); ++x)
+            if (std::memcmp(image.Pixel(x, y), first, 4) != 0) {
+                entry.uniform = false;
+                break;
+            }
+    if (entry.uniform) {
+        std::memcpy(entry.color.data(), first, 4);
+    } else {
+        // Up to a screenful off-screen (a popup's panel); a window's SDL textures stay smaller.
+        if (dst.w * dst.h > float(ownBlend_ ? (1 << 21) : (1 << 20))) return nullptr;
+        SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.Data()), image.Width(),
+                                                               image.Height(), 32, image.Width() * 4,
+                                                               SDL_PIXELFORMAT_RGBA32);
+        SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, int(dst.w), int(dst.h), 32, SDL_PIXELFORMAT_RGBA32);
+        const SDL_Rect area{int(src.x), int(src.y), int(src.w), int(src.h)};
+        if (from && to && SDL_SoftStretchLinear(from, &area, to, nullptr) == 0) {
+            if (ownBlend_) {
+                entry.pixels.resize(static_cast<size_t>(to->w) * to->h * 4);
+                for (int y = 0; y < to->h; ++y)
+                    std::memcpy(entry.pixels.data() + static_cast<size_t>(y) * to->w * 4,
+                                static_cast<const uint8_t*>(to->pixels) + static_cast<size_t>(y) * to->pitch,
+                                static_cast<size_t>(to->w) * 4);
+            } else {
+                entry.texture =
+                    SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, to->w, to->h);
+                if (entry.texture) {
+                    SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+                    SDL_UpdateTexture(entry.texture, nullptr, to->pixels, to->pitch);
+                }
+            }
         }
+        if (from) SDL_FreeSurface(from);
+        if (to) SDL_FreeSurface(to);
+        if (!entry.texture && entry.pixels.empty()) return nullptr;  // drawn the plain way
+        entry.bytes = static_cast<size_t>(dst.w * dst.h) * 4;
     }
-    if (from) SDL_FreeSurface(from);
-    if (to) SDL_FreeSurface(to);
-    if (!made) return nullptr;  // drawn the plain way
     scaledLru_.push_front(key);
-    const size_t bytes = static_cast<size_t>(dst.w * dst.h) * 4;
-    scaled_[key] = ScaledCopyEntry{texture, made, bytes, scaledLru_.begin()};
-    scaledBytes_ += bytes;
-    return made;
+    entry.lru = scaledLru_.begin();
+    scaledBytes_ += entry.bytes;
+    return &(scaled_[key] = std::move(entry));
+}
+
+bool SdlRenderer::OwnPiece(const std::shared_ptr<const Texture>& texture, const RectF& piece, const RectF& whole,
+                           ColorF tint) {
+    if (whole.Empty()) return true;
+    // Texels as SDL's software renderer takes them for a copy: each edge cut to a whole texel (a
+    // sliced sprite whose borders meet stretches a one-texel strip between two texels).
+    RectF src = piece;
+    if (std::isfinite(src.x) && std::isfinite(src.y) && std::isfinite(src.w) && std::isfinite(src.h)) {
+        const float x0 = std::floor(src.x), y0 = std::floor(src.y);
+        src = {x0, y0, std::max(1.0f, std::floor(src.Right()) - x0), std::max(1.0f, std::floor(src.Bottom()) - y0)};
+    }
+    const float a = std::clamp(tint.a, 0.0f, 1.0f) * GlobalAlpha();
+    const SDL_Color mod{Byte(tint.r), Byte(tint.g), Byte(tint.b), Byte(a)};
+    if (mod.a == 0) return true;  // blends to nothing
+    const uint8_t* pixels = nullptr;
+    int pitch = 0;
+    if (whole.w == src.w && whole.h == src.h) {
+        const auto texel = [](float v) { return std::isfinite(v) && v == std::floor(v); };
+        if (!texel(src.x) || !texel(src.y) || src.x < 0 || src.y < 0 || src.Right() > texture->Width() ||
+            src.Bottom() > texture->Height())
+            return false;
+        pixels = texture->Straight().Pixel(int(src.x), int(src.y));
+        pitch = texture->Width() * 4;
+        frameTextures_.push_back(texture);
+    } else {
+        const ScaledCopyEntry* copy = ScaledCopy(texture, src, whole);
+        if (!copy) return false;
+        if (copy->uniform) {
+            QueueFill(whole, Modulated(copy->color, mod), White(mod));
+            return true;
+        }
+        pixels = copy->pixels.data();
+        pitch = int(whole.w) * 4;
+    }
+    const PixelBox at{int(whole.x), int(whole.y), int(whole.Right()), int(whole.Bottom())};
+    Command c;
+    c.kind = Command::Kind::Blit;
+    c.box = Clipped(at);
+    if (c.box.Empty()) return true;
+    c.pixels = pixels + static_cast<size_t>(c.box.y0 - at.y0) * pitch + static_cast<size_t>(c.box.x0 - at.x0) * 4;
+    c.pitch = pitch;
+    c.color = mod;
+    Queue(c);
+    return true;
 }
 
 void SdlRenderer::DropScaledCopies(bool all) {
     // Between frames only: the frame's draws may still name a copy until they are sent.
     for (auto it = scaled_.begin(); it != scaled_.end();) {
         if (all || it->second.owner.expired()) {
-            SDL_DestroyTexture(it->second.texture);
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
             scaledBytes_ -= it->second.bytes;
             released_ += it->second.bytes;
             scaledLru_.erase(it->second.lru);
@@ -523,7 +719,7 @@ void SdlRenderer::DropScaledCopies(bool all) {
     }
     while (scaledBytes_ > kScaledCopyBudget && !scaledLru_.empty()) {
         auto it = scaled_.find(scaledLru_.back());
-        SDL_DestroyTexture(it->second.texture);
+        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
         scaledBytes_ -= it->second.bytes;
         released_ += it->second.bytes;
         scaled_.erase(it);
@@ -533,8 +729,13 @@ void SdlRenderer::DropScaledCopies(bool all) {
 
 void SdlRenderer::DrawSprite(const Sprite& sprite, const RectF& dst, const SpriteDrawOptions& o) {
     if (!sprite.Valid() || dst.Empty()) return;
-    SDL_Texture* tex = Upload(sprite.texture);
-    if (!tex) return;
+    // Uploaded when SDL draws a part of it: our own blend reads the picture's pixels.
+    SDL_Texture* tex = nullptr;
+    bool failed = false;
+    auto uploaded = [&] {
+        if (!tex && !failed) failed = (tex = Upload(sprite.texture)) == nullptr;
+        return tex != nullptr;
+    };
     const Texture& t = *sprite.texture;
     const float tw = static_cast<float>(t.Width()), th = static_cast<float>(t.Height());
     const Vec2F pivot{dst.x + dst.w * o.pivot.x, dst.y + dst.h * o.pivot.y};
@@ -544,14 +745,25 @@ void SdlRenderer::DrawSprite(const Sprite& sprite, const RectF& dst, const Sprit
     auto piece = [&](const RectF& src, const RectF& d) {
         if (rot == 0 && !accelerated_) {
             const RectF whole = OnWholePixels(d);
-            if (SDL_Texture* scaled = ScaledCopy(sprite.texture, src, whole)) {
+            if (ownBlend_) {
+                // Queued after what is already batched, to keep the order of the draws.
                 Submit(tex);
+                if (OwnPiece(sprite.texture, src, whole, o.tint)) return;
+            } else if (!uploaded()) {
+                return;
+            } else if (const ScaledCopyEntry* copy = ScaledCopy(sprite.texture, src, whole)) {
+                Submit(tex);
+                if (copy->uniform) {
+                    const float a = std::clamp(o.tint.a, 0.0f, 1.0f) * GlobalAlpha();
+                    QueueFill(whole, Modulated(copy->color, {Byte(o.tint.r), Byte(o.tint.g), Byte(o.tint.b), Byte(a)}));
+                    return;
+                }
                 Quad(whole.w, whole.h, {0, 0, whole.w, whole.h}, whole, rot, pivot, o.tint);
-                Submit(scaled);
+                Submit(copy->texture);
                 return;
             }
         }
-        Quad(tw, th, src, d, rot, pivot, o.tint);
+        if (uploaded()) Quad(tw, th, src, d, rot, pivot, o.tint);
     };
     switch (o.type) {
         case ImageType::Simple:
@@ -562,13 +774,12 @@ void SdlRenderer::DrawSprite(const Sprite& sprite, const RectF& dst, const Sprit
             break;
         case ImageType::Filled:
             if (o.fillMethod == FillMethod::Radial360) {
-                if (std::isfinite(o.fillAmount) && o.fillAmount > 0)
+                if (std::isfinite(o.fillAmount) && o.fillAmount > 0 && uploaded())
                     RadialFan(t, sprite.source, dst, rot, pivot, o.tint, o.fillOrigin, o.fillAmount,
                               o.fillClockwise);
             } else {
                 RectF s, d;
-                if (CutLinearFill(sprite, dst, o.fillMethod, o.fillOrigin, o.fillAmount, s, d))
-                    Quad(tw, th, s, d, rot, pivot, o.tint);
+                if (CutLinearFill(sprite, dst, o.fillMethod, o.fillOrigin, o.fillAmount, s, d)) piece(s, d);
             }
             break;
     }

@@ -2,6 +2,8 @@
 // or an off-screen surface. Textures are uploaded once per Texture id and dropped when it dies.
 // A frame's draws are kept until it ends; an opaque rect drops the draws it hides wholly (the
 // screen under a scene's black fade, a page under an opaque panel), so they cost nothing.
+// Off-screen, upright pictures and translucent rects are blended straight into the surface, with
+// SDL's own arithmetic, several pixels at a time: SDL's software blitter goes one pixel at a time.
 #pragma once
 #include <array>
 #include <list>
@@ -17,6 +19,7 @@ struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
 struct SDL_Vertex;
+struct SDL_Color;
 
 namespace engine {
 
@@ -64,8 +67,16 @@ private:
               Vec2F pivot, ColorF tint);
     // The part `src` of the texture scaled to the whole-pixel rect `dst`, made once the way SDL's
     // software renderer scales it for every draw; null where the draw is not a plain scaled copy.
-    SDL_Texture* ScaledCopy(const std::shared_ptr<const Texture>& texture, const RectF& src,
-                            const RectF& dst);
+    struct ScaledCopyEntry;
+    const ScaledCopyEntry* ScaledCopy(const std::shared_ptr<const Texture>& texture, const RectF& src,
+                                      const RectF& dst);
+    // Off-screen: a piece of a picture on whole pixels, blended by our own loop; false where it
+    // must go through SDL.
+    bool OwnPiece(const std::shared_ptr<const Texture>& texture, const RectF& src, const RectF& whole,
+                  ColorF tint);
+    // A rect of one colour on whole pixels: copied when opaque (hiding what it covers wholly);
+    // `plain`: blended as SDL blends a copy without modulation.
+    void QueueFill(const RectF& whole, SDL_Color color, bool plain = false);
     void DropScaledCopies(bool all);
     void RadialFan(const Texture& t, const RectF& src, const RectF& dst, float rotationDeg, Vec2F pivot,
                    ColorF tint, int origin, float amount, bool clockwise);
@@ -93,6 +104,7 @@ private:
     SDL_Surface* surface_;  // owned when drawing off-screen
     bool accelerated_ = false;
     bool premultiplied_ = false;
+    bool ownBlend_ = false;  // off-screen on an XRGB8888 surface: our own blend loops
     int frame_ = 0;
     std::unordered_map<uint64_t, Cached> textures_;
     std::shared_ptr<const Texture> roundTexture_;
@@ -103,12 +115,17 @@ private:
     std::vector<Command> commands_;
     std::vector<SDL_Vertex> frameVertices_;
     std::vector<int> frameIndices_;
+    // The pictures the frame's own blends read, alive until the frame is sent.
+    std::vector<std::shared_ptr<const Texture>> frameTextures_;
     bool clipped_ = false;
     PixelBox clip_;
     int outWidth_ = 0, outHeight_ = 0;
     struct ScaledCopyEntry {
         std::weak_ptr<const Texture> owner;
-        SDL_Texture* texture = nullptr;
+        SDL_Texture* texture = nullptr;  // drawn by SDL
+        std::vector<uint8_t> pixels;     // or blended by our own loop: straight RGBA rows
+        bool uniform = false;            // or every texel of the piece is `color` (r, g, b, a): a filled rect
+        std::array<uint8_t, 4> color{};
         size_t bytes = 0;
         std::list<std::array<int64_t, 7>>::iterator lru;
     };

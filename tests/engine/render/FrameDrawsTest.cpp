@@ -4,6 +4,9 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <tuple>
+
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/SpriteFactory.h"
 
@@ -181,10 +184,131 @@ TEST(FrameDraws, SpritesLookExactlyAsSdlDrawsThem) {
     EXPECT_TRUE(r.match) << r.message;
 }
 
+// A picture with no two texels alike in a row: its scaled copies are real copies, not a fill.
+Bitmap Gradient(int w, int h) {
+    Bitmap b(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) b.Set(x, y, ColorF{x / float(w), y / float(h), 0.5f, 1});
+    return b;
+}
+
+// Sliced sprites at many sizes and tints (fractional borders, and a middle of one colour drawn as a
+// filled rect among them) against their pieces sent to SDL one by one.
+TEST(FrameDraws, SlicedSpritesLookExactlyAsSdlDrawsTheirPieces) {
+    const SpriteAtlas atlas = SpriteFactory::CreateAtlas(64);
+    const int w = 300, h = 200;
+    auto ours = SdlRenderer::ForSurface(w, h);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_XRGB8888);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_TRUE(ours && surface && sdl);
+    struct Draw {
+        const char* sprite;
+        SDL_Rect dst;
+        SDL_Color tint;
+        float sliceScale;
+    };
+    // A frame of gradient around a see-through middle of one colour.
+    Bitmap framed = Gradient(30, 30);
+    for (int y = 10; y < 20; ++y)
+        for (int x = 10; x < 20; ++x) framed.Set(x, y, ColorF{0.9f, 0.7f, 0.2f, 0.6f});
+    const Sprite frame = Sprite::FromTexture("framed", Texture::Create(framed), {10, 10, 10, 10});
+    const Draw draws[] = {
+        {"panel", {4, 4, 200, 120}, {255, 255, 255, 255}, 0.5f},
+        {"panel_dark", {30, 50, 250, 140}, {255, 255, 255, 170}, 0.5f},
+        {"framed", {60, 30, 130, 100}, {255, 255, 255, 255}, 1.0f},
+        {"panel", {150, 20, 140, 90}, {120, 200, 255, 255}, 1.0f},
+        {"framed", {120, 100, 170, 90}, {200, 255, 160, 200}, 1.0f},
+        {"panel_dark", {10, 120, 90, 70}, {255, 180, 90, 120}, 0.25f},
+    };
+    ours->BeginFrame({0.1f, 0.2f, 0.3f, 1});
+    SDL_SetRenderDrawColor(sdl, 26, 51, 77, 255);
+    SDL_RenderClear(sdl);
+    std::vector<SDL_Texture*> made;
+    size_t middles = 0;
+    for (const Draw& d : draws) {
+        const Sprite& s = d.sprite == std::string("framed") ? frame : atlas.Get(d.sprite);
+        const RectF dst{float(d.dst.x), float(d.dst.y), float(d.dst.w), float(d.dst.h)};
+        ours->DrawSlicedSprite(s, dst, ColorF{d.tint.r / 255.0f, d.tint.g / 255.0f, d.tint.b / 255.0f, d.tint.a / 255.0f},
+                               d.sliceScale);
+        const Bitmap& img = s.texture->Straight();
+        SDL_Texture* t = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, img.Width(),
+                                           img.Height());
+        SDL_UpdateTexture(t, nullptr, img.Data(), img.Width() * 4);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+        for (const SlicePiece& p : SliceSprite(s, dst, d.sliceScale)) {
+            const SDL_Rect src{int(p.src.x), int(p.src.y), int(p.src.w), int(p.src.h)};
+            const SDL_Rect to{int(p.dst.x), int(p.dst.y), int(p.dst.w), int(p.dst.h)};
+            ASSERT_EQ(float(to.w), p.dst.w);
+            // Two triangles, as the renderer once sent every piece.
+            const float tw = float(img.Width()), th = float(img.Height());
+            SDL_Vertex v[4];
+            const float xs[4] = {p.dst.x, p.dst.Right(), p.dst.Right(), p.dst.x};
+            const float ys[4] = {p.dst.y, p.dst.y, p.dst.Bottom(), p.dst.Bottom()};
+            const float us[4] = {p.src.x, p.src.Right(), p.src.Right(), p.src.x};
+            const float vs[4] = {p.src.y, p.src.y, p.src.Bottom(), p.src.Bottom()};
+            for (int i = 0; i < 4; ++i) v[i] = {{xs[i], ys[i]}, d.tint, {us[i] / tw, vs[i] / th}};
+            const int idx[6] = {0, 1, 2, 0, 2, 3};
+            SDL_RenderGeometry(sdl, t, v, 4, idx, 6);
+            bool uniform = true;
+            for (int y = src.y; y < src.y + src.h; ++y)
+                for (int x = src.x; x < src.x + src.w; ++x)
+                    uniform = uniform && std::memcmp(img.Pixel(x, y), img.Pixel(src.x, src.y), 4) == 0;
+            middles += uniform && (src.w != to.w || src.h != to.h);
+        }
+        made.push_back(t);
+    }
+    EXPECT_GT(middles, 0u);  // the case of a piece drawn as a filled rect is there
+    const Bitmap a = ours->Screenshot();
+    ours->EndFrame();
+    Bitmap b(w, h);
+    SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGBA32, b.Data(), w * 4);
+    for (SDL_Texture* t : made) SDL_DestroyTexture(t);
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(surface);
+    const ImageCompareResult r = CompareImages(a, b, 0, 0.0);
+    EXPECT_TRUE(r.match) << r.message;
+}
+
+// A clip cuts the scaled copy itself: inside the clip the picture is the unclipped one, outside it
+// the background, whatever the copy's size.
+TEST(FrameDraws, AClippedSpriteIsTheUnclippedOneCutToTheClip) {
+    const SpriteAtlas atlas = SpriteFactory::CreateAtlas(64);
+    const Sprite gradient = Sprite::FromTexture("gradient", Texture::Create(Gradient(50, 40)));
+    const int w = 200, h = 160;
+    auto sdl = SdlRenderer::ForSurface(w, h);
+    ASSERT_TRUE(sdl);
+    const RectF clip{37, 23, 91, 70};
+    for (const auto& [sprite, dst, tint] :
+         {std::tuple{gradient, RectF{10, 5, 160, 130}, ColorF{1, 1, 1, 1}},
+          std::tuple{atlas.Get("coin"), RectF{20, 10, 150, 100}, ColorF{1, 0.8f, 0.6f, 0.7f}},
+          std::tuple{atlas.Get("gem_1"), RectF{100, 60, 64, 64}, ColorF{1, 1, 1, 0.5f}}}) {
+        SCOPED_TRACE(sprite.name);
+        sdl->BeginFrame({0.1f, 0.2f, 0.3f, 1});
+        sdl->DrawSprite(sprite, dst, tint);
+        const Bitmap whole = sdl->Screenshot();
+        sdl->EndFrame();
+        sdl->BeginFrame({0.1f, 0.2f, 0.3f, 1});
+        sdl->PushClip(clip);
+        sdl->DrawSprite(sprite, dst, tint);
+        sdl->PopClip();
+        const Bitmap cut = sdl->Screenshot();
+        sdl->EndFrame();
+        int wrong = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const bool inside = x >= clip.x && x < clip.Right() && y >= clip.y && y < clip.Bottom();
+                const uint8_t* expected = inside ? whole.Pixel(x, y) : whole.Pixel(0, h - 1);  // a corner the sprites miss
+                wrong += std::memcmp(cut.Pixel(x, y), expected, 3) != 0;
+            }
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
 TEST(FrameDraws, ScaledCopiesStayWithinTheirBudget) {
     auto sdl = SdlRenderer::ForSurface(1024, 1024);
     ASSERT_TRUE(sdl);
-    auto texture = Texture::Create(Bitmap(64, 64, {1, 0, 0, 1}));
+    auto texture = Texture::Create(Gradient(64, 64));
     const Sprite sprite = Sprite::FromTexture("red", texture);
     // A sprite growing frame by frame makes a new copy each time; the old ones are dropped.
     for (int size = 200; size < 1000; size += 20) {
@@ -200,7 +324,7 @@ TEST(FrameDraws, AScaledCopyGoesWhenItsTextureDies) {
     auto sdl = SdlRenderer::ForSurface(256, 256);
     ASSERT_TRUE(sdl);
     {
-        const Sprite sprite = Sprite::FromTexture("red", Texture::Create(Bitmap(64, 64, {1, 0, 0, 1})));
+        const Sprite sprite = Sprite::FromTexture("gradient", Texture::Create(Gradient(64, 64)));
         sdl->BeginFrame({0, 0, 0, 1});
         sdl->DrawSprite(sprite, {0, 0, 100, 100});
         sdl->EndFrame();

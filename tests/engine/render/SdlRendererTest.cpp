@@ -30,15 +30,20 @@ void DrawSample(Renderer& r, const SpriteAtlas& atlas) {
     r.DrawText(s, "Score 120", {120, 240, 170, 40});
 }
 
+// Turned sprites go through SDL, each texture uploaded once; upright ones drawn off-screen are
+// blended from the picture's own pixels and upload nothing.
 TEST(SdlRenderer, UploadsEachTextureOnce) {
     const SpriteAtlas atlas = SpriteFactory::CreateAtlas(32);
     auto sdl = SdlRenderer::ForSurface(64, 64);
     ASSERT_TRUE(sdl);
     sdl->BeginFrame({0, 0, 0, 1});
     const size_t before = sdl->CachedTextures();
-    for (int i = 0; i < 5; ++i) sdl->DrawSprite(atlas.Get("coin"), {0, 0, 32, 32});
+    for (int i = 0; i < 5; ++i) sdl->DrawSprite(atlas.Get("coin"), {0, 0, 32, 32}, ColorF{1, 1, 1, 1}, 30);
     EXPECT_EQ(sdl->CachedTextures(), before + 1);
-    sdl->DrawSprite(atlas.Get("wood"), {0, 0, 32, 32});
+    sdl->DrawSprite(atlas.Get("wood"), {0, 0, 32, 32}, ColorF{1, 1, 1, 1}, 30);
+    EXPECT_EQ(sdl->CachedTextures(), before + 2);
+    sdl->DrawSprite(atlas.Get("block_1"), {0, 0, 32, 32});
+    sdl->DrawSprite(atlas.Get("block_2"), {0, 0, 20, 20});
     EXPECT_EQ(sdl->CachedTextures(), before + 2);
     sdl->EndFrame();
 }
