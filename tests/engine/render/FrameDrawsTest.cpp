@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <tuple>
+#include <vector>
 
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/SpriteFactory.h"
@@ -125,16 +127,66 @@ TEST(FrameDraws, SeeThroughRectsBlendExactlyAsSdlBlendsThem) {
 namespace engine {
 namespace {
 
+// Our renderer and SDL's own software renderer side by side on pictures of one size, both cleared
+// to the same colour: what each draws is compared pixel for pixel.
+class SideBySide {
+public:
+    SideBySide(int w, int h)
+        : w_(w),
+          h_(h),
+          ours_(SdlRenderer::ForSurface(w, h)),
+          surface_(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_XRGB8888)),
+          sdl_(surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr) {
+        if (!Ready()) return;
+        ours_->BeginFrame({0.1f, 0.2f, 0.3f, 1});
+        SDL_SetRenderDrawColor(sdl_, 26, 51, 77, 255);
+        SDL_RenderClear(sdl_);
+    }
+    ~SideBySide() {
+        for (SDL_Texture* t : textures_) SDL_DestroyTexture(t);
+        if (sdl_) SDL_DestroyRenderer(sdl_);
+        if (surface_) SDL_FreeSurface(surface_);
+    }
+    bool Ready() const { return ours_ && sdl_; }
+    SdlRenderer& Ours() { return *ours_; }
+    SDL_Renderer* Sdl() { return sdl_; }
+    // The picture as an SDL texture, blended and scaled as the renderer sets its own.
+    SDL_Texture* Upload(const Bitmap& img) {
+        SDL_Texture* t =
+            SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, img.Width(), img.Height());
+        SDL_UpdateTexture(t, nullptr, img.Data(), img.Width() * 4);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+        textures_.push_back(t);
+        return t;
+    }
+    ImageCompareResult Compare() {
+        const Bitmap a = ours_->Screenshot();
+        ours_->EndFrame();
+        Bitmap b(w_, h_);
+        SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_RGBA32, b.Data(), w_ * 4);
+        return CompareImages(a, b, 0, 0.0);
+    }
+
+private:
+    int w_, h_;
+    std::unique_ptr<SdlRenderer> ours_;
+    SDL_Surface* surface_;
+    SDL_Renderer* sdl_;
+    std::vector<SDL_Texture*> textures_;
+};
+
+ColorF Tint(SDL_Color c) {
+    return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f};
+}
+
 // Sprites drawn at other sizes than their texels come from copies kept at the drawn size; the
 // picture must be the one SDL's software renderer makes drawing (and scaling) the texture itself
 // every time.
 TEST(FrameDraws, SpritesLookExactlyAsSdlDrawsThem) {
     const SpriteAtlas atlas = SpriteFactory::CreateAtlas(64);
-    const int w = 160, h = 120;
-    auto ours = SdlRenderer::ForSurface(w, h);
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_XRGB8888);
-    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
-    ASSERT_TRUE(ours && surface && sdl);
+    SideBySide both(160, 120);
+    ASSERT_TRUE(both.Ready());
     struct Draw {
         const char* sprite;
         SDL_Rect dst;
@@ -152,35 +204,17 @@ TEST(FrameDraws, SpritesLookExactlyAsSdlDrawsThem) {
         {"block_1", {0, 56, 64, 64}, {255, 255, 255, 140}},
         {"gem_3", {40, 50, 64, 64}, {90, 255, 180, 255}},
     };
-    ours->BeginFrame({0.1f, 0.2f, 0.3f, 1});
-    SDL_SetRenderDrawColor(sdl, 26, 51, 77, 255);
-    SDL_RenderClear(sdl);
-    std::vector<SDL_Texture*> made;
     for (const Draw& d : draws) {
         const Sprite& s = atlas.Get(d.sprite);
-        ours->DrawSprite(s, {float(d.dst.x), float(d.dst.y), float(d.dst.w), float(d.dst.h)},
-                         ColorF{d.tint.r / 255.0f, d.tint.g / 255.0f, d.tint.b / 255.0f, d.tint.a / 255.0f});
-        const Bitmap& img = s.texture->Straight();
-        SDL_Texture* t = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, img.Width(),
-                                           img.Height());
-        SDL_UpdateTexture(t, nullptr, img.Data(), img.Width() * 4);
-        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+        both.Ours().DrawSprite(s, {float(d.dst.x), float(d.dst.y), float(d.dst.w), float(d.dst.h)}, Tint(d.tint));
+        SDL_Texture* t = both.Upload(s.texture->Straight());
         SDL_SetTextureColorMod(t, d.tint.r, d.tint.g, d.tint.b);
         SDL_SetTextureAlphaMod(t, d.tint.a);
-        SDL_RenderCopy(sdl, t, nullptr, &d.dst);
-        made.push_back(t);
+        SDL_RenderCopy(both.Sdl(), t, nullptr, &d.dst);
     }
     // The same sprite at the same size shares one copy; one partly off the picture is drawn plainly.
-    EXPECT_EQ(ours->ScaledCopies(), 5u);
-    const Bitmap a = ours->Screenshot();
-    ours->EndFrame();
-    Bitmap b(w, h);
-    SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGBA32, b.Data(), w * 4);
-    for (SDL_Texture* t : made) SDL_DestroyTexture(t);
-    SDL_DestroyRenderer(sdl);
-    SDL_FreeSurface(surface);
-    const ImageCompareResult r = CompareImages(a, b, 0, 0.0);
+    EXPECT_EQ(both.Ours().ScaledCopies(), 5u);
+    const ImageCompareResult r = both.Compare();
     EXPECT_TRUE(r.match) << r.message;
 }
 
@@ -196,11 +230,8 @@ Bitmap Gradient(int w, int h) {
 // filled rect among them) against their pieces sent to SDL one by one.
 TEST(FrameDraws, SlicedSpritesLookExactlyAsSdlDrawsTheirPieces) {
     const SpriteAtlas atlas = SpriteFactory::CreateAtlas(64);
-    const int w = 300, h = 200;
-    auto ours = SdlRenderer::ForSurface(w, h);
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_XRGB8888);
-    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
-    ASSERT_TRUE(ours && surface && sdl);
+    SideBySide both(300, 200);
+    ASSERT_TRUE(both.Ready());
     struct Draw {
         const char* sprite;
         SDL_Rect dst;
@@ -220,26 +251,14 @@ TEST(FrameDraws, SlicedSpritesLookExactlyAsSdlDrawsTheirPieces) {
         {"framed", {120, 100, 170, 90}, {200, 255, 160, 200}, 1.0f},
         {"panel_dark", {10, 120, 90, 70}, {255, 180, 90, 120}, 0.25f},
     };
-    ours->BeginFrame({0.1f, 0.2f, 0.3f, 1});
-    SDL_SetRenderDrawColor(sdl, 26, 51, 77, 255);
-    SDL_RenderClear(sdl);
-    std::vector<SDL_Texture*> made;
     size_t middles = 0;
     for (const Draw& d : draws) {
         const Sprite& s = d.sprite == std::string("framed") ? frame : atlas.Get(d.sprite);
         const RectF dst{float(d.dst.x), float(d.dst.y), float(d.dst.w), float(d.dst.h)};
-        ours->DrawSlicedSprite(s, dst, ColorF{d.tint.r / 255.0f, d.tint.g / 255.0f, d.tint.b / 255.0f, d.tint.a / 255.0f},
-                               d.sliceScale);
+        both.Ours().DrawSlicedSprite(s, dst, Tint(d.tint), d.sliceScale);
         const Bitmap& img = s.texture->Straight();
-        SDL_Texture* t = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, img.Width(),
-                                           img.Height());
-        SDL_UpdateTexture(t, nullptr, img.Data(), img.Width() * 4);
-        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+        SDL_Texture* t = both.Upload(img);
         for (const SlicePiece& p : SliceSprite(s, dst, d.sliceScale)) {
-            const SDL_Rect src{int(p.src.x), int(p.src.y), int(p.src.w), int(p.src.h)};
-            const SDL_Rect to{int(p.dst.x), int(p.dst.y), int(p.dst.w), int(p.dst.h)};
-            ASSERT_EQ(float(to.w), p.dst.w);
             // Two triangles, as the renderer once sent every piece.
             const float tw = float(img.Width()), th = float(img.Height());
             SDL_Vertex v[4];
@@ -249,24 +268,17 @@ TEST(FrameDraws, SlicedSpritesLookExactlyAsSdlDrawsTheirPieces) {
             const float vs[4] = {p.src.y, p.src.y, p.src.Bottom(), p.src.Bottom()};
             for (int i = 0; i < 4; ++i) v[i] = {{xs[i], ys[i]}, d.tint, {us[i] / tw, vs[i] / th}};
             const int idx[6] = {0, 1, 2, 0, 2, 3};
-            SDL_RenderGeometry(sdl, t, v, 4, idx, 6);
+            SDL_RenderGeometry(both.Sdl(), t, v, 4, idx, 6);
+            const SDL_Rect src{int(p.src.x), int(p.src.y), int(p.src.w), int(p.src.h)};
             bool uniform = true;
             for (int y = src.y; y < src.y + src.h; ++y)
                 for (int x = src.x; x < src.x + src.w; ++x)
                     uniform = uniform && std::memcmp(img.Pixel(x, y), img.Pixel(src.x, src.y), 4) == 0;
-            middles += uniform && (src.w != to.w || src.h != to.h);
+            middles += uniform && (p.src.w != p.dst.w || p.src.h != p.dst.h);
         }
-        made.push_back(t);
     }
     EXPECT_GT(middles, 0u);  // the case of a piece drawn as a filled rect is there
-    const Bitmap a = ours->Screenshot();
-    ours->EndFrame();
-    Bitmap b(w, h);
-    SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGBA32, b.Data(), w * 4);
-    for (SDL_Texture* t : made) SDL_DestroyTexture(t);
-    SDL_DestroyRenderer(sdl);
-    SDL_FreeSurface(surface);
-    const ImageCompareResult r = CompareImages(a, b, 0, 0.0);
+    const ImageCompareResult r = both.Compare();
     EXPECT_TRUE(r.match) << r.message;
 }
 
