@@ -17,19 +17,11 @@
 #include "game/foundation/DBController.h"
 #include "game/foundation/model/GameConst.h"
 #include "game/foundation/model/GameState.h"
+#include "tests/game/board/RecordingPopUps.h"
 
 namespace {
 
-class RecordingPopUps : public engine::Behaviour, public IPopUpOpener {
-public:
-    void ShowFailPopUp(engine::Ref<engine::GameObject>, engine::Ref<engine::GameObject>,
-                       const std::vector<engine::Ref<engine::GameObject>>&) override {}
-    void ShowWinPopUp() override {}
-    void ShowRewardPopUp(int type) override { rewardPopUps.push_back(type); }
-    void HideRewardPopUp() override {}
-    void ShowClassicRewardPopUp() override {}
-    std::vector<int> rewardPopUps;
-};
+using boardtest::RecordingPopUps;
 
 class EffectsTest : public ::testing::Test {
 protected:

@@ -24,22 +24,12 @@
 #include "platform/Services.h"
 #include "platform/fakes/FakeAnalytics.h"
 #include "tests/engine/store/ChildProcess.h"
+#include "tests/game/board/RecordingPopUps.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// Records the classic rewards it is asked to show, with their experience value.
-class RecordingPopUps : public engine::Behaviour, public IPopUpOpener {
-public:
-    void ShowFailPopUp(engine::Ref<engine::GameObject>, engine::Ref<engine::GameObject>,
-                       const std::vector<engine::Ref<engine::GameObject>>&) override {}
-    void ShowWinPopUp() override {}
-    void ShowRewardPopUp(int) override {}
-    void HideRewardPopUp() override {}
-    void ShowClassicRewardPopUp() override { rewards.push_back(GameState::classicRewardExp); }
-    std::vector<int> rewards;
-};
+using boardtest::RecordingPopUps;
 
 // One start of the game: an engine over `store`, the saved records and the bar.
 struct ExpRig {
@@ -91,7 +81,7 @@ TEST_P(ExpPath, OpensAndPaysTheChestsItReaches) {
     rig.exp->InitUI();
     rig.h.RunFor(2.f);
     for (int gain : c.gains) rig.Gain(gain);
-    EXPECT_EQ(rig.popUps->rewards, c.rewards);
+    EXPECT_EQ(rig.popUps->classicRewards, c.rewards);
     EXPECT_EQ(rig.exp->Opened(), c.opened);
     EXPECT_EQ(rig.db->LEVEL_CLASSIC.Get(), c.level);
     EXPECT_EQ(rig.db->EXP_CURRENT_CLASSIC.Get(), c.expAfter);
@@ -132,7 +122,7 @@ TEST(ClassicExpRatioOne, ExactlyOneHundredLevelsUpAtEveryLevel) {
     EXPECT_EQ(rig.db->EXP_CURRENT_CLASSIC.Get(), 0);
     rig.Gain(100);
     EXPECT_EQ(rig.db->LEVEL_CLASSIC.Get(), 3);
-    EXPECT_EQ(rig.popUps->rewards, (std::vector<int>{90, 120, 210}));
+    EXPECT_EQ(rig.popUps->classicRewards, (std::vector<int>{90, 120, 210}));
 }
 
 TEST(ClassicExpLoad, ReopensPassedChestsWithoutPayingUnlessTheSaveShowsThemUnpaid) {
@@ -143,10 +133,10 @@ TEST(ClassicExpLoad, ReopensPassedChestsWithoutPayingUnlessTheSaveShowsThemUnpai
         rig.exp->InitUI();
         rig.h.RunFor(3.f);
         EXPECT_TRUE(rig.exp->Opened().open30);
-        EXPECT_TRUE(rig.popUps->rewards.empty());
+        EXPECT_TRUE(rig.popUps->classicRewards.empty());
         // The next gain does not pay chest 30 again.
         rig.Gain(4);
-        EXPECT_TRUE(rig.popUps->rewards.empty());
+        EXPECT_TRUE(rig.popUps->classicRewards.empty());
     }
     {
         // The record of this level says no chest was opened: the game was killed between the
@@ -156,7 +146,7 @@ TEST(ClassicExpLoad, ReopensPassedChestsWithoutPayingUnlessTheSaveShowsThemUnpai
         engine::PlayerPrefs::SetString(ClassicExp::kChestSaveKey, EncodeChestSave({1, 30, {}, 0}));
         rig.exp->InitUI();
         rig.h.RunFor(3.f);
-        EXPECT_EQ(rig.popUps->rewards, std::vector<int>{30});
+        EXPECT_EQ(rig.popUps->classicRewards, std::vector<int>{30});
     }
     {
         // A damaged record is logged and left out.
@@ -169,7 +159,7 @@ TEST(ClassicExpLoad, ReopensPassedChestsWithoutPayingUnlessTheSaveShowsThemUnpai
         for (const engine::LogEntry& e : log.Entries())
             logged |= e.message.find("saved chest record") != std::string::npos;
         EXPECT_TRUE(logged);
-        EXPECT_TRUE(rig.popUps->rewards.empty());
+        EXPECT_TRUE(rig.popUps->classicRewards.empty());
     }
 }
 
@@ -183,7 +173,7 @@ TEST(ClassicExpLoad, AChestPaidBeforeItsPopupClosedIsNotPaidAgain) {
         rig.h.RunFor(2.f);
         rig.db->EXP_CURRENT_CLASSIC = 38;
         rig.exp->StartRoutine(rig.exp->UpdateExp(38), "UpdateExp");
-        ASSERT_TRUE(rig.h.RunUntil([&] { return !rig.popUps->rewards.empty(); }, 5.f));
+        ASSERT_TRUE(rig.h.RunUntil([&] { return !rig.popUps->classicRewards.empty(); }, 5.f));
         {
             engine::KeyValueBatch batch(store);
             rig.db->COIN = rig.db->COIN.Get() + 30;
@@ -195,7 +185,7 @@ TEST(ClassicExpLoad, AChestPaidBeforeItsPopupClosedIsNotPaidAgain) {
     ExpRig again(&store);
     again.exp->InitUI();
     again.h.RunFor(3.f);
-    EXPECT_TRUE(again.popUps->rewards.empty());
+    EXPECT_TRUE(again.popUps->classicRewards.empty());
     EXPECT_TRUE(again.exp->Opened().open30);
 }
 
@@ -218,7 +208,7 @@ TEST(ClassicExpCrash, AChestKilledInItsWaitIsPaidOnceAtTheNextStart) {
             if (!rig.h.RunUntil([&] { return rig.exp->Opened().open30; }, 5.f)) _exit(3);
             rig.h.Step();
             // Inside the chest's one-second wait: the popup has not been asked for.
-            const char state = rig.popUps->rewards.empty() && rig.exp->IsPopUPRewardShowing() ? 'w' : 'x';
+            const char state = rig.popUps->classicRewards.empty() && rig.exp->IsPopUPRewardShowing() ? 'w' : 'x';
             if (write(toParent, &state, 1) != 1) _exit(4);
             for (;;) pause();
         }
@@ -237,21 +227,21 @@ TEST(ClassicExpCrash, AChestKilledInItsWaitIsPaidOnceAtTheNextStart) {
         engine::PlayerPrefs::SetStore(store.get());
         rig.exp->InitUI();
         rig.h.RunFor(3.f);
-        EXPECT_EQ(rig.popUps->rewards, std::vector<int>{30});
+        EXPECT_EQ(rig.popUps->classicRewards, std::vector<int>{30});
         EXPECT_TRUE(rig.exp->Opened().open30);
         EXPECT_EQ(rig.db->EXP_CURRENT_CLASSIC.Get(), 38);
         // The popup closes: the reward is settled.
         rig.exp->SetIsPopUPRewardShowing(false);
         // Later gains do not open chest 30 again.
         rig.Gain(4);
-        EXPECT_EQ(rig.popUps->rewards, std::vector<int>{30});
+        EXPECT_EQ(rig.popUps->classicRewards, std::vector<int>{30});
     }
     {
         ExpRig rig(store.get());
         engine::PlayerPrefs::SetStore(store.get());
         rig.exp->InitUI();
         rig.h.RunFor(3.f);
-        EXPECT_TRUE(rig.popUps->rewards.empty());
+        EXPECT_TRUE(rig.popUps->classicRewards.empty());
         EXPECT_TRUE(rig.exp->Opened().open30);
     }
     store.reset();

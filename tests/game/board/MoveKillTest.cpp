@@ -18,24 +18,14 @@
 #include "game/board/IPopUpOpener.h"
 #include "tests/engine/store/ChildProcess.h"
 #include "tests/game/board/PlaceRig.h"
+#include "tests/game/board/RecordingPopUps.h"
 #include "tests/game/foundation/KillTrapStore.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using boardtest::RecordingPopUps;
 using placetest::PlaceRig;
-
-// Records the classic rewards it is asked to show.
-class ChestPopUps : public engine::Behaviour, public IPopUpOpener {
-public:
-    void ShowFailPopUp(engine::Ref<engine::GameObject>, engine::Ref<engine::GameObject>,
-                       const std::vector<engine::Ref<engine::GameObject>>&) override {}
-    void ShowWinPopUp() override {}
-    void ShowRewardPopUp(int) override {}
-    void HideRewardPopUp() override {}
-    void ShowClassicRewardPopUp() override { rewards.push_back(GameState::classicRewardExp); }
-    std::vector<int> rewards;
-};
 
 // A folder of its own for one crash test's prefs.db.
 struct TempFolder {
@@ -50,18 +40,6 @@ struct TempFolder {
     }
     fs::path File() const { return dir / "prefs.db"; }
 };
-
-// Row 0 and column 0 complete through the bar at (0,0)-(0,3) with three bare gems among the
-// cleared cells: 3 x 2 x 2 = 12 coins and 4 experience.
-void SetUpClassicGemClear(PlaceRig& t) {
-    GameState::playMode = PlayMode::ClassicNew;
-    t.FillRow(0, {0, 1, 2, 3});
-    t.FillCol(0, {0});
-    t.rig.FillGem(0, 7, GemType::BLUE, 0);
-    t.rig.FillGem(5, 0, GemType::ORANGE, 0);
-    t.rig.FillGem(9, 0, GemType::YELLOW, 1);
-    t.DealOnly(0, "S_4_0");
-}
 
 // The HUD's part of a move: it adds the coins the board raises to the saved balance.
 void AddCoinsLikeTheHud(DBController& db) {
@@ -81,9 +59,9 @@ char KilledMove(const TempFolder& folder, const std::string& key, int nth, int e
         PlaceRig t(nullptr, &trap);
         t.conditions.saveTo = &trap;
         AddCoinsLikeTheHud(*t.db);
-        ChestPopUps& popUps = engine::GameObject::Create("PopUps").AddComponent<ChestPopUps>();
+        RecordingPopUps& popUps = engine::GameObject::Create("PopUps").AddComponent<RecordingPopUps>();
         ClassicExp& exp = engine::GameObject::Create("ClassicExp").AddComponent<ClassicExp>();
-        exp.popUpController = engine::Ref<ChestPopUps>(&popUps).Cast<IPopUpOpener>();
+        exp.popUpController = engine::Ref<RecordingPopUps>(&popUps).Cast<IPopUpOpener>();
         t.board->classicExp = &exp;
         SetUpClassicGemClear(t);
         t.db->EXP_CURRENT_CLASSIC = expBefore;
@@ -122,16 +100,16 @@ Found NextStart(const TempFolder& folder) {
     engine::TweenManager::Instance().AttachToEngine();
     GameState::Reset();
     DBController& db = engine::GameObject::Create("DBController").AddComponent<DBController>();
-    ChestPopUps& popUps = engine::GameObject::Create("PopUps").AddComponent<ChestPopUps>();
+    RecordingPopUps& popUps = engine::GameObject::Create("PopUps").AddComponent<RecordingPopUps>();
     ClassicExp& exp = engine::GameObject::Create("ClassicExp").AddComponent<ClassicExp>();
-    exp.popUpController = engine::Ref<ChestPopUps>(&popUps).Cast<IPopUpOpener>();
+    exp.popUpController = engine::Ref<RecordingPopUps>(&popUps).Cast<IPopUpOpener>();
     h.Step();
     found.coin = db.COIN.Get();
     found.exp = db.EXP_CURRENT_CLASSIC.Get();
     found.boardSaves = sqlite->GetInt(placetest::Conditions::kSavesKey, 0);
     exp.InitUI();
     h.RunFor(3.f);
-    found.chestsPaid = popUps.rewards;
+    found.chestsPaid = popUps.classicRewards;
     engine::PlayerPrefs::SetStore(nullptr);
     return found;
 }

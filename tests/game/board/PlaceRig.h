@@ -151,4 +151,16 @@ struct PlaceRig {
     }
 };
 
+// Row 0 and column 0 complete through the bar at (0,0)-(0,3), with three bare gems among the
+// cleared cells: 3 x 2 x 2 = 12 coins and 4 experience in classic.
+inline void SetUpClassicGemClear(PlaceRig& t) {
+    GameState::playMode = PlayMode::ClassicNew;
+    t.FillRow(0, {0, 1, 2, 3});
+    t.FillCol(0, {0});
+    t.rig.FillGem(0, 7, GemType::BLUE, 0);
+    t.rig.FillGem(5, 0, GemType::ORANGE, 0);
+    t.rig.FillGem(9, 0, GemType::YELLOW, 1);
+    t.DealOnly(0, "S_4_0");
+}
+
 }  // namespace placetest

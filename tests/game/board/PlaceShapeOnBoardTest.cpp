@@ -90,18 +90,6 @@ INSTANTIATE_TEST_SUITE_P(Layers, GemAtCrossing,
                                            CrossingCase{3, false, false, 1}, CrossingCase{2, true, false, 1},
                                            CrossingCase{3, true, false, 2}));
 
-// Row 0 and column 0 complete through the bar at (0,0)-(0,3), with three bare gems among the
-// cleared cells.
-void SetUpClassicGemClear(PlaceRig& t) {
-    GameState::playMode = PlayMode::ClassicNew;
-    t.FillRow(0, {0, 1, 2, 3});
-    t.FillCol(0, {0});
-    t.rig.FillGem(0, 7, GemType::BLUE, 0);
-    t.rig.FillGem(5, 0, GemType::ORANGE, 0);
-    t.rig.FillGem(9, 0, GemType::YELLOW, 1);
-    t.DealOnly(0, "S_4_0");
-}
-
 TEST(PlaceShapeOnBoard, ClassicGemsClearedInTwoLinesPayTheirCoinsTimesTheCombo) {
     PlaceRig t;
     SetUpClassicGemClear(t);

@@ -423,11 +423,10 @@ TEST(ShopKill, APurchaseInterruptedBeforeTheGrantIsDeliveredOnceAtTheNextStart) 
 
 namespace {
 
-// The local store, but the process dies when the game tells it a purchase is finished: the grant
-// is saved by then, and the store still holds the purchase as pending.
-class DiesOnFinish : public platform::PurchaseStore {
+// Another store passed through, for a test to cut one of its steps short.
+class ForwardingStore : public platform::PurchaseStore {
 public:
-    DiesOnFinish(platform::PurchaseStore& inner, int signalFd) : inner_(inner), fd_(signalFd) {}
+    ForwardingStore(platform::PurchaseStore& inner, int signalFd) : inner_(inner), fd_(signalFd) {}
     std::vector<platform::StoreProduct> Products() const override { return inner_.Products(); }
     using PurchaseStore::Purchase;
     void Purchase(const std::string& productId, const std::string& payload,
@@ -437,16 +436,24 @@ public:
     std::vector<platform::StorePurchase> UnfinishedPurchases() const override {
         return inner_.UnfinishedPurchases();
     }
+    void FinishPurchase(const std::string& id) override { inner_.FinishPurchase(id); }
+    std::vector<std::string> OwnedSubscriptions() const override { return inner_.OwnedSubscriptions(); }
+
+protected:
+    platform::PurchaseStore& inner_;
+    int fd_;  // where the child tells its parent that it has reached the step
+};
+
+// The local store, but the process dies when the game tells it a purchase is finished: the grant
+// is saved by then, and the store still holds the purchase as pending.
+class DiesOnFinish : public ForwardingStore {
+public:
+    using ForwardingStore::ForwardingStore;
     void FinishPurchase(const std::string&) override {
         const char ok = 'y';
         if (write(fd_, &ok, 1) != 1) _exit(3);
         pause();
     }
-    std::vector<std::string> OwnedSubscriptions() const override { return inner_.OwnedSubscriptions(); }
-
-private:
-    platform::PurchaseStore& inner_;
-    int fd_;
 };
 
 }  // namespace
@@ -499,10 +506,9 @@ namespace {
 
 // The local store, but the process dies as the store's success reaches the game: the purchase is
 // recorded, nothing of it is granted.
-class DiesOnAnswer : public platform::PurchaseStore {
+class DiesOnAnswer : public ForwardingStore {
 public:
-    DiesOnAnswer(platform::PurchaseStore& inner, int signalFd) : inner_(inner), fd_(signalFd) {}
-    std::vector<platform::StoreProduct> Products() const override { return inner_.Products(); }
+    using ForwardingStore::ForwardingStore;
     using PurchaseStore::Purchase;
     void Purchase(const std::string& productId, const std::string& payload,
                   std::function<void(const platform::PurchaseResult&)>) override {
@@ -513,15 +519,6 @@ public:
             pause();
         });
     }
-    std::vector<platform::StorePurchase> UnfinishedPurchases() const override {
-        return inner_.UnfinishedPurchases();
-    }
-    void FinishPurchase(const std::string& id) override { inner_.FinishPurchase(id); }
-    std::vector<std::string> OwnedSubscriptions() const override { return inner_.OwnedSubscriptions(); }
-
-private:
-    platform::PurchaseStore& inner_;
-    int fd_;
 };
 
 }  // namespace
